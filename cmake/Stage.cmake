@@ -1,0 +1,7 @@
+# Stages the data files of the program folder into build/game/ beside the programs.
+# The player's own files (qorvel.cfg, qorvel.ini) are copied only when missing, so a
+# rebuild never throws away saved settings or installed categories.
+add_custom_target(stage ALL
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR} -DDEST=${TWZ_GAME_DIR}
+          -P ${CMAKE_SOURCE_DIR}/cmake/StageData.cmake
+  COMMENT "Staging the program folder in ${TWZ_GAME_DIR}")

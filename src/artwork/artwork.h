@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace artwork {
+
+enum class Picture {
+    LauncherBackground,
+    StatsBackground,
+    OneStatBackground,
+    TimedGameBackground,
+    AboutBackground,
+    EditorBackground,
+    InstallerBackground,
+    Board20,     // BackgroundPics image 1
+    Board30,     // image 2
+    Board42,     // image 3
+    CardBack,    // image 4
+    TextCardFace, // image 5
+    SoundFrame1, // ImageList1 frames 1 to 7
+    SoundFrame2,
+    SoundFrame3,
+    SoundFrame4,
+    SoundFrame5,
+    SoundFrame6,
+    SoundFrame7,
+    Stop,
+    Repeat,
+    AppIcon,
+};
+
+// The picture rendered for `size` (logical pixels) at the display's scale.
+QPixmap picture(Picture which, QSize size);
+// The program icon in the sizes desktops use.
+QIcon appIcon();
+
+} // namespace artwork

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The one record through which the screens hand a game to one another. Never reset as a
+// whole: each screen overwrites only its own fields.
+struct GameState {
+    static constexpr int MaxCategories = 50;
+    static constexpr int MaxPlayers = 4;
+    static constexpr int MaxCards = 42;
+
+    QString GameFile; // "dir/dir.twd", relative to the program folder
+    QString GameDir;
+    QString CategoryName;
+    std::array<QString, MaxCategories + 1> CategoryNames; // index 0: "Choose Category", empty
+    std::array<QString, MaxCategories + 1> CategoryDirs;
+    std::int16_t CategoryCount = 0;
+    std::array<QString, MaxPlayers + 1> PlayerNames;          // 1..4
+    std::array<std::int16_t, MaxPlayers + 1> PlayerMatches{}; // 1..4
+    std::int16_t PlayerCount = 0;
+    std::int16_t CurrentPlayer = 0;
+    std::int16_t PairCount = 0;
+    bool TimedGame = false;
+    QString TimeLimitText;
+    QString TimeDisplayText;
+    bool IntermittentShuffle = false;
+    bool CustomCardBack = false;
+    std::array<std::int16_t, MaxCards + 1> CardMissCounts{}; // 1..42
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// Opens the screens of the main program, so that screens hand over to one another without
+// knowing each other's classes. Each call creates a newly loaded screen and shows it.
+class Screens {
+public:
+    virtual ~Screens() = default;
+    virtual void showIntroForm() = 0;
+    virtual void showGameForm() = 0;
+    virtual void showStatsForm() = 0;
+    virtual void showOneStatForm() = 0;
+    virtual void showTimedGameForm() = 0;
+    virtual void showHelpAbout() = 0; // one about screen: brought to the front when open
+    virtual void showEditForm() = 0;
+};
