@@ -1,0 +1,126 @@
+#include "records/categories.h"
+
+#include "records/gameset.h"
+#include "records/recordfile.h"
+
+namespace records
+{
+
+namespace
+{
+
+// The two parts of a "category=name.dir" statement; nullopt when the statement is invalid.
+std::optional<Category> splitStatement(const QByteArray& statement)
+{
+    const qsizetype dot = statement.indexOf('.', 9);
+    if (dot <= 9 || dot + 1 >= statement.size())
+        return std::nullopt;
+    Category category{statement.mid(9, dot - 9), statement.mid(dot + 1)};
+    if (!isPlainFileName(category.dirName()))
+        return std::nullopt;
+    return category;
+}
+
+bool isStatementForDir(const QByteArray& record, const QString& dirName)
+{
+    return record.left(8).toLower() == "category" &&
+           displayText(record).endsWith(u'.' + dirName, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString Category::displayName() const
+{
+    return displayText(name);
+}
+
+QString Category::dirName() const
+{
+    return displayText(dir);
+}
+
+CategoryIndex parseCategoryIndex(const QByteArray& fileBytes)
+{
+    CategoryIndex index;
+    RecordReader reader(fileBytes);
+    for (int read = 0;
+         !reader.AtEndOfFile() && index.categories.size() < MaxCategories && read < MaxRecords;
+         ++read) {
+        const QByteArray record = trimmedSpaces(reader.ReadRecord());
+        if (record.size() < 10 || record.left(9).toUpper() != "CATEGORY=")
+            continue;
+        if (const auto category = splitStatement(record))
+            index.categories.append(*category);
+        else
+            index.invalidStatements.append(record);
+    }
+    return index;
+}
+
+QString categoryIndexPath(const QString& programFolder)
+{
+    const QString found = resolveInFolder(programFolder, CategoryIndexName);
+    return found.isEmpty() ? programFolder + u'/' + CategoryIndexName : found;
+}
+
+std::optional<CategoryIndex> loadCategoryIndex(const QString& programFolder)
+{
+    const auto bytes = readWholeFile(categoryIndexPath(programFolder));
+    if (!bytes)
+        return std::nullopt;
+    return parseCategoryIndex(*bytes);
+}
+
+std::optional<CategoryIndexUpdate> CategoryIndexUpdate::read(const QString& programFolder)
+{
+    CategoryIndexUpdate update(categoryIndexPath(programFolder));
+    const auto bytes = readWholeFile(update.m_path);
+    if (!bytes)
+        return std::nullopt;
+    RecordReader reader(*bytes);
+    while (!reader.AtEndOfFile()) {
+        if (update.m_records.size() == MaxRecords)
+            return std::nullopt;
+        update.m_records.append(reader.ReadRecord());
+    }
+    return update;
+}
+
+bool CategoryIndexUpdate::recordCategory(const QString& displayName, const QString& dirName)
+{
+    if (displayName.isEmpty() || !isPlainFileName(dirName))
+        return false;
+    const QByteArray statement = "category=" + storedText(displayName) + '.' + storedText(dirName);
+    for (qsizetype i = m_records.size() - 1; i >= 0; --i) {
+        if (isStatementForDir(m_records.at(i), dirName)) {
+            m_records[i] = statement;
+            return true;
+        }
+    }
+    if (m_records.size() >= MaxRecords)
+        return false;
+    m_records.append(statement);
+    return true;
+}
+
+QByteArray CategoryIndexUpdate::bytes() const
+{
+    RecordWriter writer;
+    for (const QByteArray& record : m_records)
+        writer.WriteRecord(record);
+    return writer.bytes();
+}
+
+bool CategoryIndexUpdate::write() const
+{
+    return writeFileAtomically(m_path, bytes());
+}
+
+bool RecordCategory(const QString& programFolder, const QString& displayName,
+                    const QString& dirName)
+{
+    auto update = CategoryIndexUpdate::read(programFolder);
+    return update && update->recordCategory(displayName, dirName) && update->write();
+}
+
+} // namespace records

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace records
+{
+
+inline constexpr int MaxCategories = 50;
+// Records held by the updater, and read by any reader of the index.
+inline constexpr int MaxRecords = 30000;
+
+inline constexpr char CategoryIndexName[] = "qorvel.ini";
+
+inline constexpr char InvalidCategoryText[] =
+    "Invalid CATEGORY statement found in QORVEL.INI.  This category will be skipped.";
+inline constexpr char InvalidCategoryTitle[] = "QORVEL Error!";
+inline constexpr char NoValidCategoryText[] = "No valid CATEGORY statements found in QORVEL.INI.";
+inline constexpr char NoValidCategoryTitle[] = "QORVEL Error!";
+inline constexpr char InstallerWillRunText[] =
+    "The Twindle Zodovovavor Card Installer will run.  This program will guide you through "
+    "installing the gamesets that come with Twindle Zodovovavor.";
+inline constexpr char InstallerWillRunTitle[] = "QORVEL Information";
+inline constexpr char CategoryIndexMissingText[] = "QORVEL.INI not found in current directory.";
+inline constexpr char CategoryIndexMissingTitle[] = "Twindle Error!";
+// Shown by the caller of RecordCategory under its own title.
+inline constexpr char CategoryIndexAccessErrorText[] = "There was an error accessing QORVEL.INI.";
+
+// A category statement's two parts, exactly as they stand in the record.
+struct Category {
+    QByteArray name;
+    QByteArray dir;
+
+    QString displayName() const;
+    QString dirName() const;
+};
+
+struct CategoryIndex {
+    QList<Category> categories;          // at most MaxCategories, in file order
+    QList<QByteArray> invalidStatements; // in file order, each reported once
+};
+
+// Reads "category=name.dir" statements (keyword in any case) until MaxCategories are
+// accepted. Statements without a name or directory, or whose directory is not one plain path
+// component, are invalid; every other record is ignored.
+CategoryIndex parseCategoryIndex(const QByteArray& fileBytes);
+
+// The index file of a program folder, found ignoring case; the lower-case name when absent.
+QString categoryIndexPath(const QString& programFolder);
+// nullopt when the index file cannot be found or read.
+std::optional<CategoryIndex> loadCategoryIndex(const QString& programFolder);
+
+// The records of the index file, read once, updated for one or more categories and written
+// back once.
+class CategoryIndexUpdate
+{
+public:
+    // nullopt when the file is missing, unreadable or holds more than MaxRecords records.
+    static std::optional<CategoryIndexUpdate> read(const QString& programFolder);
+
+    // Puts "category=name.dir" in place of the last statement for that directory, or after
+    // the last record. False, changing nothing, when the list would exceed MaxRecords.
+    bool recordCategory(const QString& displayName, const QString& dirName);
+    QByteArray bytes() const;
+    const QList<QByteArray>& records() const { return m_records; }
+    bool write() const;
+
+private:
+    explicit CategoryIndexUpdate(QString path) : m_path(std::move(path)) {}
+
+    QString m_path;
+    QList<QByteArray> m_records;
+};
+
+// Records one category in the index file of the program folder. False on any failure; a
+// failure leaves the file as it was.
+bool RecordCategory(const QString& programFolder, const QString& displayName,
+                    const QString& dirName);
+
+} // namespace records

@@ -1,0 +1,143 @@
+#include "records/gameset.h"
+
+#include "records/recordfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace records
+{
+
+namespace
+{
+
+bool isValidUtf8(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+// Bytes taken by the first character: its whole UTF-8 sequence when the record is valid
+// UTF-8, else one byte (Windows-1252).
+qsizetype firstCharacterLength(const QByteArray& record)
+{
+    const auto lead = static_cast<unsigned char>(record.at(0));
+    if (lead < 0xC0 || !isValidUtf8(record))
+        return 1;
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+}
+
+bool hasPrefixIgnoringCase(const QByteArray& record, const char* prefix)
+{
+    const QByteArray wanted(prefix);
+    return record.size() >= wanted.size() && record.left(wanted.size()).toUpper() == wanted;
+}
+
+} // namespace
+
+QString Item::text() const
+{
+    return displayText(content);
+}
+
+Item decodeItem(const QByteArray& record)
+{
+    if (record.isEmpty())
+        return {};
+    const qsizetype length = firstCharacterLength(record);
+    return {record.left(length).toUpper(), trimmedSpaces(record.mid(length))};
+}
+
+QByteArray itemRecord(const Item& item)
+{
+    return item.type + ' ' + item.content;
+}
+
+QString lastFour(const QString& name)
+{
+    return name.right(4).toUpper();
+}
+
+bool isPictureName(const QString& name)
+{
+    const QString ending = lastFour(name);
+    return ending == u".GIF" || ending == u".BMP" || ending == u".JPG";
+}
+
+bool isSoundName(const QString& name)
+{
+    return lastFour(name) == u".WAV";
+}
+
+QByteArray titleRecord(const QByteArray& categoryName)
+{
+    return "title:" + categoryName;
+}
+
+bool beginsWithTitle(const QByteArray& record)
+{
+    return hasPrefixIgnoringCase(record, "TITLE");
+}
+
+std::optional<QByteArray> titleCategoryName(const QByteArray& record)
+{
+    if (!hasPrefixIgnoringCase(record, "TITLE:"))
+        return std::nullopt;
+    return record.mid(6);
+}
+
+std::optional<QByteArray> findTitleName(const QByteArray& fileBytes)
+{
+    RecordReader reader(fileBytes);
+    for (int read = 0; !reader.AtEndOfFile() && read <= MaxItems; ++read) {
+        if (const auto name = titleCategoryName(reader.ReadRecord()))
+            return trimmedSpaces(*name);
+    }
+    return std::nullopt;
+}
+
+std::optional<GamesetContent> decodeGameset(const QByteArray& fileBytes)
+{
+    RecordReader reader(fileBytes);
+    if (reader.AtEndOfFile())
+        return std::nullopt;
+    GamesetContent content;
+    content.titleRecord = reader.ReadRecord();
+    while (!reader.AtEndOfFile() && content.items.size() < MaxItems) {
+        const QByteArray record = reader.ReadRecord();
+        if (!trimmedSpaces(record).isEmpty())
+            content.items.append(decodeItem(record));
+    }
+    return content;
+}
+
+bool isPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString resolveInFolder(const QString& folder, const QString& name)
+{
+    if (!isPlainFileName(name))
+        return {};
+    const QString exact = folder + u'/' + name;
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + u'/' + entry;
+    }
+    return {};
+}
+
+} // namespace records

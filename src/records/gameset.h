@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace records
+{
+
+// Item records read from one gameset file.
+inline constexpr int MaxItems = 30000;
+
+// One item record decoded: the type letter upper-cased (empty for an empty record) and the
+// rest of the record with the spaces at both ends removed.
+struct Item {
+    QByteArray type;
+    QByteArray content;
+
+    bool isText() const { return type == "T"; }
+    bool isPicture() const { return type == "P"; }
+    bool isSound() const { return type == "S"; }
+    // The board refuses a gameset holding an item with an empty type or content.
+    bool isComplete() const { return !type.isEmpty() && !content.isEmpty(); }
+    QString text() const;
+};
+
+Item decodeItem(const QByteArray& record);
+// The record the editor writes for an item: the type letter, one space, the content.
+QByteArray itemRecord(const Item& item);
+
+// Items 2k - 1 and 2k (counted from 1) form pair k.
+constexpr int pairNumber(int item)
+{
+    return (item - 1) / 2 + 1;
+}
+
+// The last four characters of a name, upper-cased (the whole name when shorter).
+QString lastFour(const QString& name);
+bool isPictureName(const QString& name); // ".GIF", ".BMP" or ".JPG", any case
+bool isSoundName(const QString& name);   // ".WAV", any case
+
+// The title record: "title:" followed by the category's display name.
+QByteArray titleRecord(const QByteArray& categoryName);
+// The first five characters are "TITLE" in any case.
+bool beginsWithTitle(const QByteArray& record);
+// The category name of a record beginning with "title:" in any case (the rest, unchanged);
+// nullopt for any other record.
+std::optional<QByteArray> titleCategoryName(const QByteArray& record);
+// The name of the first record of a file beginning with "title:" in any case, spaces at both
+// ends removed; nullopt when no record does.
+std::optional<QByteArray> findTitleName(const QByteArray& fileBytes);
+
+// A gameset file as the board and the editor read it: the first record set aside as the
+// title, then the items that are not empty after removing spaces, at most MaxItems.
+struct GamesetContent {
+    QByteArray titleRecord;
+    QList<Item> items;
+};
+// nullopt when the file holds no record at all.
+std::optional<GamesetContent> decodeGameset(const QByteArray& fileBytes);
+
+// One path component: not empty, no "/" or "\", not "." or "..", no control characters.
+bool isPlainFileName(const QString& name);
+// The full path of the entry `name` inside `folder`, found ignoring case with the exact
+// spelling first; empty when there is none or the name is not plain.
+QString resolveInFolder(const QString& folder, const QString& name);
+
+} // namespace records
