@@ -1,0 +1,38 @@
+#include "game/board/countdown.h"
+
+#include <gtest/gtest.h>
+
+TEST(Countdown, OneSecondOfTheLabel)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+        bool warn;
+        bool timeUp;
+    };
+    const Case cases[] = {
+        {"1:00", "0:59", false, false}, {"5:00", "4:59", false, false},
+        {"1:10", "1:09", false, false}, {"1:11", "1:10", false, false},
+        {"0:11", "0:10", true, false},  {"0:10", "0:09", false, false},
+        {"1:01", "1:00", false, false}, {"0:02", "0:01", false, false},
+        {"0:01", "0:00", false, true},
+    };
+    for (const Case& c : cases) {
+        const CountdownTick tick = countdownTick(QString::fromLatin1(c.before));
+        EXPECT_EQ(tick.text, QString::fromLatin1(c.after)) << c.before;
+        EXPECT_EQ(tick.warn, c.warn) << c.before;
+        EXPECT_EQ(tick.timeUp, c.timeUp) << c.before;
+    }
+}
+
+TEST(Countdown, FifteenSecondsWarnOnTheFifthTickAndEndOnTheFifteenth)
+{
+    QString label = QStringLiteral("0:15");
+    for (int second = 1; second <= 15; ++second) {
+        const CountdownTick tick = countdownTick(label);
+        EXPECT_EQ(tick.warn, second == 5) << second;
+        EXPECT_EQ(tick.timeUp, second == 15) << second;
+        label = tick.text;
+    }
+    EXPECT_EQ(label, QStringLiteral("0:00"));
+}
