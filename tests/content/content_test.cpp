@@ -1,0 +1,264 @@
+// The content that ships: every bundled and disc gameset must be playable at every size,
+// the category index must offer exactly the bundled gamesets, and the default files must be
+// written the way the programs write them.
+
+#include "records/categories.h"
+#include "records/gameset.h"
+#include "records/preferences.h"
+#include "records/recordfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QString sourceDir()
+{
+    return QStringLiteral(TWZ_CONTENT_DIR);
+}
+
+QString bundledDir()
+{
+    return sourceDir() + "/gamesets";
+}
+
+QString discDir()
+{
+    return sourceDir() + "/cd/twindle association install/gamesets";
+}
+
+QByteArray readAll(const QString& path)
+{
+    const auto bytes = records::readWholeFile(path);
+    EXPECT_TRUE(bytes.has_value()) << path.toStdString();
+    return bytes.value_or(QByteArray());
+}
+
+QList<QByteArray> readRecords(const QByteArray& bytes)
+{
+    QList<QByteArray> list;
+    records::RecordReader reader(bytes);
+    while (!reader.AtEndOfFile())
+        list.append(reader.ReadRecord());
+    return list;
+}
+
+// A file is written as the programs write it when writing its records again gives it back.
+void expectWrittenAsTheProgramsWrite(const QString& path)
+{
+    const QByteArray bytes = readAll(path);
+    records::RecordWriter writer;
+    for (const QByteArray& record : readRecords(bytes))
+        writer.WriteRecord(record);
+    EXPECT_EQ(writer.bytes(), bytes)
+        << path.toStdString() << " is not quoted records ending in CR LF";
+}
+
+struct GamesetFile {
+    QString folder; // where its media lie
+    QString name;   // the gameset's directory name, the file's name without ".twd"
+
+    QString path() const { return folder + '/' + name + ".twd"; }
+};
+
+std::ostream& operator<<(std::ostream& out, const GamesetFile& file)
+{
+    return out << file.path().toStdString();
+}
+
+QList<GamesetFile> bundledGamesets()
+{
+    QList<GamesetFile> files;
+    for (const QString& dir : QDir(bundledDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        files.append({bundledDir() + '/' + dir, dir});
+    return files;
+}
+
+QList<GamesetFile> discGamesets()
+{
+    QList<GamesetFile> files;
+    for (const QString& file : QDir(discDir()).entryList({"*.twd"}, QDir::Files))
+        files.append({discDir(), file.chopped(4)});
+    return files;
+}
+
+QList<GamesetFile> allGamesets()
+{
+    return bundledGamesets() + discGamesets();
+}
+
+records::GamesetContent decode(const GamesetFile& file)
+{
+    const auto content = records::decodeGameset(readAll(file.path()));
+    EXPECT_TRUE(content.has_value()) << file;
+    return content.value_or(records::GamesetContent());
+}
+
+QByteArray titleOf(const GamesetFile& file)
+{
+    return records::titleCategoryName(decode(file).titleRecord).value_or(QByteArray());
+}
+
+QSet<QString> mediaNames(const records::GamesetContent& content)
+{
+    QSet<QString> names;
+    for (const records::Item& item : content.items) {
+        if (!item.isText())
+            names.insert(QString::fromUtf8(item.content));
+    }
+    return names;
+}
+
+// What a game of pairCount pairs asks of a gameset before it is dealt: only accepted items,
+// each picture and sound present under its exact name, enough items for the size.
+void expectPlayable(const GamesetFile& file, int pairCount)
+{
+    const records::GamesetContent content = decode(file);
+    const QStringList entries = QDir(file.folder).entryList(QDir::Files);
+    int valid = 0;
+    for (const records::Item& item : content.items) {
+        const QString name = QString::fromUtf8(item.content);
+        ASSERT_TRUE(item.isComplete()) << file << ": incomplete item " << name.toStdString();
+        if (item.isText()) {
+            ++valid;
+            continue;
+        }
+        ASSERT_TRUE(item.isPicture() || item.isSound()) << file << ": type " << item.type.data();
+        const bool acceptedEnding =
+            item.isPicture() ? records::isPictureName(name) : records::isSoundName(name);
+        ASSERT_TRUE(acceptedEnding) << file << ": " << name.toStdString();
+        ASSERT_TRUE(entries.contains(name)) << file << ": missing " << name.toStdString();
+        ++valid;
+    }
+    EXPECT_GE(valid, 2 * pairCount) << file;
+}
+
+class EveryGameset : public testing::TestWithParam<GamesetFile>
+{
+};
+
+TEST_P(EveryGameset, PassesTheCheckBeforePlayAtEverySize)
+{
+    const GamesetFile& file = GetParam();
+    EXPECT_TRUE(decode(file).titleRecord.startsWith("title:")) << file;
+    EXPECT_FALSE(titleOf(file).trimmed().isEmpty()) << file;
+    for (int pairCount : {10, 15, 21})
+        expectPlayable(file, pairCount);
+    EXPECT_EQ(decode(file).items.size() % 2, 0) << file << ": the last pair is incomplete";
+    expectWrittenAsTheProgramsWrite(file.path());
+}
+
+TEST_P(EveryGameset, MediaLoadAsCardsAndWaves)
+{
+    const GamesetFile& file = GetParam();
+    for (const QString& name : mediaNames(decode(file))) {
+        const QString path = file.folder + '/' + name;
+        if (records::isPictureName(name)) {
+            const QImage picture(path);
+            ASSERT_FALSE(picture.isNull()) << path.toStdString();
+            EXPECT_GE(picture.width(), 113) << path.toStdString();
+            EXPECT_GE(picture.height(), 81) << path.toStdString();
+            continue;
+        }
+        // 16-bit mono PCM at 22050 Hz, with its samples right after a 44-byte header.
+        const QByteArray wave = readAll(path);
+        ASSERT_GT(wave.size(), 44) << path.toStdString();
+        const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(wave.constData() + at); };
+        const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(wave.constData() + at); };
+        EXPECT_TRUE(wave.startsWith("RIFF") && wave.mid(8, 8) == "WAVEfmt ") << path.toStdString();
+        EXPECT_EQ(u16(20), 1) << path.toStdString();
+        EXPECT_EQ(u16(22), 1) << path.toStdString();
+        EXPECT_EQ(u32(24), 22050u) << path.toStdString();
+        EXPECT_EQ(u16(34), 16) << path.toStdString();
+        EXPECT_EQ(wave.mid(36, 4), "data") << path.toStdString();
+        const double seconds = u32(40) / (2.0 * 22050);
+        EXPECT_GT(seconds, 0.2) << path.toStdString();
+        EXPECT_LT(seconds, 2.5) << path.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, EveryGameset, testing::ValuesIn(allGamesets()),
+                         [](const testing::TestParamInfo<GamesetFile>& info) {
+                             const bool disc = info.param.folder == discDir();
+                             return (disc ? "disc_" : "bundled_") + info.param.name.toStdString();
+                         });
+
+TEST(CategoryIndex, OffersEveryBundledGamesetUnderItsTitle)
+{
+    const QString path = sourceDir() + "/assets/qorvel.ini";
+    expectWrittenAsTheProgramsWrite(path);
+    const records::CategoryIndex index = records::parseCategoryIndex(readAll(path));
+    EXPECT_TRUE(index.invalidStatements.isEmpty());
+
+    QStringList listed;
+    for (const records::Category& category : index.categories) {
+        const GamesetFile file{bundledDir() + '/' + category.dirName(), category.dirName()};
+        ASSERT_TRUE(QFile::exists(file.path())) << file;
+        EXPECT_EQ(titleOf(file), category.name) << file;
+        listed.append(category.dirName());
+    }
+    QStringList bundled;
+    for (const GamesetFile& file : bundledGamesets())
+        bundled.append(file.name);
+    listed.sort();
+    EXPECT_EQ(listed, bundled);
+    EXPECT_GE(listed.size(), 8);
+}
+
+TEST(GamesetNames, AreShortLowerCaseDirectoryNames)
+{
+    for (const GamesetFile& file : allGamesets()) {
+        EXPECT_LE(file.name.size(), 8) << file;
+        EXPECT_EQ(file.name, file.name.toLower()) << file;
+        EXPECT_TRUE(records::isPlainFileName(file.name)) << file;
+    }
+}
+
+// The installer copies every file of the disc folder into each installed gameset: a shared
+// media name would hand one gameset another's file, and a sub-folder cannot be copied.
+TEST(ProductDisc, HoldsSeparateGamesetsSideBySide)
+{
+    EXPECT_TRUE(QDir(discDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    const QList<GamesetFile> disc = discGamesets();
+    EXPECT_GE(disc.size(), 3);
+    QSet<QString> seen;
+    for (const GamesetFile& file : disc) {
+        for (const QString& name : mediaNames(decode(file))) {
+            EXPECT_FALSE(seen.contains(name.toLower())) << file << ": " << name.toStdString();
+            seen.insert(name.toLower());
+        }
+    }
+}
+
+TEST(Preferences, HoldEverySettingOnceWithTheDefaults)
+{
+    const QString path = sourceDir() + "/assets/qorvel.cfg";
+    expectWrittenAsTheProgramsWrite(path);
+    const auto file = records::parsePreferences(readAll(path));
+    ASSERT_TRUE(file.has_value());
+    QStringList keys;
+    for (const QByteArray& record : file->records)
+        keys.append(QString::fromLatin1(record.left(5)));
+    keys.sort();
+    const QStringList expected{"catgy", "gsize", "gtime", "inter", "plyr1",
+                               "plyr2", "plyr3", "plyr4", "plyrs", "timed"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_TRUE(file->records.contains("catgy=1"));
+    EXPECT_TRUE(file->records.contains("gsize=0"));
+    EXPECT_TRUE(file->records.contains("gtime=1:00"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
