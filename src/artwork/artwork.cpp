@@ -1,0 +1,146 @@
+#include "artwork/artwork.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace artwork
+{
+
+namespace
+{
+
+enum class Fit {
+    Stretch, // the picture fills its control exactly, as a card or a button image does
+    Cover,   // backgrounds keep their proportions and are cropped to the window
+};
+
+struct Entry {
+    const char* file;
+    Fit fit;
+};
+
+Entry entry(Picture which)
+{
+    switch (which) {
+    case Picture::LauncherBackground:
+        return {"launcher.svg", Fit::Cover};
+    case Picture::StatsBackground:
+        return {"stats.svg", Fit::Cover};
+    case Picture::OneStatBackground:
+        return {"onestat.svg", Fit::Cover};
+    case Picture::TimedGameBackground:
+        return {"timedgame.svg", Fit::Cover};
+    case Picture::AboutBackground:
+        return {"about.svg", Fit::Cover};
+    case Picture::EditorBackground:
+        return {"editor.svg", Fit::Cover};
+    case Picture::InstallerBackground:
+        return {"installer.svg", Fit::Cover};
+    case Picture::Board20:
+        return {"board20.svg", Fit::Cover};
+    case Picture::Board30:
+        return {"board30.svg", Fit::Cover};
+    case Picture::Board42:
+        return {"board42.svg", Fit::Cover};
+    case Picture::CardBack:
+        return {"cardback.svg", Fit::Stretch};
+    case Picture::TextCardFace:
+        return {"textcard.svg", Fit::Stretch};
+    case Picture::SoundFrame1:
+        return {"sound1.svg", Fit::Stretch};
+    case Picture::SoundFrame2:
+        return {"sound2.svg", Fit::Stretch};
+    case Picture::SoundFrame3:
+        return {"sound3.svg", Fit::Stretch};
+    case Picture::SoundFrame4:
+        return {"sound4.svg", Fit::Stretch};
+    case Picture::SoundFrame5:
+        return {"sound5.svg", Fit::Stretch};
+    case Picture::SoundFrame6:
+        return {"sound6.svg", Fit::Stretch};
+    case Picture::SoundFrame7:
+        return {"sound7.svg", Fit::Stretch};
+    case Picture::Stop:
+        return {"stop.svg", Fit::Stretch};
+    case Picture::Repeat:
+        return {"repeat.svg", Fit::Stretch};
+    case Picture::AppIcon:
+        return {"icon.svg", Fit::Stretch};
+    }
+    return {"icon.svg", Fit::Stretch};
+}
+
+QRectF targetRect(QSizeF natural, QSizeF size, Fit fit)
+{
+    if (fit == Fit::Stretch || natural.isEmpty())
+        return QRectF(QPointF(0, 0), size);
+    const QSizeF scaled = natural.scaled(size, Qt::KeepAspectRatioByExpanding);
+    return QRectF(
+        QPointF((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2),
+        scaled);
+}
+
+QPixmap render(Picture which, QSize size, qreal scale)
+{
+    const Entry e = entry(which);
+    QSvgRenderer renderer(QStringLiteral(":/artwork/") + QLatin1String(e.file));
+    if (!renderer.isValid())
+        return {};
+    if (!size.isValid() || size.isEmpty())
+        size = renderer.defaultSize();
+    QPixmap pixmap(size * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The painter works in logical pixels: the pixmap's ratio scales it up.
+    renderer.render(&painter, targetRect(renderer.viewBoxF().size(), QSizeF(size), e.fit));
+    return pixmap;
+}
+
+qreal displayScale()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+struct CacheKey {
+    Picture which;
+    QSize size;
+    qreal scale;
+    bool operator==(const CacheKey&) const = default;
+};
+
+size_t qHash(const CacheKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, static_cast<int>(key.which), key.size.width(), key.size.height(),
+                      key.scale);
+}
+
+} // namespace
+
+QPixmap picture(Picture which, QSize size)
+{
+    static QHash<CacheKey, QPixmap> cache;
+    const CacheKey key{which, size, displayScale()};
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    QPixmap pixmap = render(which, size, key.scale);
+    cache.insert(key, pixmap);
+    return pixmap;
+}
+
+QIcon appIcon()
+{
+    QIcon icon;
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        // Icon sizes are device pixels: render each at scale 1.
+        icon.addPixmap(render(Picture::AppIcon, QSize(side, side), 1.0));
+    }
+    return icon;
+}
+
+} // namespace artwork
