@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace platform
+{
 
 // Milliseconds on a monotonic clock, and short waits that handle no events.
-class Clock {
+class Clock
+{
 public:
     virtual ~Clock() = default;
     virtual std::int64_t ticks() const = 0;

@@ -2,18 +2,21 @@
 
 #include <QStringList>
 
-namespace platform {
+namespace platform
+{
 
 constexpr int TwipsPerPixel = 15;
 
-class Display {
+class Display
+{
 public:
     virtual ~Display() = default;
     virtual int screenWidthTwips() const = 0;
 };
 
 // Mounted volumes that are ready and not empty, "/" first; a drive's root is its mount point.
-class Drives {
+class Drives
+{
 public:
     virtual ~Drives() = default;
     virtual QStringList drives() const = 0;

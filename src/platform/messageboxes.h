@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace platform {
+namespace platform
+{
 
 enum class MessageIcon { None, Error, Information };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
@@ -17,7 +18,8 @@ struct MessageRequest {
 };
 
 // Modal message boxes. Questions default to No.
-class MessageBoxes {
+class MessageBoxes
+{
 public:
     virtual ~MessageBoxes() = default;
     virtual MessageButton show(const MessageRequest& request) = 0;

@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace platform
+{
 
 // Starts programs by full path with an argument list, never through a shell, without waiting.
-class Processes {
+class Processes
+{
 public:
     virtual ~Processes() = default;
     // False only when the program could not be started.
@@ -14,7 +16,8 @@ public:
 };
 
 // Opens a file in the desktop's text editor.
-class TextEditor {
+class TextEditor
+{
 public:
     virtual ~TextEditor() = default;
     virtual bool openFile(const QString& path) = 0;

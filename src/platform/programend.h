@@ -1,9 +1,11 @@
 #pragma once
 
-namespace platform {
+namespace platform
+{
 
 // Ends the program at once after a fatal error, without further screen events.
-class ProgramEnd {
+class ProgramEnd
+{
 public:
     virtual ~ProgramEnd() = default;
     virtual void endNow(int exitCode = 1) = 0;

@@ -10,7 +10,8 @@
 
 #include <QString>
 
-namespace platform {
+namespace platform
+{
 
 // Everything a screen needs of the outside world. Real ones are made once in each main.cpp;
 // tests make fakes (tests/support).

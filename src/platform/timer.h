@@ -3,10 +3,13 @@
 #include <functional>
 #include <memory>
 
-namespace platform {
+namespace platform
+{
 
-// A repeating timer that ticks on the UI thread. Setting an interval restarts its count.
-class Timer {
+// A repeating timer that ticks on the UI thread. Setting an interval restarts its count;
+// enabling a disabled timer starts the count from that moment. An interval of 0 never ticks.
+class Timer
+{
 public:
     virtual ~Timer() = default;
     virtual void setInterval(int ms) = 0;
@@ -17,17 +20,19 @@ public:
     void setHandler(std::function<void()> handler) { m_handler = std::move(handler); }
 
 protected:
+    // The handler runs from a copy, so it may destroy this timer or replace its handler.
     void fire()
     {
-        if (m_handler)
-            m_handler();
+        if (auto handler = m_handler)
+            handler();
     }
 
 private:
     std::function<void()> m_handler;
 };
 
-class TimerFactory {
+class TimerFactory
+{
 public:
     virtual ~TimerFactory() = default;
     virtual std::unique_ptr<Timer> createTimer() = 0;

@@ -4,10 +4,12 @@
 
 #include <QString>
 
-namespace sound {
+namespace sound
+{
 
 // The wave player every screen carries as OmegaWave1; not drawn at run time.
-class OWave {
+class OWave
+{
 public:
     explicit OWave(SoundService& service) : m_service(service) {}
 

@@ -2,19 +2,21 @@
 
 #include <QString>
 
-namespace sound {
+namespace sound
+{
 
 // The flag word of a play request.
 enum SoundFlag : unsigned {
-    Async = 1,       // play in the background
-    NoDefault = 2,   // no default sound when the file cannot be played
-    Loop = 8,        // repeat until stopped
-    NoStop = 16,     // fail at once while any sound plays
+    Async = 1,     // play in the background
+    NoDefault = 2, // no default sound when the file cannot be played
+    Loop = 8,      // repeat until stopped
+    NoStop = 16,   // fail at once while any sound plays
 };
 
 // One voice for the whole process: a request without NoStop stops whatever plays.
 // An empty path stops the sound that plays and plays nothing (returns false).
-class SoundService {
+class SoundService
+{
 public:
     virtual ~SoundService() = default;
     virtual bool play(const QString& path, unsigned flags) = 0;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/display.h"
+
+namespace platform
+{
+
+class QtDrives : public Drives
+{
+public:
+    QStringList drives() const override;
+};
+
+} // namespace platform

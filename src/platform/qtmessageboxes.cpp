@@ -1,0 +1,94 @@
+#include "platform/qtmessageboxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform
+{
+namespace
+{
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton qtButton(MessageButton button)
+{
+    switch (button) {
+    case MessageButton::Ok:
+        return QMessageBox::Ok;
+    case MessageButton::Yes:
+        return QMessageBox::Yes;
+    case MessageButton::No:
+        return QMessageBox::No;
+    case MessageButton::Cancel:
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return QMessageBox::Ok;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// What closing the box with Escape or the window's close button answers.
+MessageButton escapeAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageButton::Ok;
+    case MessageButtons::YesNo:
+        return MessageButton::No;
+    case MessageButtons::YesNoCancel:
+        return MessageButton::Cancel;
+    }
+    return MessageButton::Ok;
+}
+
+MessageButton answerOf(int result, MessageButtons buttons)
+{
+    switch (result) {
+    case QMessageBox::Ok:
+        return MessageButton::Ok;
+    case QMessageBox::Yes:
+        return MessageButton::Yes;
+    case QMessageBox::No:
+        return MessageButton::No;
+    case QMessageBox::Cancel:
+        return MessageButton::Cancel;
+    }
+    return escapeAnswer(buttons);
+}
+
+} // namespace
+
+QtMessageBoxes::QtMessageBoxes(QString defaultTitle) : m_defaultTitle(std::move(defaultTitle)) {}
+
+MessageButton QtMessageBoxes::show(const MessageRequest& request)
+{
+    QMessageBox box(qtIcon(request.icon), request.title.isEmpty() ? m_defaultTitle : request.title,
+                    request.text, qtButtons(request.buttons), QApplication::activeWindow());
+    box.setDefaultButton(qtButton(request.defaultButton));
+    box.setEscapeButton(qtButton(escapeAnswer(request.buttons)));
+    return answerOf(box.exec(), request.buttons);
+}
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/processes.h"
+
+namespace platform
+{
+
+class QtProcesses : public Processes
+{
+public:
+    bool startDetached(const QString& program, const QStringList& arguments = {}) override;
+};
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/programend.h"
+
+namespace platform
+{
+
+// Ends the process at once: no screen events, no destructors; output is flushed first.
+class QtProgramEnd : public ProgramEnd
+{
+public:
+    [[noreturn]] void endNow(int exitCode = 1) override;
+};
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#include "platform/qttimerfactory.h"
+
+#include "platform/qttimer.h"
+
+namespace platform
+{
+
+std::unique_ptr<Timer> QtTimerFactory::createTimer()
+{
+    return std::make_unique<QtTimer>();
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#include "sound/silentsoundservice.h"
+
+#include "sound/waveinfo.h"
+
+namespace sound
+{
+
+bool SilentSoundService::play(const QString& path, unsigned flags)
+{
+    if ((flags & NoStop) && isPlaying())
+        return false;
+    m_sounding = false;
+    m_looping = false;
+    if (path.isEmpty())
+        return false;
+    const auto info = WaveInfo::read(path);
+    if (!info)
+        return false;
+
+    const std::int64_t length = info->durationMs();
+    if (!(flags & Async)) {
+        m_clock.busyWait(int(length));
+        return true;
+    }
+    m_sounding = true;
+    m_looping = (flags & Loop) && length > 0;
+    m_endTicks = m_clock.ticks() + length;
+    return true;
+}
+
+bool SilentSoundService::isPlaying() const
+{
+    return m_sounding && (m_looping || m_clock.ticks() < m_endTicks);
+}
+
+} // namespace sound

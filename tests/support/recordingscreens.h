@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/screens.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace support
+{
+
+// Records which screens were asked for ("showGameForm", ...), in order; opens none.
+// An optional hook runs on each call, for tests that need the hand-over to do something.
+class RecordingScreens : public Screens
+{
+public:
+    void showIntroForm() override { record(QStringLiteral("showIntroForm")); }
+    void showGameForm() override { record(QStringLiteral("showGameForm")); }
+    void showStatsForm() override { record(QStringLiteral("showStatsForm")); }
+    void showOneStatForm() override { record(QStringLiteral("showOneStatForm")); }
+    void showTimedGameForm() override { record(QStringLiteral("showTimedGameForm")); }
+    void showHelpAbout() override { record(QStringLiteral("showHelpAbout")); }
+    void showEditForm() override { record(QStringLiteral("showEditForm")); }
+
+    const QStringList& calls() const { return m_calls; }
+    int count(const QString& call) const { return int(m_calls.count(call)); }
+    void setHook(std::function<void(const QString&)> hook) { m_hook = std::move(hook); }
+
+private:
+    void record(const QString& call)
+    {
+        m_calls.append(call);
+        if (m_hook)
+            m_hook(call);
+    }
+
+    QStringList m_calls;
+    std::function<void(const QString&)> m_hook;
+};
+
+} // namespace support
