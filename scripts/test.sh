@@ -7,6 +7,7 @@ jobs=$(nproc)
 
 scripts/setup.sh build
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
+scripts/smoke.sh build
 
 if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

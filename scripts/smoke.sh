@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Starts both programs from a copy of the staged program folder on a private X server,
+# waits for each one's window by its title, takes a screenshot and closes it again.
+# Fails when a built program does not show its window (or shows an error box); a program
+# that is not built yet is skipped with a line saying so. Every wait has a time limit.
+# Usage: scripts/smoke.sh [build-dir]   (screenshots go to <build-dir>/smoke/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+limit=${SMOKE_TIMEOUT:-30}
+shots="$build/smoke"
+
+if [ ! -d "$build/game" ]; then
+  echo "smoke: $build/game does not exist; build first" >&2
+  exit 1
+fi
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "smoke: $tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -z "$program_pid" ] || kill -9 "$program_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The programs write into their own folder: they run from a copy, never from the build.
+cp -a "$build/game" "$work/game"
+mkdir -p "$shots"
+
+# Xvfb picks a free display itself and writes its number to the pipe.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "smoke: Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+export SDL_AUDIODRIVER=dummy
+export HOME="$work/home"
+mkdir -p "$HOME"
+
+failures=0
+
+# smoke <program file> <title pattern> <minimum window width> <screenshot name>
+smoke() {
+  local program=$1 title=$2 min_width=$3 shot=$4
+  local path="$work/game/$program"
+  if [ ! -x "$path" ]; then
+    echo "smoke: SKIP '$program': not built yet"
+    return 0
+  fi
+  (cd "$work/game" && exec "$path") >"$work/$shot.log" 2>&1 &
+  program_pid=$!
+
+  local window=""
+  window=$(timeout "$limit" xdotool search --sync --onlyvisible --name "$title" 2>/dev/null |
+           head -n1) || true
+  local result=ok
+  if [ -z "$window" ]; then
+    result="no window titled /$title/ within ${limit}s"
+  elif ! kill -0 "$program_pid" 2>/dev/null; then
+    result="the program ended"
+  else
+    local width
+    width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+    if [ "${width:-0}" -lt "$min_width" ]; then
+      result="window /$title/ is ${width}px wide, not the program's screen"
+    fi
+    local boxes
+    boxes=$(xdotool search --onlyvisible --name 'Error' 2>/dev/null || true)
+    if [ -n "$boxes" ]; then
+      result="an error box is shown: $(xdotool getwindowname "$(head -n1 <<<"$boxes")")"
+    fi
+    sleep 1 # let the screen finish painting
+    import -window "$window" "$shots/$shot.png" || result="the screenshot failed"
+  fi
+
+  kill "$program_pid" 2>/dev/null || true
+  for _ in $(seq 1 30); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -9 "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+
+  if [ "$result" = ok ]; then
+    echo "smoke: PASS '$program': window shown ($shots/$shot.png)"
+  else
+    echo "smoke: FAIL '$program': $result" >&2
+    sed 's/^/  | /' "$work/$shot.log" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+smoke "twindle association version" '^Twindle -? ?Zodovovavor( Version)?$' 600 game
+smoke "qorvel card install" '^Twindle Zodovovavor - Card Install - Version 1\.1$' 400 installer
+
+[ "$failures" -eq 0 ]
