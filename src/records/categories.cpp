@@ -88,7 +88,7 @@ std::optional<CategoryIndexUpdate> CategoryIndexUpdate::read(const QString& prog
 
 bool CategoryIndexUpdate::recordCategory(const QString& displayName, const QString& dirName)
 {
-    if (displayName.isEmpty() || !isPlainFileName(dirName))
+    if (!isPlainFileName(dirName))
         return false;
     const QByteArray statement = "category=" + storedText(displayName) + '.' + storedText(dirName);
     for (qsizetype i = m_records.size() - 1; i >= 0; --i) {

@@ -61,7 +61,8 @@ public:
     static std::optional<CategoryIndexUpdate> read(const QString& programFolder);
 
     // Puts "category=name.dir" in place of the last statement for that directory, or after
-    // the last record. False, changing nothing, when the list would exceed MaxRecords.
+    // the last record. False, changing nothing, when the list would exceed MaxRecords or the
+    // directory name is not one plain path component.
     bool recordCategory(const QString& displayName, const QString& dirName);
     QByteArray bytes() const;
     const QList<QByteArray>& records() const { return m_records; }

@@ -53,6 +53,7 @@ TEST(ParseCategoryIndex, AcceptsReportsOrIgnoresEachStatement)
         {"\"category=Escape.a/b\"", {}, {"category=Escape.a/b"}},
         {"\"category=Escape.a\\b\"", {}, {"category=Escape.a\\b"}},
         {"category=Cats, Dogs.pets", {}, {"category=Cats"}},
+        {QByteArray("\"category=Nul.a\0b\"", 18), {}, {QByteArray("category=Nul.a\0b", 16)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
@@ -83,6 +84,13 @@ TEST(ParseCategoryIndex, ReadsAtMostTheRecordLimit)
     file += "category=Late.late\r\n";
     EXPECT_TRUE(records::parseCategoryIndex(file).categories.isEmpty());
     EXPECT_EQ(records::parseCategoryIndex(file.mid(1)).categories.size(), 1);
+}
+
+TEST(ParseCategoryIndex, StopsOnJunk)
+{
+    EXPECT_TRUE(records::parseCategoryIndex(QByteArray(1 << 20, ',')).categories.isEmpty());
+    const CategoryIndex unclosed = records::parseCategoryIndex("\"category=A.a\r\ncategory=B.b");
+    EXPECT_EQ(unclosed.invalidStatements, QList<QByteArray>{"category=A.a\r\ncategory=B.b"});
 }
 
 TEST(LoadCategoryIndex, FindsTheFileIgnoringCaseAndFailsWithoutIt)

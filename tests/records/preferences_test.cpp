@@ -123,6 +123,17 @@ TEST(ParsePreferences, AppliesTheFirstThirtyRecordsInOrderAndKeepsTheRest)
                     .endsWith("\"filler\"\r\n" + tail));
 }
 
+TEST(ParsePreferences, StopsOnJunk)
+{
+    const QByteArray commas(1 << 20, ',');
+    const auto preferences = records::parsePreferences(commas);
+    ASSERT_TRUE(preferences);
+    EXPECT_EQ(preferences->records.size(), records::MaxPreferenceRecords);
+    EXPECT_EQ(preferences->unreadTail.size(), commas.size() - records::MaxPreferenceRecords);
+    EXPECT_EQ(settingsOf("\"plyr1=never\r\nclosed"),
+              QStringList{setting(Key::Plyr1, "never\r\nclosed")});
+}
+
 TEST(ParsePreferences, FailsOnAKeyRecordTooShortForItsValue)
 {
     EXPECT_EQ(records::parsePreferences(lines({"plyr1=Ann", "GTIME"})), std::nullopt);
