@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/gamecontext.h"
+#include "game/screens.h"
+
+// Opens the real screens of the program, each newly loaded.
+class AppScreens : public Screens
+{
+public:
+    AppScreens(platform::Services& services, sound::SoundService& sound, GameState& state);
+
+    GameContext& context() { return m_context; }
+
+    void showIntroForm() override;
+    void showGameForm() override;
+    void showStatsForm() override;
+    void showOneStatForm() override;
+    void showTimedGameForm() override;
+    void showHelpAbout() override;
+    void showEditForm() override;
+
+private:
+    GameContext m_context;
+};

@@ -1,0 +1,580 @@
+#include "game/launcher/introform.h"
+
+#include "artwork/artwork.h"
+#include "game/gamecontext.h"
+#include "game/help/opentexteditor.h"
+#include "game/launcher/captionfit.h"
+#include "game/launcher/checkgameset.h"
+#include "game/launcher/dropdownlist.h"
+#include "records/categories.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace
+{
+
+constexpr int SmallGame = 0;
+constexpr int MediumGame = 1;
+constexpr int LargeGame = 2;
+constexpr int MediumWidthTwips = 12000;
+constexpr int LargeWidthTwips = 15360;
+constexpr int MaxNameLength = 25;
+constexpr int TimeStepSeconds = 15;
+constexpr int MinTimeSeconds = 15;
+constexpr int MaxTimeSeconds = 5 * 60;
+constexpr int StartWaitMs = 800;
+
+// The screen's font sizes in points, drawn in pixels at 96 dots per inch so that text keeps
+// its size relative to the controls, which are placed in pixels.
+constexpr double FontPoints = 13.5;
+constexpr double TaglinePoints = 9.75;
+
+const QString InformationTitle = QStringLiteral("Twindle Zodovovavor Information.");
+const QString ErrorTitle = QStringLiteral("Twindle Zodovovavor Error!");
+const QString ProgramTitle = QStringLiteral("Twindle Zodovovavor Version");
+
+QRect twips(int left, int top, int width, int height)
+{
+    constexpr int t = platform::TwipsPerPixel;
+    return {left / t, top / t, width / t, height / t};
+}
+
+QFont screenFont(double points)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qRound(points * 96 / 72));
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    return label;
+}
+
+// A bordered label that shows one of the screen's settings.
+QLabel* makeBoxLabel(QWidget* parent, const char* name, const QString& text, QRect place)
+{
+    QLabel* label = makeLabel(parent, name, text, place);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+DropDownList* makeList(QWidget* parent, const char* name, const QStringList& entries, QRect place)
+{
+    auto* list = new DropDownList(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->addItems(entries);
+    list->setGeometry(place);
+    return list;
+}
+
+// The player's name as the game shows it: never empty, at most 25 characters.
+QString playerName(const QString& typed, int player)
+{
+    if (typed.isEmpty())
+        return QStringLiteral("Player %1").arg(player);
+    QString name = typed.left(MaxNameLength);
+    if (name.size() == MaxNameLength && name.back().isHighSurrogate())
+        name.chop(1);
+    return name;
+}
+
+int timeSeconds(const QString& text)
+{
+    return text.left(1).toInt() * 60 + text.right(2).toInt();
+}
+
+QString timeText(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+IntroForm::IntroForm(GameContext& context, QWidget* parent)
+    : QMainWindow(parent), m_context(context), OmegaWave1(context.sound)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("IntroForm"));
+    setWindowTitle(QStringLiteral("Twindle Zodovovavor"));
+    setWindowIcon(artwork::appIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    createControls();
+    createMenus();
+    fitCaptions();
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+}
+
+void IntroForm::createControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(ClientWidth, ClientHeight);
+    m_client->setFont(screenFont(FontPoints));
+    m_client->setAutoFillBackground(true);
+    QPalette palette = m_client->palette();
+    palette.setBrush(QPalette::Window,
+                     artwork::picture(artwork::Picture::LauncherBackground, m_client->size()));
+    m_client->setPalette(palette);
+    setCentralWidget(m_client);
+
+    QWidget* c = m_client;
+    Label2 = makeLabel(c, "Label2", QStringLiteral("Twindle - Zodovovavor Version"),
+                       twips(120, 120, 9375, 375));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label4 = makeLabel(c, "Label4",
+                       QStringLiteral("Find the pairs that belong together: words, pictures "
+                                      "and sounds."),
+                       twips(120, 480, 9375, 255));
+    Label4->setAlignment(Qt::AlignCenter);
+    Label4->setFont(screenFont(TaglinePoints));
+    Label3 = makeLabel(c, "Label3", QStringLiteral("Game Size:"), twips(600, 1080, 1575, 375));
+    Choose_Game_Type =
+        makeList(c, "Choose_Game_Type",
+                 {QStringLiteral("Small - 20 Cards"), QStringLiteral("Medium - 30 Cards"),
+                  QStringLiteral("Large - 42 Cards")},
+                 twips(2520, 960, 4575, 480));
+    Choose_Game_Type->setCurrentIndex(-1);
+    Label1 = makeLabel(c, "Label1", QStringLiteral("Current Game:"), twips(360, 1680, 1935, 495));
+    Choose_Category = makeList(c, "Choose_Category", {QStringLiteral("Choose Category")},
+                               twips(2520, 1680, 4575, 480));
+    cmdEdit = makeButton(c, "cmdEdit", QStringLiteral("&Edit Game"), twips(2520, 2280, 2055, 495));
+
+    constexpr std::array<int, 5> rowTop{0, 4200, 4680, 5160, 5640};
+    for (int i = 1; i <= 4; ++i) {
+        const QByteArray suffix = QByteArray::number(i);
+        labPlayer[i] = makeLabel(c, "labPlayer" + suffix, QStringLiteral("Player"),
+                                 twips(3240, rowTop[i], 975, 375));
+        labNum[i] =
+            makeLabel(c, "labNum" + suffix, QString::number(i), twips(4200, rowTop[i], 255, 375));
+        labName[i] = makeLabel(c, "labName" + suffix, QStringLiteral("Name:"),
+                               twips(4560, rowTop[i], 975, 375));
+        Player[i] = new QLineEdit(QStringLiteral("Player %1").arg(i), c);
+        Player[i]->setObjectName("Player" + suffix);
+        Player[i]->setGeometry(twips(5760, rowTop[i], 3615, 495));
+    }
+
+    labPlayers =
+        makeLabel(c, "labPlayers", QStringLiteral("Players:"), twips(8040, 2760, 975, 375));
+    cmdMinus = makeButton(c, "cmdMinus", QStringLiteral("-"), twips(7800, 3360, 495, 495));
+    labCounter = makeBoxLabel(c, "labCounter", QStringLiteral("1"), twips(8280, 3360, 495, 495));
+    cmdPlus = makeButton(c, "cmdPlus", QStringLiteral("+"), twips(8760, 3360, 495, 495));
+
+    cmdTimedGame =
+        makeButton(c, "cmdTimedGame", QStringLiteral("&Time Game"), twips(720, 4680, 1695, 495));
+    cmdTimeMinus = makeButton(c, "cmdTimeMinus", QStringLiteral("-"), twips(720, 5280, 495, 495));
+    labTimeGame =
+        makeBoxLabel(c, "labTimeGame", QStringLiteral("1:00"), twips(1200, 5280, 735, 495));
+    cmdTimePlus = makeButton(c, "cmdTimePlus", QStringLiteral("+"), twips(1920, 5280, 495, 495));
+    for (QWidget* control :
+         {static_cast<QWidget*>(cmdTimeMinus), static_cast<QWidget*>(labTimeGame),
+          static_cast<QWidget*>(cmdTimePlus)}) {
+        control->setEnabled(false);
+        control->setVisible(false);
+    }
+
+    cmdAutoShuffle = makeButton(c, "cmdAutoShuffle", QStringLiteral("&Intermittent Shuffle:"),
+                                twips(240, 6480, 2655, 495));
+    labAutoShuffle =
+        makeBoxLabel(c, "labAutoShuffle", QStringLiteral("off"), twips(2880, 6480, 735, 495));
+    cmdBeginGame =
+        makeButton(c, "cmdBeginGame", QStringLiteral("&Begin Game"), twips(6960, 6360, 2415, 615));
+
+    connect(Choose_Category, &DropDownList::chosen, this, &IntroForm::categoryChosen);
+    connect(Choose_Game_Type, &DropDownList::chosen, this, &IntroForm::gameTypeChosen);
+    for (DropDownList* list : {Choose_Category, Choose_Game_Type})
+        connect(list, &DropDownList::droppedDown, this, [this] { playSound("_click1.wav"); });
+    connect(cmdAutoShuffle, &QPushButton::clicked, this, &IntroForm::autoShuffleClicked);
+    connect(cmdPlus, &QPushButton::clicked, this, &IntroForm::plusClicked);
+    connect(cmdMinus, &QPushButton::clicked, this, &IntroForm::minusClicked);
+    connect(cmdTimedGame, &QPushButton::clicked, this, &IntroForm::timedGameClicked);
+    connect(cmdTimePlus, &QPushButton::clicked, this,
+            [this] { timeLimitClicked(TimeStepSeconds); });
+    connect(cmdTimeMinus, &QPushButton::clicked, this,
+            [this] { timeLimitClicked(-TimeStepSeconds); });
+    connect(cmdBeginGame, &QPushButton::clicked, this, &IntroForm::beginGameClicked);
+    connect(cmdEdit, &QPushButton::clicked, this, &IntroForm::editClicked);
+}
+
+void IntroForm::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuEdit = file->addAction(QStringLiteral("&Edit Game"), this, &IntroForm::editClicked);
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuExit = file->addAction(QStringLiteral("E&xit"), this, &IntroForm::exitClicked);
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHowTo = help->addAction(QStringLiteral("&How to Play"), this, &IntroForm::howToClicked);
+    mnuHowTo->setObjectName(QStringLiteral("mnuHowTo"));
+    mnuHowTo->setShortcut(Qt::Key_F1);
+    mnuHowTo->setShortcutContext(Qt::WindowShortcut);
+    mnuHelpAbout = help->addAction(QStringLiteral("&About"), this,
+                                   [this] { m_context.screens.showHelpAbout(); });
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+}
+
+void IntroForm::fitCaptions()
+{
+    for (QLabel* label : m_client->findChildren<QLabel*>())
+        fitCaption(label);
+    for (QPushButton* button : m_client->findChildren<QPushButton*>())
+        fitCaption(button);
+    fitCaption(Choose_Game_Type);
+    // The categories come later; the list is as wide as the size list, so take its font.
+    Choose_Category->setFont(Choose_Game_Type->font());
+}
+
+bool IntroForm::load()
+{
+    for (int i = 2; i <= 4; ++i)
+        setRowVisible(i, false);
+    // The flags follow the buttons, which start off; only the preferences switch them on.
+    m_context.state.TimedGame = false;
+    m_context.state.IntermittentShuffle = false;
+
+    if (!LoadPreferences() || !ReadCategories())
+        return false;
+    m_context.state.CategoryDirs[0].clear();
+    if (m_savedCategoryIndex >= Choose_Category->count() || m_savedCategoryIndex <= 0)
+        m_savedCategoryIndex = 0;
+    Choose_Category->select(m_savedCategoryIndex);
+    fitCaption(Choose_Category);
+    return true;
+}
+
+bool IntroForm::LoadPreferences()
+{
+    m_preferencesPath = records::preferencesPath(m_context.services.programFolder);
+    const std::optional<records::PreferencesFile> file =
+        records::loadPreferences(m_preferencesPath);
+    if (!file) {
+        m_context.services.messages.error(QString::fromLatin1(records::PreferencesMissingText),
+                                          QString::fromLatin1(records::PreferencesMissingTitle));
+        endProgram();
+        return false;
+    }
+    m_preferences = *file;
+    for (const records::PreferenceSetting& setting : m_preferences.settings)
+        applySetting(setting);
+    return true;
+}
+
+void IntroForm::applySetting(const records::PreferenceSetting& setting)
+{
+    using Key = records::PreferenceSetting::Key;
+    switch (setting.key) {
+    case Key::Catgy:
+        m_savedCategoryIndex = setting.number;
+        break;
+    case Key::Gsize:
+        Choose_Game_Type->select(setting.number);
+        break;
+    case Key::Inter:
+        labAutoShuffle->setText(QStringLiteral("on"));
+        m_context.state.IntermittentShuffle = true;
+        break;
+    case Key::Timed:
+        setTimedMode(true);
+        break;
+    case Key::Gtime:
+        labTimeGame->setText(setting.value);
+        break;
+    case Key::Plyrs:
+        // A timed game has one player, whatever a later record says.
+        if (!isTimedMode()) {
+            labCounter->setText(QString::number(setting.number));
+            showPlayerRows(setting.number);
+        }
+        break;
+    case Key::Plyr1:
+    case Key::Plyr2:
+    case Key::Plyr3:
+    case Key::Plyr4:
+        Player[int(setting.key) - int(Key::Plyr1) + 1]->setText(setting.value);
+        break;
+    }
+}
+
+bool IntroForm::ReadCategories()
+{
+    platform::Services& services = m_context.services;
+    const std::optional<records::CategoryIndex> index =
+        records::loadCategoryIndex(services.programFolder);
+    if (!index) {
+        services.messages.error(QString::fromLatin1(records::CategoryIndexMissingText),
+                                QString::fromLatin1(records::CategoryIndexMissingTitle));
+        endProgram();
+        return false;
+    }
+    for (qsizetype i = 0; i < index->invalidStatements.size(); ++i)
+        services.messages.information(QString::fromLatin1(records::InvalidCategoryText),
+                                      QString::fromLatin1(records::InvalidCategoryTitle));
+
+    GameState& state = m_context.state;
+    state.CategoryCount = 0;
+    for (const records::Category& category : index->categories) {
+        ++state.CategoryCount;
+        Choose_Category->addItem(category.displayName());
+        state.CategoryNames[state.CategoryCount] = category.displayName();
+        state.CategoryDirs[state.CategoryCount] = category.dirName();
+    }
+    if (state.CategoryCount > 0)
+        return true;
+
+    services.messages.error(QString::fromLatin1(records::NoValidCategoryText),
+                            QString::fromLatin1(records::NoValidCategoryTitle));
+    services.messages.information(QString::fromLatin1(records::InstallerWillRunText),
+                                  QString::fromLatin1(records::InstallerWillRunTitle));
+    if (!services.processes.startDetached(services.inProgramFolder("qorvel card install")))
+        services.messages.error(QString::fromLatin1(records::CategoryIndexMissingText),
+                                QString::fromLatin1(records::CategoryIndexMissingTitle));
+    endProgram();
+    return false;
+}
+
+void IntroForm::endProgram()
+{
+    m_context.services.programEnd.endNow();
+}
+
+bool IntroForm::SavePreferences()
+{
+    records::CurrentPreferences current;
+    current.category = Choose_Category->currentIndex();
+    current.gameSize = Choose_Game_Type->currentIndex();
+    current.autoShuffle = labAutoShuffle->text();
+    current.timedGame = m_context.state.TimedGame;
+    current.timeLimit = labTimeGame->text();
+    current.playerCount = labCounter->text();
+    for (int i = 1; i <= 4; ++i)
+        current.playerNames[i - 1] = Player[i]->text();
+    return records::writePreferences(m_preferencesPath, m_preferences, current);
+}
+
+void IntroForm::playSound(const char* name)
+{
+    OmegaWave1.WaveFile = m_context.systemSound(QString::fromLatin1(name));
+    OmegaWave1.PlayWave();
+}
+
+void IntroForm::categoryChosen(int index)
+{
+    GameState& state = m_context.state;
+    const QString& dir = state.CategoryDirs[index];
+    state.GameFile = dir + u'/' + dir + QStringLiteral(".twd");
+    state.GameDir = dir;
+    state.CategoryName = state.CategoryNames[index];
+    playSound("_click2.wav");
+}
+
+void IntroForm::gameTypeChosen(int)
+{
+    platform::Services& services = m_context.services;
+    const int width = services.display.screenWidthTwips();
+    if (width < MediumWidthTwips && Choose_Game_Type->currentIndex() == MediumGame) {
+        services.messages.information(
+            QStringLiteral("Cannot play Medium Game if screen resolution is less than 800 x 600."),
+            InformationTitle);
+        Choose_Game_Type->select(SmallGame);
+    }
+    if (width < LargeWidthTwips && Choose_Game_Type->currentIndex() == LargeGame) {
+        services.messages.information(
+            QStringLiteral("Cannot play Large Game if screen resolution is less than 1024 x 867."),
+            InformationTitle);
+        Choose_Game_Type->select(width >= MediumWidthTwips ? MediumGame : SmallGame);
+    }
+    playSound("_click2.wav");
+}
+
+void IntroForm::autoShuffleClicked()
+{
+    const bool on = labAutoShuffle->text() == u"off";
+    labAutoShuffle->setText(on ? QStringLiteral("on") : QStringLiteral("off"));
+    m_context.state.IntermittentShuffle = on;
+    playSound(on ? "_click1.wav" : "_click2.wav");
+}
+
+void IntroForm::plusClicked()
+{
+    const int n = playerCount();
+    if (isTimedMode() || n >= 4)
+        return;
+    labCounter->setText(QString::number(n + 1));
+    setRowVisible(n + 1, true);
+    playSound("_click3.wav");
+}
+
+void IntroForm::minusClicked()
+{
+    const int n = playerCount();
+    if (n < 2)
+        return;
+    labCounter->setText(QString::number(n - 1));
+    setRowVisible(n, false);
+    playSound("_click4.wav");
+}
+
+void IntroForm::timedGameClicked()
+{
+    const bool on = !isTimedMode();
+    setTimedMode(on);
+    playSound(on ? "_click1.wav" : "_click2.wav");
+}
+
+void IntroForm::setTimedMode(bool on)
+{
+    for (QWidget* control :
+         {static_cast<QWidget*>(cmdTimePlus), static_cast<QWidget*>(cmdTimeMinus),
+          static_cast<QWidget*>(labTimeGame)}) {
+        control->setEnabled(on);
+        control->setVisible(on);
+    }
+    m_context.state.TimedGame = on;
+    if (on) {
+        labCounter->setText(QStringLiteral("1"));
+        for (int i = 2; i <= 4; ++i)
+            setRowVisible(i, false);
+    }
+    for (QWidget* control : {static_cast<QWidget*>(labCounter), static_cast<QWidget*>(labPlayers),
+                             static_cast<QWidget*>(cmdPlus), static_cast<QWidget*>(cmdMinus)}) {
+        control->setEnabled(!on);
+        control->setVisible(!on);
+    }
+}
+
+void IntroForm::timeLimitClicked(int stepSeconds)
+{
+    const int seconds = timeSeconds(labTimeGame->text());
+    if (stepSeconds > 0 ? seconds >= MaxTimeSeconds : seconds <= MinTimeSeconds)
+        return;
+    labTimeGame->setText(timeText(seconds + stepSeconds));
+    playSound(stepSeconds > 0 ? "_click3.wav" : "_click4.wav");
+}
+
+void IntroForm::beginGameClicked()
+{
+    GameState& state = m_context.state;
+    for (int i = 1; i <= 4; ++i) {
+        state.PlayerNames[i] = playerName(Player[i]->text(), i);
+        state.PlayerMatches[i] = 0;
+    }
+    state.PlayerCount = std::int16_t(playerCount());
+    const int size = Choose_Game_Type->currentIndex();
+    state.PairCount = size == SmallGame ? 10 : size == MediumGame ? 15 : 21;
+
+    if (Choose_Category->currentIndex() == 0) {
+        m_context.services.messages.error(QStringLiteral("No game has been selected yet."),
+                                          ErrorTitle);
+        m_beginGame = false;
+    } else {
+        m_beginGame = true;
+        m_beginGame = CheckGameset(m_context.services, state);
+    }
+    if (!m_beginGame)
+        return;
+
+    // A file that cannot be written keeps its old settings whole; the game begins all the same.
+    SavePreferences();
+    if (state.TimedGame) {
+        state.TimeLimitText = labTimeGame->text();
+        state.TimeDisplayText = labTimeGame->text();
+    }
+    playSound("_start.wav");
+    m_context.services.clock.busyWait(StartWaitMs);
+
+    hide();
+    m_context.screens.showGameForm();
+    close();
+}
+
+void IntroForm::editClicked()
+{
+    playSound("_click2.wav");
+    // The gameset editor is not part of this version: say so and stay on the launcher.
+    m_context.services.messages.information(
+        QStringLiteral("The gameset editor is not available in this version of Twindle "
+                       "Zodovovavor."),
+        InformationTitle);
+}
+
+void IntroForm::exitClicked()
+{
+    if (m_context.services.messages.askYesNo(QStringLiteral("Are you sure you want to exit?"),
+                                             ProgramTitle))
+        close();
+}
+
+void IntroForm::howToClicked()
+{
+    OpenInTextEditor(m_context, QStringLiteral("qorvel.txt"));
+}
+
+int IntroForm::playerCount() const
+{
+    return labCounter->text().trimmed().toInt();
+}
+
+bool IntroForm::isTimedMode() const
+{
+    return cmdTimePlus->isEnabled();
+}
+
+void IntroForm::showPlayerRows(int count)
+{
+    for (int i = 2; i <= 4; ++i)
+        setRowVisible(i, i <= count);
+}
+
+void IntroForm::setRowVisible(int player, bool visible)
+{
+    labPlayer[player]->setVisible(visible);
+    labNum[player]->setVisible(visible);
+    labName[player]->setVisible(visible);
+    Player[player]->setVisible(visible);
+}
+
+void IntroForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void IntroForm::closeEvent(QCloseEvent* event)
+{
+    OmegaWave1.StopWave();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "records/preferences.h"
+#include "sound/owave.h"
+
+#include <QMainWindow>
+#include <array>
+
+class DropDownList;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct GameContext;
+
+// The launcher: the players choose the category, the game size, the players and the options,
+// and begin the game. Every launcher shown is newly loaded and reads the preferences and the
+// category index again.
+class IntroForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ClientWidth = 640; // 9600 x 7200 twips below the menu bar
+    static constexpr int ClientHeight = 480;
+
+    explicit IntroForm(GameContext& context, QWidget* parent = nullptr);
+
+    // The load step. False when the program was ended: the launcher must not be shown then.
+    bool load();
+
+    // Applies the preferences file to the controls and the game state and keeps its records.
+    bool LoadPreferences();
+    // Rewrites the preferences file from the kept records and the current settings.
+    bool SavePreferences();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void fitCaptions();
+
+    bool ReadCategories();
+    void endProgram();
+    void applySetting(const records::PreferenceSetting& setting);
+    void playSound(const char* name);
+
+    void categoryChosen(int index);
+    void gameTypeChosen(int index);
+    void autoShuffleClicked();
+    void plusClicked();
+    void minusClicked();
+    void timedGameClicked();
+    void setTimedMode(bool on);
+    void timeLimitClicked(int stepSeconds);
+    void beginGameClicked();
+    void editClicked();
+    void exitClicked();
+    void howToClicked();
+
+    int playerCount() const;
+    bool isTimedMode() const;
+    void showPlayerRows(int count);
+    void setRowVisible(int player, bool visible);
+
+    GameContext& m_context;
+    sound::OWave OmegaWave1;
+
+    QWidget* m_client = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label3 = nullptr;
+    DropDownList* Choose_Game_Type = nullptr;
+    QLabel* Label1 = nullptr;
+    DropDownList* Choose_Category = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QLabel* labPlayers = nullptr;
+    QPushButton* cmdMinus = nullptr;
+    QLabel* labCounter = nullptr;
+    QPushButton* cmdPlus = nullptr;
+    std::array<QLabel*, 5> labPlayer{}; // 1..4
+    std::array<QLabel*, 5> labNum{};
+    std::array<QLabel*, 5> labName{};
+    std::array<QLineEdit*, 5> Player{};
+    QPushButton* cmdTimedGame = nullptr;
+    QPushButton* cmdTimeMinus = nullptr;
+    QLabel* labTimeGame = nullptr;
+    QPushButton* cmdTimePlus = nullptr;
+    QPushButton* cmdAutoShuffle = nullptr;
+    QLabel* labAutoShuffle = nullptr;
+    QPushButton* cmdBeginGame = nullptr;
+
+    QAction* mnuEdit = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuHowTo = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    int m_savedCategoryIndex = 0;
+    bool m_beginGame = false;
+    QString m_preferencesPath;
+    records::PreferencesFile m_preferences;
+    bool m_centred = false;
+};
