@@ -1,0 +1,42 @@
+# `cmake --install build --prefix ~/.local` makes a per-user program folder,
+# <prefix>/share/twindle-zodovovavor/, holding both programs and their data as build/game/
+# has them, plus commands in <prefix>/bin, desktop entries, icons and AppStream metainfo.
+set(TWZ_APP_ID org.twindle.Zodovovavor)
+set(TWZ_PROGRAM_FOLDER share/twindle-zodovovavor)
+set(TWZ_ICON_SIZES 16 22 24 32 48 64 128 256 512)
+
+# PNG icons for the hicolor theme, rendered from the artwork's SVG icon.
+set(icon_svg ${CMAKE_SOURCE_DIR}/assets/artwork/icon.svg)
+set(icon_dir ${CMAKE_BINARY_DIR}/icons)
+add_executable(rendericon ${CMAKE_SOURCE_DIR}/tools/icons/rendericon.cpp)
+target_link_libraries(rendericon PRIVATE Qt6::Gui Qt6::Svg)
+set_target_properties(rendericon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set(icon_pngs)
+foreach(size ${TWZ_ICON_SIZES})
+  list(APPEND icon_pngs ${icon_dir}/${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_pngs}
+  COMMAND rendericon ${icon_svg} ${icon_dir} ${TWZ_ICON_SIZES}
+  DEPENDS rendericon ${icon_svg}
+  COMMENT "Rendering the desktop icons")
+add_custom_target(desktop_icons ALL DEPENDS ${icon_pngs})
+
+foreach(size ${TWZ_ICON_SIZES})
+  install(FILES ${icon_dir}/${size}.png DESTINATION share/icons/hicolor/${size}x${size}/apps
+          RENAME ${TWZ_APP_ID}.png)
+endforeach()
+install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/apps RENAME ${TWZ_APP_ID}.svg)
+
+# The program folder. The player's own files (settings and categories) are copied only
+# when missing, so installing again never throws them away.
+install(DIRECTORY ${TWZ_GAME_DIR}/ DESTINATION ${TWZ_PROGRAM_FOLDER} USE_SOURCE_PERMISSIONS
+        PATTERN qorvel.cfg EXCLUDE
+        PATTERN qorvel.ini EXCLUDE)
+
+install(CODE "
+  set(TWZ_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\")
+  set(TWZ_BINARY_DIR \"${CMAKE_BINARY_DIR}\")
+  set(TWZ_APP_ID \"${TWZ_APP_ID}\")
+  set(TWZ_PROGRAM_FOLDER \"${TWZ_PROGRAM_FOLDER}\")
+  include(\"${CMAKE_SOURCE_DIR}/cmake/InstallDesktop.cmake\")
+")

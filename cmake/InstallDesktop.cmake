@@ -1,0 +1,58 @@
+# Runs at install time, when the prefix is known: the desktop entries name the programs by
+# their full installed path.
+set(folder "${CMAKE_INSTALL_PREFIX}/${TWZ_PROGRAM_FOLDER}")
+set(staging "${TWZ_BINARY_DIR}/desktop")
+file(MAKE_DIRECTORY "${staging}")
+
+foreach(name qorvel.cfg qorvel.ini)
+  if(NOT EXISTS "$ENV{DESTDIR}${folder}/${name}")
+    file(INSTALL "${TWZ_SOURCE_DIR}/assets/${name}" DESTINATION "${folder}")
+  endif()
+endforeach()
+
+# A string of a desktop entry escapes backslashes; an argument of Exec is quoted, with ",
+# `, $ and \ escaped inside the quotes, and % doubled.
+function(desktop_string out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+function(desktop_exec out program)
+  string(REPLACE "\\" "\\\\" arg "${program}")
+  string(REPLACE "\"" "\\\"" arg "${arg}")
+  string(REPLACE "`" "\\`" arg "${arg}")
+  string(REPLACE "$" "\\$" arg "${arg}")
+  string(REPLACE "%" "%%" arg "${arg}")
+  desktop_string(arg "\"${arg}\"")
+  set(${out} "${arg}" PARENT_SCOPE)
+endfunction()
+
+desktop_string(PATH "${folder}")
+set(APP_ID "${TWZ_APP_ID}")
+foreach(entry game installer)
+  if(entry STREQUAL game)
+    set(id "${TWZ_APP_ID}")
+    set(program "twindle association version")
+    set(command twindle-zodovovavor)
+  else()
+    set(id "${TWZ_APP_ID}.Installer")
+    set(program "qorvel card install")
+    set(command twindle-zodovovavor-install)
+  endif()
+  desktop_exec(EXEC "${folder}/${program}")
+  configure_file("${TWZ_SOURCE_DIR}/assets/desktop/${entry}.desktop.in" "${staging}/${id}.desktop"
+                 @ONLY)
+  file(INSTALL "${staging}/${id}.desktop" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
+
+  # A command without blanks in <prefix>/bin; the program still finds its folder, because
+  # it looks for its data beside its real file.
+  set(link "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/${command}")
+  file(MAKE_DIRECTORY "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+  file(REMOVE "${link}")
+  file(CREATE_LINK "../${TWZ_PROGRAM_FOLDER}/${program}" "${link}" SYMBOLIC)
+  message(STATUS "Installing: ${link} -> ${folder}/${program}")
+endforeach()
+
+configure_file("${TWZ_SOURCE_DIR}/assets/desktop/metainfo.xml.in"
+               "${staging}/${TWZ_APP_ID}.metainfo.xml" @ONLY)
+file(INSTALL "${staging}/${TWZ_APP_ID}.metainfo.xml"
+     DESTINATION "${CMAKE_INSTALL_PREFIX}/share/metainfo")

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix, as a user would with --prefix ~/.local, and checks
+# the program folder, the desktop entries (by the desktop's own validators, and that their
+# Exec lines name the installed programs), the icons and the metainfo.
+# Usage: install_test.sh <build-dir>
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# Blanks and a dollar sign in the prefix exercise the quoting of the Exec lines.
+prefix="$scratch/home of \$user/.local"
+app=org.twindle.Zodovovavor
+folder="$prefix/share/twindle-zodovovavor"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || {
+  cat "$scratch/install.log" >&2
+  exit 1
+}
+
+for name in qorvel.cfg qorvel.ini qorvel.txt; do
+  [ -f "$folder/$name" ] || fail "$name is not in the program folder"
+done
+for dir in "$build"/game/*/; do
+  dir=$(basename "$dir")
+  [ -f "$folder/$dir/$dir.twd" ] || fail "gameset $dir is not in the program folder"
+done
+[ -w "$folder" ] || fail "the program folder is not writable"
+
+# The value of Exec as the program's path: strip the quotes, then undo the escapes of the
+# string (\\) and of the quoted argument (\" \` \$ \\).
+exec_path() {
+  local value
+  value=$(sed -n 's/^Exec=//p' "$1")
+  value=${value#\"}
+  value=${value%\"}
+  printf '%s' "$value" | sed -e 's/\\\\/\\/g' -e 's/\\\([\"`$\\]\)/\1/g'
+}
+
+for entry in "$app" "$app.Installer"; do
+  file="$prefix/share/applications/$entry.desktop"
+  [ -f "$file" ] || { fail "$entry.desktop is not installed"; continue; }
+  desktop-file-validate "$file" || fail "$entry.desktop does not validate"
+  program=$(exec_path "$file")
+  case "$program" in
+    "$folder"/*) ;;
+    *) fail "$entry.desktop runs '$program', not a program of '$folder'" ;;
+  esac
+  if [ -x "$build/game/$(basename "$program")" ] && [ ! -x "$program" ]; then
+    fail "$entry.desktop runs '$program', which is not an installed program"
+  fi
+done
+for command in twindle-zodovovavor twindle-zodovovavor-install; do
+  link="$prefix/bin/$command"
+  [ -L "$link" ] || { fail "$command is not in bin"; continue; }
+  [ "$(dirname "$(readlink -f "$link")")" = "$(readlink -f "$folder")" ] ||
+    fail "$command does not lead into the program folder"
+done
+
+for size in 16 22 24 32 48 64 128 256 512; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
+  [ -s "$icon" ] || fail "no ${size}x${size} icon"
+done
+[ -s "$prefix/share/icons/hicolor/scalable/apps/$app.svg" ] || fail "no scalable icon"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" ||
+  fail "the metainfo does not validate"
+
+# Installing again keeps the player's settings and categories.
+printf '"catgy=3"\r\n' >"$folder/qorvel.cfg"
+printf '"category=Mine.mine"\r\n' >"$folder/qorvel.ini"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+grep -q 'catgy=3' "$folder/qorvel.cfg" || fail "installing again replaced qorvel.cfg"
+grep -q 'Mine.mine' "$folder/qorvel.ini" || fail "installing again replaced qorvel.ini"
+
+[ "$failures" -eq 0 ]
