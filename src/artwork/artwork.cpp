@@ -1,7 +1,7 @@
 #include "artwork/artwork.h"
 
+#include <QCache>
 #include <QGuiApplication>
-#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -123,13 +123,14 @@ size_t qHash(const CacheKey& key, size_t seed = 0)
 
 QPixmap picture(Picture which, QSize size)
 {
-    static QHash<CacheKey, QPixmap> cache;
+    // Least recently used renders go first, so resizing a window does not pile them up.
+    static QCache<CacheKey, QPixmap> cache(64 * 1024); // cost in KiB
     const CacheKey key{which, size, displayScale()};
-    auto found = cache.constFind(key);
-    if (found != cache.constEnd())
+    if (const QPixmap* found = cache.object(key))
         return *found;
     QPixmap pixmap = render(which, size, key.scale);
-    cache.insert(key, pixmap);
+    const qint64 kib = qint64(pixmap.width()) * pixmap.height() * 4 / 1024;
+    cache.insert(key, new QPixmap(pixmap), qMax<qint64>(1, kib));
     return pixmap;
 }
 

@@ -4,7 +4,8 @@
 #include <QPixmap>
 #include <QSize>
 
-namespace artwork {
+namespace artwork
+{
 
 enum class Picture {
     LauncherBackground,
@@ -14,12 +15,12 @@ enum class Picture {
     AboutBackground,
     EditorBackground,
     InstallerBackground,
-    Board20,     // BackgroundPics image 1
-    Board30,     // image 2
-    Board42,     // image 3
-    CardBack,    // image 4
+    Board20,      // BackgroundPics image 1
+    Board30,      // image 2
+    Board42,      // image 3
+    CardBack,     // image 4
     TextCardFace, // image 5
-    SoundFrame1, // ImageList1 frames 1 to 7
+    SoundFrame1,  // ImageList1 frames 1 to 7
     SoundFrame2,
     SoundFrame3,
     SoundFrame4,
@@ -31,7 +32,9 @@ enum class Picture {
     AppIcon,
 };
 
-// The picture rendered for `size` (logical pixels) at the display's scale.
+// The picture rendered for `size` (logical pixels) at the display's scale; an empty size
+// gives the picture's own size. Backgrounds keep their proportions and are cropped to fill
+// `size`; cards, buttons and the icon are stretched to it.
 QPixmap picture(Picture which, QSize size);
 // The program icon in the sizes desktops use.
 QIcon appIcon();

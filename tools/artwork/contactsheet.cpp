@@ -94,6 +94,22 @@ QImage boardPreview()
     return img;
 }
 
+// The program icon at the small sizes desktops show it in.
+QImage iconSizes()
+{
+    const int sides[] = {16, 24, 32, 48, 64};
+    QImage img(16 + 24 + 32 + 48 + 64 + 4 * 8, 64, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    const QIcon icon = artwork::appIcon();
+    int x = 0;
+    for (int side : sides) {
+        p.drawPixmap(x, 64 - side, icon.pixmap(QSize(side, side), 1.0));
+        x += side + 8;
+    }
+    return img;
+}
+
 void drawCaption(QPainter& p, QRect below, const QString& text)
 {
     QFont font("Liberation Sans");
@@ -136,6 +152,8 @@ int main(int argc, char** argv)
     };
     for (const Item& item : items())
         places.emplace_back(place(item.size * item.zoom), &item);
+    const QImage icons = iconSizes();
+    const QRect iconsPlace = place(icons.size());
     const QRect previewPlace = place(previewSize);
     const int sheetHeight = y + rowHeight + captionHeight + gap;
 
@@ -158,6 +176,8 @@ int main(int argc, char** argv)
                         .arg(item->size.width())
                         .arg(item->size.height()));
     }
+    p.drawImage(iconsPlace.topLeft(), icons);
+    drawCaption(p, iconsPlace, "icon 16 to 64");
     const QImage preview = boardPreview();
     preview.save(out.filePath("board-preview.png"));
     p.drawImage(previewPlace.topLeft(), preview);
