@@ -1,4 +1,5 @@
 #include "sound/owave.h"
+#include "sound/sdlsoundservice.h"
 #include "sound/silentsoundservice.h"
 #include "support/manualclock.h"
 #include "support/recordingsound.h"
@@ -95,35 +96,49 @@ protected:
         junk.write("RIFF....WAVEnot really a wave file");
     }
 
+    void run(sound::SoundService& service, support::ManualClock& clock)
+    {
+        OWave first(service);
+        OWave second(service); // a second screen's player shares the one voice
+        int index = 0;
+        for (const Step& step : GetParam().steps) {
+            SCOPED_TRACE(testing::Message() << "step " << ++index);
+            OWave& player = index % 2 ? first : second;
+            switch (step.op) {
+            case Op::Play:
+                player.WaveFile = step.file.isEmpty() ? QString() : m_folder.filePath(step.file);
+                player.ForcePlay = step.force;
+                player.LoopWave = step.loop;
+                EXPECT_EQ(player.PlayWave(), step.result);
+                break;
+            case Op::Stop:
+                EXPECT_EQ(player.StopWave(), step.result);
+                break;
+            case Op::Advance:
+                clock.advance(step.ms);
+                break;
+            }
+            EXPECT_EQ(service.isPlaying(), step.playingAfter);
+        }
+    }
+
     QTemporaryDir m_folder;
-    support::ManualClock m_clock;
-    sound::SilentSoundService m_service{m_clock};
 };
 
-TEST_P(OWaveRulesTest, FollowsTheOneVoiceRules)
+TEST_P(OWaveRulesTest, FollowsTheOneVoiceRulesWithoutSound)
 {
-    OWave first(m_service);
-    OWave second(m_service); // a second screen's player shares the one voice
-    int index = 0;
-    for (const Step& step : GetParam().steps) {
-        SCOPED_TRACE(testing::Message() << "step " << ++index);
-        OWave& player = index % 2 ? first : second;
-        switch (step.op) {
-        case Op::Play:
-            player.WaveFile = step.file.isEmpty() ? QString() : m_folder.filePath(step.file);
-            player.ForcePlay = step.force;
-            player.LoopWave = step.loop;
-            EXPECT_EQ(player.PlayWave(), step.result);
-            break;
-        case Op::Stop:
-            EXPECT_EQ(player.StopWave(), step.result);
-            break;
-        case Op::Advance:
-            m_clock.advance(step.ms);
-            break;
-        }
-        EXPECT_EQ(m_service.isPlaying(), step.playingAfter);
-    }
+    support::ManualClock clock;
+    sound::SilentSoundService service(clock);
+    run(service, clock);
+}
+
+// SDL's dummy driver decodes and mixes as a device would; its sounds end by the clock.
+TEST_P(OWaveRulesTest, FollowsTheOneVoiceRulesOnSdl)
+{
+    support::ManualClock clock;
+    auto service = sound::SdlSoundService::open(clock, QStringLiteral("dummy"));
+    ASSERT_TRUE(service);
+    run(*service, clock);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, OWaveRulesTest, testing::ValuesIn(scenarios),

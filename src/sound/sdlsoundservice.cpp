@@ -1,0 +1,143 @@
+#include "sound/sdlsoundservice.h"
+
+#include <QFileInfo>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace sound
+{
+namespace
+{
+
+constexpr int Channel = 0;
+constexpr int RequestedRate = 44100;
+constexpr int RequestedChannels = 2;
+constexpr qint64 CacheLimitBytes = 64 * 1024 * 1024;
+
+int bytesPerSample(Uint16 format)
+{
+    return SDL_AUDIO_BITSIZE(format) / 8;
+}
+
+} // namespace
+
+std::unique_ptr<SdlSoundService> SdlSoundService::open(platform::Clock& clock,
+                                                       const QString& driver, int bufferFrames)
+{
+    if (!driver.isEmpty())
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.toUtf8().constData(),
+                                SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return nullptr;
+    if (Mix_OpenAudio(RequestedRate, AUDIO_S16SYS, RequestedChannels, bufferFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(1);
+    const char* opened = SDL_GetCurrentAudioDriver();
+    return std::unique_ptr<SdlSoundService>(
+        new SdlSoundService(clock, QString::fromUtf8(opened ? opened : ""), bufferFrames));
+}
+
+SdlSoundService::SdlSoundService(platform::Clock& clock, QString driver, int bufferFrames)
+    : m_clock(clock), m_driver(std::move(driver)), m_bufferFrames(bufferFrames)
+{
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&m_sampleRate, &format, &m_channels);
+    m_bytesPerFrame = bytesPerSample(format) * m_channels;
+    m_timedByClock = m_driver == QLatin1String("dummy");
+}
+
+SdlSoundService::~SdlSoundService()
+{
+    Mix_HaltChannel(-1);
+    for (const CachedSound& sound : std::as_const(m_cache))
+        Mix_FreeChunk(sound.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSoundService::play(const QString& path, unsigned flags)
+{
+    if ((flags & NoStop) && isPlaying())
+        return false;
+    Mix_HaltChannel(Channel);
+    m_endTicks = 0;
+    m_looping = false;
+    if (path.isEmpty())
+        return false;
+    Mix_Chunk* chunk = load(path);
+    if (!chunk)
+        return false;
+
+    const bool loop = (flags & Loop) && (flags & Async);
+    if (Mix_PlayChannel(Channel, chunk, loop ? -1 : 0) < 0)
+        return false;
+    m_looping = loop;
+    m_endTicks = m_clock.ticks() + lengthMs(chunk);
+    if (!(flags & Async)) {
+        while (isPlaying())
+            m_clock.busyWait(2);
+    }
+    return true;
+}
+
+bool SdlSoundService::isPlaying() const
+{
+    if (m_timedByClock)
+        return m_endTicks > 0 && (m_looping || m_clock.ticks() < m_endTicks);
+    return Mix_Playing(Channel) != 0;
+}
+
+// Decodes the file once and keeps it; a file whose size or time changed is decoded again.
+Mix_Chunk* SdlSoundService::load(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return nullptr;
+    const auto cached = m_cache.constFind(path);
+    if (cached != m_cache.cend() && cached->size == info.size() &&
+        cached->modified == info.lastModified())
+        return cached->chunk;
+    forget(path);
+
+    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
+    if (!chunk)
+        return nullptr;
+    trimCache(path);
+    m_cache.insert(path, {info.size(), info.lastModified(), chunk});
+    m_cacheBytes += chunk->alen;
+    return chunk;
+}
+
+void SdlSoundService::forget(const QString& path)
+{
+    const auto cached = m_cache.find(path);
+    if (cached == m_cache.end())
+        return;
+    m_cacheBytes -= cached->chunk->alen;
+    Mix_FreeChunk(cached->chunk);
+    m_cache.erase(cached);
+}
+
+// Called with nothing playing, so every chunk may be freed.
+void SdlSoundService::trimCache(const QString& keep)
+{
+    if (m_cacheBytes <= CacheLimitBytes)
+        return;
+    const QStringList paths = m_cache.keys();
+    for (const QString& path : paths) {
+        if (path != keep)
+            forget(path);
+    }
+}
+
+std::int64_t SdlSoundService::lengthMs(const Mix_Chunk* chunk) const
+{
+    const std::int64_t bytesPerSecond = std::int64_t(m_sampleRate) * m_bytesPerFrame;
+    if (bytesPerSecond <= 0)
+        return 0;
+    return (std::int64_t(chunk->alen) * 1000 + bytesPerSecond - 1) / bytesPerSecond;
+}
+
+} // namespace sound

@@ -1,0 +1,139 @@
+#include "platform/qtclock.h"
+#include "sound/sdlsoundservice.h"
+#include "support/wavefiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using sound::SdlSoundService;
+
+std::vector<qint16> samplesOf(const QByteArray& bytes)
+{
+    std::vector<qint16> samples(size_t(bytes.size()) / 2);
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    return samples;
+}
+
+qsizetype firstNonZero(const std::vector<qint16>& samples)
+{
+    const auto it = std::find_if(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
+    return it == samples.end() ? -1 : it - samples.begin();
+}
+
+qsizetype nonZeroCount(const std::vector<qint16>& samples)
+{
+    return std::count_if(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
+}
+
+// SDL's disk driver writes everything the mixer puts out to a file, in real time.
+class DiskOutputTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_output = m_folder.filePath("output.raw");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
+        m_service = SdlSoundService::open(m_clock, QStringLiteral("disk"));
+        ASSERT_TRUE(m_service) << "SDL's disk audio driver did not open";
+        ASSERT_EQ(m_service->sampleRate(), 44100);
+        ASSERT_EQ(m_service->channels(), 2);
+    }
+
+    // Closes the device, so everything written is in the file.
+    std::vector<qint16> output()
+    {
+        m_service.reset();
+        QFile file(m_output);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return samplesOf(file.readAll());
+    }
+
+    void waitUntilSilent()
+    {
+        for (int waited = 0; m_service->isPlaying() && waited < 5000; waited += 10)
+            m_clock.busyWait(10);
+        EXPECT_FALSE(m_service->isPlaying());
+    }
+
+    QString tone(const QString& name, int durationMs)
+    {
+        support::WaveSpec spec;
+        spec.durationMs = durationMs;
+        spec.sampleRate = 44100;
+        spec.channels = 2;
+        spec.toneHz = 523.25;
+        return support::writeWave(m_folder.path(), name, spec);
+    }
+
+    QTemporaryDir m_folder;
+    QString m_output;
+    platform::QtClock m_clock;
+    std::unique_ptr<SdlSoundService> m_service;
+};
+
+TEST_F(DiskOutputTest, TheSamplesOfAPlayedFileReachTheOutput)
+{
+    const QString wave = tone("tone.wav", 300);
+    ASSERT_TRUE(m_service->play(wave, sound::Async | sound::NoDefault));
+    EXPECT_TRUE(m_service->isPlaying());
+    waitUntilSilent();
+    m_clock.busyWait(50);
+
+    QFile file(wave);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<qint16> played = samplesOf(file.readAll().mid(44));
+    const std::vector<qint16> out = output();
+    const qsizetype start = firstNonZero(out);
+    const qsizetype toneStart = firstNonZero(played);
+    ASSERT_GE(start, 0) << "nothing came out";
+    const qsizetype length = qsizetype(played.size()) - toneStart;
+    ASSERT_GE(qsizetype(out.size()) - start, length);
+    EXPECT_TRUE(std::equal(played.begin() + toneStart, played.end(), out.begin() + start));
+    EXPECT_EQ(nonZeroCount(out), nonZeroCount(played)) << "the sound played once, and only it";
+}
+
+TEST_F(DiskOutputTest, ACutStopsTheSamples)
+{
+    constexpr int framesPerSecond = 44100;
+    const QString wave = tone("long.wav", 3000);
+    ASSERT_TRUE(m_service->play(wave, sound::Async | sound::NoDefault));
+    m_clock.busyWait(200);
+    EXPECT_FALSE(m_service->play(wave, sound::Async | sound::NoDefault | sound::NoStop));
+    EXPECT_FALSE(m_service->play(QString(), sound::Async | sound::NoDefault));
+    EXPECT_FALSE(m_service->isPlaying());
+    m_clock.busyWait(300);
+
+    const std::vector<qint16> out = output();
+    const qsizetype soundedFrames = nonZeroCount(out) / 2;
+    EXPECT_GT(soundedFrames, framesPerSecond / 10);
+    EXPECT_LT(soundedFrames, framesPerSecond * 3 / 2) << "the tone went on after the cut";
+    EXPECT_GT(qsizetype(out.size()) / 2, firstNonZero(out) / 2 + soundedFrames)
+        << "silence follows the cut";
+}
+
+TEST_F(DiskOutputTest, AChangedFileIsReadAgain)
+{
+    const QString wave = tone("tone.wav", 100);
+    ASSERT_TRUE(m_service->play(wave, sound::Async | sound::NoDefault));
+    waitUntilSilent();
+    support::WaveSpec silence;
+    silence.durationMs = 100;
+    silence.sampleRate = 44100;
+    silence.channels = 2;
+    silence.toneHz = 0;
+    support::writeWave(m_folder.path(), "tone.wav", silence);
+    QFile(wave).setFileTime(QDateTime::currentDateTime().addSecs(5),
+                            QFileDevice::FileModificationTime);
+    ASSERT_TRUE(m_service->play(wave, sound::Async | sound::NoDefault));
+    waitUntilSilent();
+
+    const qsizetype toneFrames = 44100 / 10;
+    EXPECT_LT(nonZeroCount(output()) / 2, toneFrames * 3 / 2) << "the old tone played twice";
+}
+
+} // namespace
