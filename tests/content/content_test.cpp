@@ -2,12 +2,14 @@
 // the category index must offer exactly the bundled gamesets, and the default files must be
 // written the way the programs write them.
 
+#include "game/gamestate.h"
+#include "game/launcher/checkgameset.h"
 #include "records/categories.h"
 #include "records/gameset.h"
 #include "records/preferences.h"
 #include "records/recordfile.h"
+#include "support/testservices.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -115,28 +117,43 @@ QSet<QString> mediaNames(const records::GamesetContent& content)
     return names;
 }
 
-// What a game of pairCount pairs asks of a gameset before it is dealt: only accepted items,
-// each picture and sound present under its exact name, enough items for the size.
-void expectPlayable(const GamesetFile& file, int pairCount)
+// Every item is complete and names its picture or sound exactly as the file is spelled,
+// so the gameset plays the same on file systems that tell case apart and those that do not.
+void expectExactItems(const GamesetFile& file)
 {
     const records::GamesetContent content = decode(file);
     const QStringList entries = QDir(file.folder).entryList(QDir::Files);
-    int valid = 0;
     for (const records::Item& item : content.items) {
         const QString name = QString::fromUtf8(item.content);
-        ASSERT_TRUE(item.isComplete()) << file << ": incomplete item " << name.toStdString();
-        if (item.isText()) {
-            ++valid;
-            continue;
+        EXPECT_TRUE(item.isComplete()) << file << ": incomplete item " << name.toStdString();
+        if (!item.isText()) {
+            EXPECT_TRUE(entries.contains(name)) << file << ": no file named " << name.toStdString();
         }
-        ASSERT_TRUE(item.isPicture() || item.isSound()) << file << ": type " << item.type.data();
-        const bool acceptedEnding =
-            item.isPicture() ? records::isPictureName(name) : records::isSoundName(name);
-        ASSERT_TRUE(acceptedEnding) << file << ": " << name.toStdString();
-        ASSERT_TRUE(entries.contains(name)) << file << ": missing " << name.toStdString();
-        ++valid;
     }
-    EXPECT_GE(valid, 2 * pairCount) << file;
+    EXPECT_EQ(content.items.size() % 2, 0) << file << ": the last pair is incomplete";
+}
+
+// The check the launcher runs before a game, for a gameset lying as an installed one does:
+// its folder inside the program folder. A disc gameset is installed first, as the installer
+// does it: every file of the disc folder copied into the gameset's folder.
+void expectPassesCheckBeforePlay(const GamesetFile& file)
+{
+    support::TestServices services;
+    if (file.folder == discDir()) {
+        for (const QString& name : QDir(discDir()).entryList(QDir::Files))
+            services.writeFile(file.name + '/' + name, readAll(discDir() + '/' + name));
+    } else {
+        services.services().programFolder = bundledDir();
+    }
+    GameState state;
+    state.GameDir = file.name;
+    state.GameFile = file.name + '/' + file.name + ".twd";
+    for (const int pairCount : {10, 15, 21}) {
+        state.PairCount = pairCount;
+        EXPECT_TRUE(CheckGameset(services, state)) << file << " at " << pairCount << " pairs";
+    }
+    EXPECT_TRUE(services.messages.shown().isEmpty())
+        << file << ": " << services.messages.texts().join(" / ").toStdString();
 }
 
 class EveryGameset : public testing::TestWithParam<GamesetFile>
@@ -148,9 +165,8 @@ TEST_P(EveryGameset, PassesTheCheckBeforePlayAtEverySize)
     const GamesetFile& file = GetParam();
     EXPECT_TRUE(decode(file).titleRecord.startsWith("title:")) << file;
     EXPECT_FALSE(titleOf(file).trimmed().isEmpty()) << file;
-    for (int pairCount : {10, 15, 21})
-        expectPlayable(file, pairCount);
-    EXPECT_EQ(decode(file).items.size() % 2, 0) << file << ": the last pair is incomplete";
+    expectPassesCheckBeforePlay(file);
+    expectExactItems(file);
     expectWrittenAsTheProgramsWrite(file.path());
 }
 
@@ -255,10 +271,3 @@ TEST(Preferences, HoldEverySettingOnceWithTheDefaults)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
