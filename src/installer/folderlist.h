@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTreeWidget>
+
+namespace installer {
+
+// A folder list in the manner of a directory list box: the folders from the root down to the
+// current one, then the current folder's sub-folders. Activating an entry (double click or
+// Enter) moves into it; every change of the path is announced by pathChanged().
+class FolderList : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    explicit FolderList(QWidget* parent = nullptr);
+
+    const QString& path() const { return m_path; }
+    // Moves to `folder`. False, keeping the current folder, when it is no readable folder;
+    // true without a signal when it is the current one.
+    bool setPath(const QString& folder);
+    // The sub-folders listed below the current folder.
+    QStringList subFolders() const;
+
+signals:
+    void pathChanged(const QString& path);
+
+private:
+    void rebuild();
+    QTreeWidgetItem* addEntry(QTreeWidgetItem* parent, const QString& label, const QString& path,
+                              bool open);
+
+    QString m_path;
+};
+
+} // namespace installer

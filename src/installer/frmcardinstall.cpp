@@ -1,0 +1,397 @@
+#include "installer/frmcardinstall.h"
+
+#include "artwork/artwork.h"
+#include "installer/backgroundpanel.h"
+#include "installer/fittedlabel.h"
+#include "installer/folderlist.h"
+#include "installer/gamesetinstall.h"
+#include "installer/gamesetscan.h"
+#include "installer/installertexts.h"
+#include "platform/display.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+namespace installer {
+namespace {
+
+// Control places are in twips, 15 to the pixel, relative to the area below the menu bar.
+QRect twips(int left, int top, int width, int height)
+{
+    using platform::TwipsPerPixel;
+    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
+            height / TwipsPerPixel};
+}
+
+constexpr int ClientWidthTwips = 9540;
+constexpr int ClientHeightTwips = 6930;
+constexpr int StatusHeightTwips = 255;
+constexpr std::array<int, RowsPerPage + 1> RowTops{0,    2640, 3000, 3360, 3720, 4080,
+                                                   4440, 4800, 5160, 5520, 5880};
+// The completion texts' colour, &H00C0C0FF.
+const QColor CompletionColour(255, 192, 192);
+
+QFont plainFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont boldFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+frmCardInstall::frmCardInstall(platform::Services& services, const QString& startFolder,
+                               QWidget* parent)
+    : QMainWindow(parent), m_services(services)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(texts::Caption);
+    setWindowIcon(artwork::appIcon());
+    setFont(plainFont());
+    createControls();
+    createMenu();
+    Dir1->setPath(startFolder);
+    selectStartDrive();
+    connectHandlers();
+    resize(ClientWidthTwips / platform::TwipsPerPixel,
+           menuBar()->sizeHint().height() + ClientHeightTwips / platform::TwipsPerPixel);
+}
+
+void frmCardInstall::createControls()
+{
+    m_panel = new BackgroundPanel(this);
+    setCentralWidget(m_panel);
+
+    auto boldLabel = [this](const char* text, QRect place, bool wrap) {
+        auto* label = new FittedLabel(boldFont(), m_panel);
+        label->setWordWrap(wrap);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(place);
+        label->setFittedText(QString::fromUtf8(text));
+        return label;
+    };
+    labText1 = boldLabel(texts::Text1, twips(480, 240, 5295, 735), true);
+    Label4 = boldLabel("", twips(240, 960, 5295, 255), false);
+    labText2 = boldLabel(texts::Text2, twips(480, 1200, 5295, 735), true);
+    labSelect = boldLabel("Select", twips(480, 2160, 735, 255), false);
+    labGameTitle = boldLabel("Game Title", twips(2160, 2160, 1335, 255), false);
+    setTextColour(labText1, Qt::black);
+
+    for (int i = 1; i <= RowsPerPage; ++i) {
+        Check1[i] = new QCheckBox(m_panel);
+        Check1[i]->setGeometry(twips(480, RowTops[i], 255, 255));
+        Check1[i]->setEnabled(false);
+        Check1[i]->setAccessibleName(QStringLiteral("Select gameset %1").arg(i));
+
+        labTitle[i] = new FittedLabel(plainFont(), m_panel);
+        labTitle[i]->setGeometry(twips(840, RowTops[i], 3975, 255));
+        labTitle[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        labTitle[i]->setLineWidth(1);
+        labTitle[i]->setMargin(1);
+        labTitle[i]->setAutoFillBackground(true);
+        QPalette palette = labTitle[i]->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        labTitle[i]->setPalette(palette);
+    }
+
+    auto button = [this](const char* text, QRect place) {
+        auto* push = new QPushButton(QString::fromUtf8(text), m_panel);
+        push->setGeometry(place);
+        return push;
+    };
+    cmdUp = button("UP", twips(4920, 2640, 735, 375));
+    cmdDown = button("DOWN", twips(4920, 5760, 735, 375));
+    cmdUp->hide();
+    cmdDown->hide();
+    cmdInstall = button("Install These Gamesets", twips(6000, 4800, 2775, 375));
+    cmdPlay = button("Return to Twindle Zodovovavor", twips(6000, 5280, 2775, 375));
+    cmdExit = button("Exit", twips(6000, 5760, 2775, 375));
+
+    Drive1 = new QComboBox(m_panel);
+    Drive1->setGeometry(twips(6600, 600, 2175, 315));
+    Drive1->addItems(m_services.drives.drives());
+    Dir1 = new FolderList(m_panel);
+    Dir1->setGeometry(twips(6600, 960, 2175, 3240));
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(StatusHeightTwips / platform::TwipsPerPixel);
+    m_status = new FittedLabel(plainFont(), StatusBar1);
+    StatusBar1->addWidget(m_status, 1);
+    setStatusBar(StatusBar1);
+    setStatusText(texts::StatusAtStart);
+}
+
+void frmCardInstall::createMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuExit = file->addAction(QStringLiteral("E&xit"));
+}
+
+void frmCardInstall::connectHandlers()
+{
+    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
+    connect(Dir1, &FolderList::pathChanged, this, [this] { Dir1_Change(); });
+    for (int i = 1; i <= RowsPerPage; ++i)
+        connect(Check1[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
+    connect(cmdUp, &QPushButton::clicked, this, [this] { cmdUp_Click(); });
+    connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
+    connect(cmdInstall, &QPushButton::clicked, this, [this] { cmdInstall_Click(); });
+    connect(cmdPlay, &QPushButton::clicked, this, [this] { cmdPlay_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+}
+
+// The drive list starts on the drive that holds the starting folder.
+void frmCardInstall::selectStartDrive()
+{
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < Drive1->count(); ++i) {
+        QString root = Drive1->itemText(i);
+        if (!root.endsWith('/'))
+            root += '/';
+        const bool holds = (Dir1->path() + '/').startsWith(root);
+        if (holds && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    Drive1->setCurrentIndex(best);
+}
+
+void frmCardInstall::load()
+{
+    ScanGamesets();
+}
+
+QString frmCardInstall::statusText() const
+{
+    return m_status->fullText();
+}
+
+void frmCardInstall::setStatusText(const QString& text)
+{
+    m_status->setFittedText(text);
+}
+
+void frmCardInstall::ScanGamesets()
+{
+    setStatusText(texts::StatusScanning);
+    const bool scanned = installer::ScanGamesets(m_services.files, Dir1->path(), m_list);
+    for (int row = 1; row <= std::min(m_list.GamesetCount(), RowsPerPage); ++row) {
+        labTitle[row]->setFittedText(m_list.GamesetTitles(row));
+        Check1[row]->setEnabled(true);
+    }
+    setStatusText(scanned ? foundStatus(m_list) : QString(texts::StatusNoGamesets));
+    if (m_list.GamesetCount() > RowsPerPage) {
+        cmdUp->show();
+        cmdDown->show();
+    }
+}
+
+void frmCardInstall::Dir1_Change()
+{
+    if (m_list.GamesetCount() > 0) {
+        m_list.clear();
+        for (int row = 1; row <= RowsPerPage; ++row) {
+            labTitle[row]->setFittedText({});
+            setCheckValue(row, 0);
+            Check1[row]->setEnabled(false);
+        }
+        repaint();
+    }
+    m_list.clear();
+    const QStringList found = m_services.files.findEntries(Dir1->path(), QStringLiteral("*.twd"),
+                                                           platform::EntryKinds::FilesAndFolders);
+    if (found.isEmpty())
+        setStatusText(texts::StatusNoGamesets);
+    else
+        ScanGamesets();
+}
+
+// Moves to the chosen drive's root and on into the product disc's gameset folder when the
+// drive holds one. The status text is the one of the last folder reached.
+void frmCardInstall::Drive1_Change()
+{
+    const QString root = Drive1->currentText();
+    if (!Dir1->setPath(root)) {
+        setStatusText(texts::StatusNoGamesets);
+        return;
+    }
+    for (const char* name : {texts::DiscFolder, texts::DiscGamesetsFolder}) {
+        const QString inner = m_services.files.resolvedPath(Dir1->path() + '/' + name);
+        if (inner.isEmpty())
+            return;
+        if (!Dir1->setPath(inner)) {
+            setStatusText(texts::StatusNoGamesets);
+            return;
+        }
+        repaint();
+    }
+}
+
+void frmCardInstall::Check1_Click(int row)
+{
+    const int k = m_list.entryOfRow(row);
+    if (m_list.isEntry(k))
+        m_list.setGamesetSelected(k, Check1[row]->isChecked() ? 1 : 0);
+}
+
+// Sets a check box as the program does: its click handler runs as for the user's click.
+void frmCardInstall::setCheckValue(int row, int value)
+{
+    {
+        const QSignalBlocker blocker(Check1[row]);
+        Check1[row]->setChecked(value == 1);
+    }
+    Check1_Click(row);
+}
+
+void frmCardInstall::ShowPage()
+{
+    for (int row = 1; row <= RowsPerPage; ++row) {
+        const int k = m_list.entryOfRow(row);
+        setCheckValue(row, m_list.GamesetSelected(k));
+        const QString& title = m_list.GamesetTitles(k);
+        labTitle[row]->setFittedText(title);
+        Check1[row]->setEnabled(!title.isEmpty());
+    }
+}
+
+void frmCardInstall::cmdDown_Click()
+{
+    if (m_list.nextPage())
+        ShowPage();
+}
+
+void frmCardInstall::cmdUp_Click()
+{
+    if (m_list.previousPage())
+        ShowPage();
+}
+
+void frmCardInstall::cmdInstall_Click()
+{
+    if (m_list.GamesetCount() > 0 && m_list.hasSelection())
+        BeginInstall();
+    else
+        m_services.messages.error(texts::NothingSelected, texts::ErrorTitle);
+}
+
+void frmCardInstall::BeginInstall()
+{
+    m_installing = true;
+    setSelectionVisible(false);
+    labText1->hide();
+    labText2->hide();
+
+    GamesetInstall install(m_services.files, m_services.messages, m_services.programFolder);
+    install.setStatusHandler([this](const QString& text) { showProgress(text); });
+    m_copying = true;
+    const bool installed = install.InstallGamesets(Dir1->path(), m_list);
+    m_copying = false;
+    if (installed)
+        finishInstall();
+}
+
+// Shows a step's status at once: the install runs on this thread and takes no input meanwhile.
+void frmCardInstall::showProgress(const QString& text)
+{
+    setStatusText(text);
+    repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmCardInstall::finishInstall()
+{
+    labText1->setFittedText(texts::CompleteText1);
+    labText2->setFittedText(texts::CompleteText2);
+    setTextColour(labText1, CompletionColour);
+    setTextColour(labText2, CompletionColour);
+    labText1->show();
+    labText2->show();
+    cmdExit->show();
+    cmdPlay->show();
+    m_list.clearSelection();
+    for (int row = 1; row <= RowsPerPage; ++row)
+        setCheckValue(row, 0);
+    setSelectionVisible(true);
+    m_installing = false;
+}
+
+void frmCardInstall::setSelectionVisible(bool visible)
+{
+    for (int row = 1; row <= RowsPerPage; ++row) {
+        Check1[row]->setVisible(visible);
+        labTitle[row]->setVisible(visible);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{labSelect, labGameTitle, cmdUp, cmdDown,
+                                                            cmdInstall, Drive1, Dir1})
+        control->setVisible(visible);
+}
+
+void frmCardInstall::cmdPlay_Click()
+{
+    const QString game = m_services.inProgramFolder(texts::GameProgram);
+    if (m_services.processes.startDetached(game))
+        close();
+    else
+        m_services.messages.error(texts::GameNotStarted, texts::ErrorTitle);
+}
+
+void frmCardInstall::cmdExit_Click()
+{
+    close();
+}
+
+void frmCardInstall::mnuExit_Click()
+{
+    if (m_services.messages.askYesNo(texts::AskExit, texts::ProgramTitle))
+        close();
+}
+
+// While files are copied the screen repaints but does not close: the copy runs to its end.
+void frmCardInstall::closeEvent(QCloseEvent* event)
+{
+    if (m_copying)
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
+}
+
+void frmCardInstall::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+}
+
+} // namespace installer

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "installer/gamesetlist.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+
+namespace platform {
+struct Services;
+}
+
+namespace installer {
+
+class BackgroundPanel;
+class FittedLabel;
+class FolderList;
+
+// The installer's one screen: pick a drive and folder, tick the gamesets found there and
+// install them into the program folder. Closing it ends the installer.
+class frmCardInstall : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `startFolder` is the folder list's first folder (the process's current folder).
+    frmCardInstall(platform::Services& services, const QString& startFolder,
+                   QWidget* parent = nullptr);
+
+    // Lists the gamesets of the starting folder.
+    void load();
+
+    const GamesetList& gamesets() const { return m_list; }
+    QString statusText() const;
+    bool isInstalling() const { return m_installing; }
+
+    // Controls, arrays indexed from 1 (element 0 is unused).
+    FittedLabel* labText1;
+    FittedLabel* Label4;
+    FittedLabel* labText2;
+    FittedLabel* labSelect;
+    FittedLabel* labGameTitle;
+    std::array<QCheckBox*, RowsPerPage + 1> Check1{};
+    std::array<FittedLabel*, RowsPerPage + 1> labTitle{};
+    QPushButton* cmdUp;
+    QPushButton* cmdDown;
+    QComboBox* Drive1;
+    FolderList* Dir1;
+    QPushButton* cmdInstall;
+    QPushButton* cmdPlay;
+    QPushButton* cmdExit;
+    QStatusBar* StatusBar1;
+    QAction* mnuExit;
+
+    // Event handlers, also run when the program sets a control's value.
+    void Drive1_Change();
+    void Dir1_Change();
+    void Check1_Click(int row);
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void cmdInstall_Click();
+    void cmdPlay_Click();
+    void cmdExit_Click();
+    void mnuExit_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void connectHandlers();
+    void selectStartDrive();
+    void ScanGamesets();
+    void ShowPage();
+    void BeginInstall();
+    void finishInstall();
+    void setSelectionVisible(bool visible);
+    void setCheckValue(int row, int value);
+    void setStatusText(const QString& text);
+    void showProgress(const QString& text);
+
+    platform::Services& m_services;
+    GamesetList m_list;
+    BackgroundPanel* m_panel;
+    FittedLabel* m_status;
+    bool m_installing = false;
+    bool m_copying = false;
+    bool m_centred = false;
+};
+
+} // namespace installer

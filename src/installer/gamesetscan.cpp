@@ -1,0 +1,31 @@
+#include "installer/gamesetscan.h"
+
+#include "platform/filesystem.h"
+#include "records/gameset.h"
+#include "records/recordfile.h"
+
+namespace installer {
+
+bool ScanGamesets(const platform::FileSystem& files, const QString& folder, GamesetList& list)
+{
+    const QStringList entries =
+        files.findEntries(folder, QStringLiteral("*.twd"), platform::EntryKinds::FilesAndFolders);
+    for (const QString& entry : entries) {
+        const auto bytes = records::readWholeFile(folder + '/' + entry);
+        if (!bytes)
+            return false;
+        if (const auto title = records::findTitleName(*bytes))
+            list.add(entry.chopped(4), records::displayText(*title));
+    }
+    return true;
+}
+
+QString foundStatus(const GamesetList& list)
+{
+    QString status = QStringLiteral("Found %1 Gamesets.").arg(list.found());
+    if (list.notListed() > 0)
+        status += QStringLiteral("  Only the first %1 are listed.").arg(MaxGamesets);
+    return status;
+}
+
+} // namespace installer

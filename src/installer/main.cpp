@@ -1,0 +1,19 @@
+// The gameset installer: copies gamesets from the product disc or any folder into the
+// program folder and records their categories.
+#include "installer/frmcardinstall.h"
+#include "installer/installertexts.h"
+#include "platform/qtservices.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(installer::texts::ProgramTitle));
+    platform::QtServices services(QString::fromUtf8(installer::texts::ProgramTitle));
+    auto* screen = new installer::frmCardInstall(services.services(), QDir::currentPath());
+    screen->load();
+    screen->show();
+    return QApplication::exec();
+}
