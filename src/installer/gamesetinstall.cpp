@@ -95,8 +95,12 @@ bool GamesetInstall::recordCategories(const GamesetList& list)
     if (!index)
         return false;
     for (int k = 1; k <= list.GamesetCount(); ++k) {
-        if (list.GamesetSelected(k) == 1 &&
-            !index->recordCategory(list.GamesetTitles(k), list.GamesetNames(k)))
+        if (list.GamesetSelected(k) != 1)
+            continue;
+        // A category needs a name to be listed: a gameset without a title goes by its own.
+        const QString& title = list.GamesetTitles(k);
+        const QString& name = list.GamesetNames(k);
+        if (!index->recordCategory(title.isEmpty() ? name : title, name))
             return false;
     }
     return index->write();

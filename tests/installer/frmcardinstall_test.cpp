@@ -1,0 +1,367 @@
+#include "gamesetfolders.h"
+#include "installer/fittedlabel.h"
+#include "installer/folderlist.h"
+#include "installer/frmcardinstall.h"
+#include "support/testservices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using gamesetfolders::writeFile;
+using gamesetfolders::writeGameset;
+using installer::frmCardInstall;
+using platform::MessageButton;
+
+namespace {
+
+const QString NoGamesets = "No Gameset (.TWD) files found in this directory.";
+
+class CardInstallScreen : public testing::Test {
+protected:
+    void TearDown() override { delete screen.data(); }
+
+    // Writes `count` gamesets titled "Title 1" and so on.
+    void writeGamesets(const QString& folder, int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            writeGameset(folder, QStringLiteral("set%1").arg(i), "Title " + QByteArray::number(i));
+    }
+
+    frmCardInstall& open(const QString& folder)
+    {
+        screen = new frmCardInstall(services, folder);
+        screen->load();
+        screen->show();
+        return *screen;
+    }
+
+    QStringList rowTitles() const
+    {
+        QStringList titles;
+        for (int row = 1; row <= 10; ++row)
+            titles << screen->labTitle[row]->fullText();
+        return titles;
+    }
+    QList<bool> rowsEnabled() const
+    {
+        QList<bool> enabled;
+        for (int row = 1; row <= 10; ++row)
+            enabled << screen->Check1[row]->isEnabled();
+        return enabled;
+    }
+    void clickRow(int row) { QTest::mouseClick(screen->Check1[row], Qt::LeftButton); }
+    bool shown(const QWidget* widget) const { return !widget->isHidden(); }
+
+    support::TestServices services;
+    QTemporaryDir source;
+    QPointer<frmCardInstall> screen;
+};
+
+TEST_F(CardInstallScreen, ElevenGamesetsPageByTenAndKeepTheirTicks)
+{
+    writeGamesets(source.path(), 11);
+    frmCardInstall& form = open(source.path());
+    const auto& list = form.gamesets();
+
+    EXPECT_EQ(form.statusText(), "Found 11 Gamesets.");
+    EXPECT_TRUE(shown(form.cmdUp));
+    EXPECT_TRUE(shown(form.cmdDown));
+    QStringList firstPage;
+    for (int k = 1; k <= 10; ++k)
+        firstPage << list.GamesetTitles(k);
+    EXPECT_EQ(rowTitles(), firstPage);
+    clickRow(3);
+    EXPECT_EQ(list.GamesetSelected(3), 1);
+
+    QTest::mouseClick(form.cmdDown, Qt::LeftButton);
+    QStringList secondPage(10);
+    secondPage[0] = list.GamesetTitles(11);
+    EXPECT_EQ(rowTitles(), secondPage);
+    EXPECT_EQ(rowsEnabled(), QList<bool>({true, false, false, false, false, false, false, false,
+                                          false, false}));
+    EXPECT_FALSE(form.Check1[1]->isChecked());
+    clickRow(1);
+    EXPECT_EQ(list.GamesetSelected(11), 1);
+
+    QTest::mouseClick(form.cmdDown, Qt::LeftButton);
+    EXPECT_EQ(list.PageIndex(), 1);
+    EXPECT_EQ(rowTitles(), secondPage);
+
+    QTest::mouseClick(form.cmdUp, Qt::LeftButton);
+    EXPECT_EQ(rowTitles(), firstPage);
+    EXPECT_TRUE(form.Check1[3]->isChecked());
+    EXPECT_FALSE(form.Check1[1]->isChecked());
+    EXPECT_EQ(list.GamesetSelected(3), 1);
+    EXPECT_EQ(list.GamesetSelected(11), 1);
+
+    QStringList all = firstPage << secondPage[0];
+    all.sort();
+    QStringList written;
+    for (int i = 1; i <= 11; ++i)
+        written << QStringLiteral("Title %1").arg(i);
+    written.sort();
+    EXPECT_EQ(all, written);
+}
+
+TEST_F(CardInstallScreen, TenGamesetsShowNoPagingButtons)
+{
+    writeGamesets(source.path(), 10);
+    frmCardInstall& form = open(source.path());
+
+    EXPECT_EQ(form.statusText(), "Found 10 Gamesets.");
+    EXPECT_FALSE(shown(form.cmdUp));
+    EXPECT_FALSE(shown(form.cmdDown));
+    EXPECT_EQ(rowsEnabled(), QList<bool>(10, true));
+}
+
+// The scan enables every row it fills; a page shown again enables only rows with a title.
+TEST_F(CardInstallScreen, AnEmptyTitleIsTickableUntilThePageIsShownAgain)
+{
+    writeGamesets(source.path(), 10);
+    writeFile(source.path(), "blank.twd", "\"TITLE:   \"\r\n\"T a\"\r\n");
+    frmCardInstall& form = open(source.path());
+    const auto& list = form.gamesets();
+    ASSERT_EQ(list.GamesetCount(), 11);
+    int blank = 0;
+    for (int k = 1; k <= 11; ++k)
+        if (list.GamesetNames(k) == "blank")
+            blank = k;
+    ASSERT_GT(blank, 0);
+    EXPECT_EQ(rowsEnabled(), QList<bool>(10, true));
+
+    QTest::mouseClick(form.cmdDown, Qt::LeftButton);
+    EXPECT_EQ(form.Check1[1]->isEnabled(), blank != 11);
+
+    QTest::mouseClick(form.cmdUp, Qt::LeftButton);
+    for (int row = 1; row <= 10; ++row) {
+        EXPECT_EQ(form.Check1[row]->isEnabled(), row != blank) << row;
+        EXPECT_EQ(form.labTitle[row]->fullText().isEmpty(), row == blank) << row;
+    }
+}
+
+TEST_F(CardInstallScreen, AFolderWithoutGamesetsAndAnUnreadableOne)
+{
+    frmCardInstall& form = open(source.path());
+    EXPECT_EQ(form.statusText(), "Found 0 Gamesets.");
+
+    QDir(source.path()).mkpath("empty");
+    form.Dir1->setPath(source.path() + "/empty");
+    EXPECT_EQ(form.statusText(), NoGamesets);
+
+    QDir(source.path()).mkpath("broken/folder.twd");
+    form.Dir1->setPath(source.path() + "/broken");
+    EXPECT_EQ(form.statusText(), NoGamesets);
+}
+
+TEST_F(CardInstallScreen, ChangingTheFolderClearsEveryTick)
+{
+    writeGamesets(source.path(), 12);
+    writeGamesets(source.path() + "/other", 2);
+    frmCardInstall& form = open(source.path());
+    clickRow(2);
+    QTest::mouseClick(form.cmdDown, Qt::LeftButton);
+    clickRow(1);
+
+    form.Dir1->setPath(source.path() + "/other");
+
+    const auto& list = form.gamesets();
+    EXPECT_EQ(form.statusText(), "Found 2 Gamesets.");
+    EXPECT_EQ(list.PageIndex(), 0);
+    EXPECT_FALSE(list.hasSelection());
+    EXPECT_EQ(rowsEnabled(), QList<bool>({true, true, false, false, false, false, false, false,
+                                          false, false}));
+    for (int row = 1; row <= 10; ++row)
+        EXPECT_FALSE(form.Check1[row]->isChecked()) << row;
+    EXPECT_TRUE(shown(form.cmdDown)) << "a scan never hides the paging buttons";
+}
+
+TEST_F(CardInstallScreen, ChoosingTheDiscDriveOpensItsGamesetFolder)
+{
+    QTemporaryDir disc;
+    const QString gamesets = disc.path() + "/Twindle Association Install/GameSets";
+    writeGamesets(gamesets, 2);
+    QTemporaryDir emptyDrive;
+    services.drives.setDrives({"/", disc.path(), emptyDrive.path(), "/no/such/drive"});
+    frmCardInstall& form = open(source.path());
+    ASSERT_EQ(form.Drive1->currentIndex(), 0);
+
+    form.Drive1->setCurrentIndex(1);
+    EXPECT_EQ(form.Dir1->path(), gamesets);
+    EXPECT_EQ(form.statusText(), "Found 2 Gamesets.");
+    EXPECT_EQ(form.gamesets().GamesetCount(), 2);
+
+    form.Drive1->setCurrentIndex(2);
+    EXPECT_EQ(form.Dir1->path(), emptyDrive.path());
+    EXPECT_EQ(form.statusText(), NoGamesets);
+    EXPECT_EQ(form.gamesets().GamesetCount(), 0);
+
+    form.Drive1->setCurrentIndex(3);
+    EXPECT_EQ(form.Dir1->path(), emptyDrive.path());
+    EXPECT_EQ(form.statusText(), NoGamesets);
+    EXPECT_TRUE(services.messages.shown().isEmpty());
+}
+
+TEST_F(CardInstallScreen, TheFolderListMovesIntoAnActivatedSubFolder)
+{
+    QDir(source.path()).mkpath("inner");
+    writeGamesets(source.path() + "/inner", 1);
+    frmCardInstall& form = open(source.path());
+    QSignalSpy changes(form.Dir1, &installer::FolderList::pathChanged);
+    const auto found = form.Dir1->findItems("inner", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+
+    emit form.Dir1->itemActivated(found.first(), 0);
+
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(form.Dir1->path(), source.path() + "/inner");
+    EXPECT_EQ(form.statusText(), "Found 1 Gamesets.");
+}
+
+TEST_F(CardInstallScreen, InstallingWithNothingTickedOnlySaysSo)
+{
+    writeGamesets(source.path(), 2);
+    frmCardInstall& form = open(source.path());
+    services.messages.expect(MessageButton::Ok);
+
+    QTest::mouseClick(form.cmdInstall, Qt::LeftButton);
+
+    EXPECT_EQ(services.messages.texts(), QStringList({"No gamesets have been selected."}));
+    EXPECT_EQ(services.messages.last().title, "QORVEL Game Install Error!");
+    EXPECT_FALSE(form.isInstalling());
+    EXPECT_TRUE(shown(form.Dir1));
+}
+
+TEST_F(CardInstallScreen, AfterAnInstallTheScreenOffersMore)
+{
+    writeGamesets(source.path(), 3);
+    services.writeFile("qorvel.ini", "");
+    frmCardInstall& form = open(source.path());
+    clickRow(1);
+    clickRow(3);
+
+    QTest::mouseClick(form.cmdInstall, Qt::LeftButton);
+
+    EXPECT_EQ(form.statusText(), "Files copied and QORVEL.INI updated with categories.");
+    EXPECT_EQ(form.labText1->fullText(),
+              "The gameset installation is complete.  You may now start Twindle Zodovovavor, and "
+              "play with these categories.");
+    EXPECT_EQ(form.labText2->fullText(),
+              "To install another gameset, navigate to a new directory and select another gameset.");
+    EXPECT_EQ(form.labText2->palette().color(QPalette::WindowText), QColor(255, 192, 192));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form.labText1, form.labText2, form.labSelect, form.labGameTitle, form.cmdUp,
+             form.cmdDown, form.cmdInstall, form.Drive1, form.Dir1, form.cmdPlay, form.cmdExit})
+        EXPECT_TRUE(shown(control)) << control->metaObject()->className();
+    EXPECT_FALSE(form.gamesets().hasSelection());
+    for (int row = 1; row <= 10; ++row)
+        EXPECT_FALSE(form.Check1[row]->isChecked()) << row;
+    EXPECT_EQ(rowsEnabled(), QList<bool>({true, true, true, false, false, false, false, false,
+                                          false, false}));
+    EXPECT_TRUE(QFileInfo(services.path(form.gamesets().GamesetNames(3) + "/set1.twd")).isFile());
+
+    const QStringList before = rowTitles();
+    QTest::mouseClick(form.cmdDown, Qt::LeftButton);
+    QTest::mouseClick(form.cmdUp, Qt::LeftButton);
+    EXPECT_EQ(form.gamesets().PageIndex(), 0);
+    EXPECT_EQ(rowTitles(), before);
+}
+
+TEST_F(CardInstallScreen, AFailedInstallKeepsOnlyTheWaysOut)
+{
+    writeGamesets(source.path(), 2);
+    frmCardInstall& form = open(source.path());
+    clickRow(1);
+    services.messages.expect(MessageButton::Ok);
+
+    QTest::mouseClick(form.cmdInstall, Qt::LeftButton);
+
+    EXPECT_EQ(services.messages.texts(), QStringList({"There was an error accessing QORVEL.INI."}));
+    EXPECT_TRUE(form.isInstalling());
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form.labText1, form.labText2, form.labSelect, form.labGameTitle, form.cmdInstall,
+             form.Drive1, form.Dir1, form.Check1[1], form.labTitle[1]})
+        EXPECT_FALSE(shown(control)) << control->metaObject()->className();
+    EXPECT_TRUE(shown(form.cmdPlay));
+    EXPECT_TRUE(shown(form.cmdExit));
+    EXPECT_EQ(form.statusText(), "Done copying cardsets.  Updating QORVEL.INI file with categories.");
+}
+
+TEST_F(CardInstallScreen, ReturnToTheGameStartsItAndCloses)
+{
+    frmCardInstall& form = open(source.path());
+
+    QTest::mouseClick(form.cmdPlay, Qt::LeftButton);
+
+    ASSERT_EQ(services.processes.started().size(), 1);
+    EXPECT_EQ(services.processes.started().first().program,
+              services.path("twindle association version"));
+    EXPECT_TRUE(services.processes.started().first().arguments.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+}
+
+TEST_F(CardInstallScreen, AGameThatCannotStartIsReportedAndTheScreenStays)
+{
+    frmCardInstall& form = open(source.path());
+    services.processes.setFailing(true);
+    services.messages.expect(MessageButton::Ok);
+
+    QTest::mouseClick(form.cmdPlay, Qt::LeftButton);
+
+    ASSERT_EQ(services.messages.shown().size(), 1);
+    EXPECT_EQ(services.messages.last().icon, platform::MessageIcon::Error);
+    EXPECT_TRUE(services.messages.last().text.contains("could not be started"));
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(CardInstallScreen, FileExitAsksFirstAndExitDoesNot)
+{
+    frmCardInstall& form = open(source.path());
+    services.messages.expect(MessageButton::No);
+    form.mnuExit->trigger();
+    ASSERT_EQ(services.messages.shown().size(), 1);
+    const platform::MessageRequest& question = services.messages.last();
+    EXPECT_EQ(question.text, "Are you sure you want to exit?");
+    EXPECT_EQ(question.title, "QORVEL Game Install");
+    EXPECT_EQ(question.icon, platform::MessageIcon::None);
+    EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultButton, MessageButton::No);
+    EXPECT_TRUE(form.isVisible());
+
+    services.messages.expect(MessageButton::Yes);
+    form.mnuExit->trigger();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(CardInstallScreen, ExitClosesAtOnce)
+{
+    frmCardInstall& form = open(source.path());
+    QTest::mouseClick(form.cmdExit, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(services.messages.shown().isEmpty());
+}
+
+TEST_F(CardInstallScreen, TheWindowAndItsControlsHaveTheirPlaces)
+{
+    frmCardInstall& form = open(source.path());
+    EXPECT_EQ(form.windowTitle(), "Twindle Zodovovavor - Card Install - Version 1.1");
+    EXPECT_EQ(form.centralWidget()->width(), 636);
+    EXPECT_EQ(form.centralWidget()->height() + form.StatusBar1->height(), 462);
+    EXPECT_EQ(form.Check1[10]->geometry(), QRect(32, 392, 17, 17));
+    EXPECT_EQ(form.cmdExit->geometry(), QRect(400, 384, 185, 25));
+    EXPECT_EQ(form.labText1->fullText(),
+              "Please make sure your Twindle Zodovovavor CD-Rom is in the drive and direct the "
+              "Drive window to your CD-Rom drive.");
+
+    form.resize(900, 700);
+    EXPECT_EQ(form.cmdExit->geometry(), QRect(400, 384, 185, 25));
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+#include "gamesetfolders.h"
+#include "installer/gamesetinstall.h"
+#include "installer/gamesetlist.h"
+#include "installer/gamesetscan.h"
+#include "support/testservices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using gamesetfolders::readFile;
+using gamesetfolders::writeFile;
+using gamesetfolders::writeGameset;
+using installer::GamesetList;
+using platform::MessageButton;
+
+namespace {
+
+class Install : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(source.isValid());
+        writeGameset(source.path(), "cats", "Cats");
+        writeFile(source.path(), "cat.wav", "RIFF cat");
+        writeFile(source.path(), "cat.gif", "GIF89a cat");
+        services.writeFile("qorvel.ini", "\"[Categories]\"\r\n");
+    }
+
+    // Scans `folder`, ticks `names` and installs them; the status texts are kept.
+    bool install(const QString& folder, const QStringList& names)
+    {
+        list = GamesetList();
+        EXPECT_TRUE(installer::ScanGamesets(services.files, folder, list));
+        for (const QString& name : names)
+            EXPECT_TRUE(gamesetfolders::tick(list, name)) << name.toStdString();
+        installer::GamesetInstall installation(services.files, services.messages,
+                                               services.programFolder());
+        installation.setStatusHandler([this](const QString& text) { statuses << text; });
+        return installation.InstallGamesets(folder, list);
+    }
+
+    QString destination(const QString& name) const { return services.path("cats/" + name); }
+    QStringList entriesOf(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    support::TestServices services;
+    QTemporaryDir source;
+    GamesetList list;
+    QStringList statuses;
+};
+
+TEST_F(Install, CopiesEveryFileOfTheFolderAndAddsTheCategory)
+{
+    ASSERT_TRUE(install(source.path(), {"cats"}));
+
+    EXPECT_EQ(entriesOf(services.path("cats")), QStringList({"cat.gif", "cat.wav", "cats.twd"}));
+    EXPECT_EQ(readFile(destination("cat.wav")), "RIFF cat");
+    EXPECT_EQ(readFile(destination("cats.twd")), readFile(source.path() + "/cats.twd"));
+    EXPECT_EQ(services.readFile("qorvel.ini"), "\"[Categories]\"\r\n\"category=Cats.cats\"\r\n");
+    EXPECT_TRUE(statuses.contains("Copying " + source.path() + "/cat.wav   to   " +
+                                  destination("cat.wav")));
+    ASSERT_GE(statuses.size(), 2);
+    EXPECT_EQ(statuses.at(statuses.size() - 2),
+              "Done copying cardsets.  Updating QORVEL.INI file with categories.");
+    EXPECT_EQ(statuses.last(), "Files copied and QORVEL.INI updated with categories.");
+    EXPECT_TRUE(services.messages.shown().isEmpty());
+}
+
+TEST_F(Install, ASecondInstallDeletesEachFileFirstAndKeepsTheOthers)
+{
+    ASSERT_TRUE(install(source.path(), {"cats"}));
+    writeFile(services.path("cats"), "my notes.txt", "mine");
+    writeFile(source.path(), "cat.wav", "RIFF louder cat");
+    statuses.clear();
+
+    ASSERT_TRUE(install(source.path(), {"cats"}));
+
+    for (const char* name : {"cat.wav", "cat.gif", "cats.twd"})
+        EXPECT_TRUE(statuses.contains("Deleting Existing " + destination(name))) << name;
+    qsizetype lastDelete = -1;
+    qsizetype firstCopy = -1;
+    for (qsizetype i = 0; i < statuses.size(); ++i) {
+        if (statuses[i].startsWith("Deleting Existing "))
+            lastDelete = i;
+        if (firstCopy < 0 && statuses[i].startsWith("Copying "))
+            firstCopy = i;
+    }
+    EXPECT_LT(lastDelete, firstCopy);
+    EXPECT_EQ(readFile(destination("cat.wav")), "RIFF louder cat");
+    EXPECT_EQ(readFile(destination("my notes.txt")), "mine");
+    EXPECT_EQ(services.readFile("qorvel.ini"), "\"[Categories]\"\r\n\"category=Cats.cats\"\r\n");
+}
+
+TEST_F(Install, FromItsOwnFolderItCopiesNothingButRecordsTheCategory)
+{
+    const QString own = services.path("cats");
+    writeGameset(own, "cats", "Own Cats");
+    writeFile(own, "meow.wav", "RIFF");
+    services.messages.expect(MessageButton::Ok);
+
+    ASSERT_TRUE(install(own, {"cats"}));
+
+    ASSERT_EQ(services.messages.shown().size(), 1);
+    EXPECT_EQ(services.messages.last().text,
+              "Source and Destination are the same.  Files WILL NOT be copied, but the "
+              "QORVEL.INI will be updated with this category.");
+    EXPECT_EQ(services.messages.last().title, "QORVEL Information!");
+    EXPECT_EQ(services.messages.last().icon, platform::MessageIcon::Information);
+    EXPECT_EQ(entriesOf(own), QStringList({"cats.twd", "meow.wav"}));
+    EXPECT_FALSE(statuses.join('\n').contains("Copying"));
+    EXPECT_EQ(services.readFile("qorvel.ini"),
+              "\"[Categories]\"\r\n\"category=Own Cats.cats\"\r\n");
+}
+
+TEST_F(Install, TheSameFolderUnderAnotherNameIsNotCopiedOntoItself)
+{
+    const QString own = services.path("cats");
+    writeGameset(own, "cats", "Cats");
+    const QString link = source.path() + "/link";
+    ASSERT_TRUE(QFile::link(own, link));
+    services.messages.expect(MessageButton::Ok);
+
+    ASSERT_TRUE(install(link, {"cats"}));
+
+    EXPECT_EQ(services.messages.last().title, "QORVEL Information!");
+    EXPECT_EQ(readFile(own + "/cats.twd"), "\"title:Cats\"\r\n\"T cats\"\r\n\"T pair\"\r\n");
+}
+
+// Each failure: one error box, the install ends at once and no category is recorded.
+struct FailureCase {
+    const char* description;
+    std::function<void(Install&)> arrange;
+    const char* message;
+};
+
+class InstallFailure : public Install, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(InstallFailure, ShowsItsMessageAndRecordsNothing)
+{
+    GetParam().arrange(*this);
+    const QByteArray indexBefore = services.readFile("qorvel.ini");
+    services.messages.expect(MessageButton::Ok);
+
+    EXPECT_FALSE(install(source.path(), {"cats"}));
+
+    ASSERT_EQ(services.messages.shown().size(), 1);
+    EXPECT_EQ(services.messages.last().text, GetParam().message);
+    EXPECT_EQ(services.messages.last().title, "QORVEL Game Install Error!");
+    EXPECT_EQ(services.messages.last().icon, platform::MessageIcon::Error);
+    EXPECT_EQ(services.readFile("qorvel.ini"), indexBefore);
+    EXPECT_FALSE(statuses.contains("Files copied and QORVEL.INI updated with categories."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, InstallFailure,
+    testing::Values(
+        FailureCase{"SubFolderInSource",
+                    [](Install& t) { QDir(t.source.path()).mkdir("extras"); },
+                    "There was an error copying a file."},
+        FailureCase{"ReadOnlyFileInDestination",
+                    [](Install& t) {
+                        const QString locked = writeFile(t.services.path("cats"), "cat.wav", "old");
+                        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadUser);
+                    },
+                    "There was an error replacing a file."},
+        FailureCase{"DestinationIsAFile",
+                    [](Install& t) { t.services.writeFile("cats", "not a folder"); },
+                    "There was an error copying a file."}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.description; });
+
+TEST_F(Install, AReadOnlyFileStopsEverythingAfterIt)
+{
+    const QString locked = writeFile(services.path("cats"), "cat.wav", "old");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadUser);
+    services.messages.expect(MessageButton::Ok);
+
+    EXPECT_FALSE(install(source.path(), {"cats"}));
+
+    EXPECT_EQ(readFile(locked), "old");
+    EXPECT_FALSE(statuses.join('\n').contains("Copying"));
+}
+
+TEST_F(Install, WithoutACategoryIndexTheFilesAreCopiedAndNoIndexIsMade)
+{
+    QFile::remove(services.path("qorvel.ini"));
+    services.messages.expect(MessageButton::Ok);
+
+    EXPECT_FALSE(install(source.path(), {"cats"}));
+
+    EXPECT_EQ(services.messages.texts(), QStringList({"There was an error accessing QORVEL.INI."}));
+    EXPECT_EQ(entriesOf(services.path("cats")), QStringList({"cat.gif", "cat.wav", "cats.twd"}));
+    EXPECT_EQ(entriesOf(services.programFolder()), QStringList({"cats"}));
+}
+
+TEST_F(Install, GamesetsNewToTheIndexAreAddedInListOrder)
+{
+    writeGameset(source.path(), "dogs", "Dogs");
+    writeGameset(source.path(), "birds", "Birds");
+
+    ASSERT_TRUE(install(source.path(), {"dogs", "cats", "birds"}));
+
+    QByteArray expected = "\"[Categories]\"\r\n";
+    for (int k = 1; k <= list.GamesetCount(); ++k)
+        expected += "\"category=" + list.GamesetTitles(k).toUtf8() + '.' +
+                    list.GamesetNames(k).toUtf8() + "\"\r\n";
+    EXPECT_EQ(services.readFile("qorvel.ini"), expected);
+    // Every folder receives every file of the source folder.
+    EXPECT_EQ(entriesOf(services.path("dogs")).size(), 6);
+}
+
+TEST_F(Install, AnExistingStatementIsReplacedInPlace)
+{
+    services.writeFile("qorvel.ini", "\"CATEGORY=Old Cats.CATS\"\r\n"
+                                     "\"category=Wild Cats.wildcats\"\r\n"
+                                     "; hand-written note\r\n");
+
+    ASSERT_TRUE(install(source.path(), {"cats"}));
+
+    EXPECT_EQ(services.readFile("qorvel.ini"), "\"category=Cats.cats\"\r\n"
+                                               "\"category=Wild Cats.wildcats\"\r\n"
+                                               "\"; hand-written note\"\r\n");
+}
+
+TEST_F(Install, ANameThatIsNoPlainFolderNameIsRefused)
+{
+    writeGameset(source.path(), "up\\..", "Escape");
+    services.messages.expect(MessageButton::Ok);
+
+    EXPECT_FALSE(install(source.path(), {"up\\.."}));
+
+    EXPECT_EQ(services.messages.texts(), QStringList({"There was an error copying a file."}));
+    EXPECT_EQ(entriesOf(services.programFolder()), QStringList({"qorvel.ini"}));
+}
+
+TEST_F(Install, AGamesetWithoutTitleIsRecordedUnderItsName)
+{
+    writeFile(source.path(), "blank.twd", "\"title:  \"\r\n\"T a\"\r\n\"T b\"\r\n");
+
+    ASSERT_TRUE(install(source.path(), {"blank"}));
+
+    EXPECT_EQ(services.readFile("qorvel.ini"), "\"[Categories]\"\r\n\"category=blank.blank\"\r\n");
+}
+
+} // namespace
