@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-namespace installer {
+namespace installer
+{
 
 BackgroundPanel::BackgroundPanel(QWidget* parent) : QWidget(parent) {}
 

@@ -3,10 +3,12 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace installer {
+namespace installer
+{
 
 // The installer's background picture, stretched over the whole panel.
-class BackgroundPanel : public QWidget {
+class BackgroundPanel : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -2,8 +2,10 @@
 
 #include <QFontMetrics>
 
-namespace installer {
-namespace {
+namespace installer
+{
+namespace
+{
 
 constexpr qreal SmallestPointSize = 6.0;
 constexpr qreal PointStep = 0.25;
@@ -49,7 +51,8 @@ void FittedLabel::fit()
 bool FittedLabel::fits(const QFont& font) const
 {
     const QFontMetrics metrics(font);
-    const QRect box = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const QRect box =
+        contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
     if (!wordWrap())
         return metrics.horizontalAdvance(text()) <= box.width() && metrics.height() <= box.height();
     const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20),

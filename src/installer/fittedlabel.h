@@ -2,12 +2,14 @@
 
 #include <QLabel>
 
-namespace installer {
+namespace installer
+{
 
 // A label whose font shrinks from its base size until the text fits the label, so that no
 // caption is ever clipped. A one-line text too long even at the smallest size (a long path)
 // is shortened in the middle, and shown whole in the label's tool tip.
-class FittedLabel : public QLabel {
+class FittedLabel : public QLabel
+{
     Q_OBJECT
 
 public:

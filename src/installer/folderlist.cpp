@@ -5,8 +5,10 @@
 #include <QHeaderView>
 #include <QStyle>
 
-namespace installer {
-namespace {
+namespace installer
+{
+namespace
+{
 
 constexpr int PathRole = Qt::UserRole;
 constexpr int IndentPixels = 8;

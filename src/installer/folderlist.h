@@ -2,12 +2,14 @@
 
 #include <QTreeWidget>
 
-namespace installer {
+namespace installer
+{
 
 // A folder list in the manner of a directory list box: the folders from the root down to the
 // current one, then the current folder's sub-folders. Activating an entry (double click or
 // Enter) moves into it; every change of the path is announced by pathChanged().
-class FolderList : public QTreeWidget {
+class FolderList : public QTreeWidget
+{
     Q_OBJECT
 
 public:

@@ -20,8 +20,10 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
-namespace installer {
-namespace {
+namespace installer
+{
+namespace
+{
 
 // Control places are in twips, 15 to the pixel, relative to the area below the menu bar.
 QRect twips(int left, int top, int width, int height)

@@ -3,7 +3,6 @@
 #include "installer/gamesetlist.h"
 
 #include <QMainWindow>
-
 #include <array>
 
 class QAction;
@@ -13,11 +12,13 @@ class QLabel;
 class QPushButton;
 class QStatusBar;
 
-namespace platform {
+namespace platform
+{
 struct Services;
 }
 
-namespace installer {
+namespace installer
+{
 
 class BackgroundPanel;
 class FittedLabel;
@@ -25,7 +26,8 @@ class FolderList;
 
 // The installer's one screen: pick a drive and folder, tick the gamesets found there and
 // install them into the program folder. Closing it ends the installer.
-class frmCardInstall : public QMainWindow {
+class frmCardInstall : public QMainWindow
+{
     Q_OBJECT
 
 public:

@@ -9,7 +9,8 @@
 
 #include <QFileInfo>
 
-namespace installer {
+namespace installer
+{
 
 GamesetInstall::GamesetInstall(platform::FileSystem& files, platform::MessageBoxes& messages,
                                QString programFolder)
@@ -119,7 +120,8 @@ bool GamesetInstall::isSameFolder(const QString& a, const QString& b) const
 
 bool GamesetInstall::listEntries(const QString& folder, QStringList& names) const
 {
-    names = m_files.findEntries(folder, QStringLiteral("*.*"), platform::EntryKinds::FilesAndFolders);
+    names =
+        m_files.findEntries(folder, QStringLiteral("*.*"), platform::EntryKinds::FilesAndFolders);
     names.removeAll(QStringLiteral("."));
     names.removeAll(QStringLiteral(".."));
     return names.size() <= records::MaxRecords;

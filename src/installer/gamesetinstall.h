@@ -2,22 +2,24 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
-namespace platform {
+namespace platform
+{
 class FileSystem;
 class MessageBoxes;
 } // namespace platform
 
-namespace installer {
+namespace installer
+{
 
 class GamesetList;
 
 // Copies the ticked gamesets of a source folder into folders of their own in the program
 // folder, then records their categories in the category index, read once and written once.
 // Each failure is shown in one message box and ends the install at once.
-class GamesetInstall {
+class GamesetInstall
+{
 public:
     GamesetInstall(platform::FileSystem& files, platform::MessageBoxes& messages,
                    QString programFolder);
@@ -35,8 +37,7 @@ private:
     bool copyGameset(const QString& source, const QString& name);
     bool deleteExisting(const QString& destination, const QStringList& names);
     bool copyEntries(const QString& source, const QString& destination);
-    bool replaceGamesetFile(const QString& source, const QString& destination,
-                            const QString& name);
+    bool replaceGamesetFile(const QString& source, const QString& destination, const QString& name);
     bool recordCategories(const GamesetList& list);
     bool isSameFolder(const QString& a, const QString& b) const;
     // The names of the entries of `folder`, sub-folders included; false when there are too many.

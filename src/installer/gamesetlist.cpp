@@ -1,6 +1,7 @@
 #include "installer/gamesetlist.h"
 
-namespace installer {
+namespace installer
+{
 
 GamesetList::GamesetList()
     : m_names(MaxGamesets + 1), m_titles(MaxGamesets + 1), m_selected(MaxGamesets + 1, 0)

@@ -3,14 +3,16 @@
 #include <QList>
 #include <QString>
 
-namespace installer {
+namespace installer
+{
 
 inline constexpr int MaxGamesets = 100;
 inline constexpr int RowsPerPage = 10;
 
 // The gamesets found in the folder shown, which of them are ticked, and the page of ten rows
 // on screen. Entries are numbered from 1; row i of the page shows entry 10 x PageIndex + i.
-class GamesetList {
+class GamesetList
+{
 public:
     GamesetList();
 

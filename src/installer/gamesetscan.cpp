@@ -4,7 +4,8 @@
 #include "records/gameset.h"
 #include "records/recordfile.h"
 
-namespace installer {
+namespace installer
+{
 
 bool ScanGamesets(const platform::FileSystem& files, const QString& folder, GamesetList& list)
 {

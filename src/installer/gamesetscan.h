@@ -4,11 +4,13 @@
 
 #include <QString>
 
-namespace platform {
+namespace platform
+{
 class FileSystem;
 }
 
-namespace installer {
+namespace installer
+{
 
 // Adds every gameset file of `folder` (an entry ending in ".twd", any case, in the file system's
 // order) that holds a title record to `list`. False when a file cannot be read; the gamesets

@@ -1,15 +1,17 @@
 #pragma once
 
 // The installer's own texts, as the user sees them.
-namespace installer::texts {
+namespace installer::texts
+{
 
 inline constexpr char Caption[] = "Twindle Zodovovavor - Card Install - Version 1.1";
 inline constexpr char ProgramTitle[] = "QORVEL Game Install";
 inline constexpr char ErrorTitle[] = "QORVEL Game Install Error!";
 inline constexpr char SameFolderTitle[] = "QORVEL Information!";
 
-inline constexpr char Text1[] = "Please make sure your Twindle Zodovovavor CD-Rom is in the drive and "
-                                "direct the Drive window to your CD-Rom drive.";
+inline constexpr char Text1[] =
+    "Please make sure your Twindle Zodovovavor CD-Rom is in the drive and "
+    "direct the Drive window to your CD-Rom drive.";
 inline constexpr char Text2[] =
     "If you have .TWD files in a location other than the Twindle Zodovovavor CD-Rom, you may use "
     "the Drive and Directory windows to find those as well.";
@@ -26,8 +28,9 @@ inline constexpr char StatusDoneCopying[] =
 inline constexpr char StatusInstalled[] = "Files copied and QORVEL.INI updated with categories.";
 
 inline constexpr char NothingSelected[] = "No gamesets have been selected.";
-inline constexpr char SameFolder[] = "Source and Destination are the same.  Files WILL NOT be "
-                                     "copied, but the QORVEL.INI will be updated with this category.";
+inline constexpr char SameFolder[] =
+    "Source and Destination are the same.  Files WILL NOT be "
+    "copied, but the QORVEL.INI will be updated with this category.";
 inline constexpr char CopyError[] = "There was an error copying a file.";
 inline constexpr char ReplaceError[] = "There was an error replacing a file.";
 inline constexpr char IndexError[] = "There was an error accessing QORVEL.INI.";

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,11 +20,13 @@ using gamesetfolders::writeGameset;
 using installer::frmCardInstall;
 using platform::MessageButton;
 
-namespace {
+namespace
+{
 
 const QString NoGamesets = "No Gameset (.TWD) files found in this directory.";
 
-class CardInstallScreen : public testing::Test {
+class CardInstallScreen : public testing::Test
+{
 protected:
     void TearDown() override { delete screen.data(); }
 
@@ -84,8 +87,8 @@ TEST_F(CardInstallScreen, ElevenGamesetsPageByTenAndKeepTheirTicks)
     QStringList secondPage(10);
     secondPage[0] = list.GamesetTitles(11);
     EXPECT_EQ(rowTitles(), secondPage);
-    EXPECT_EQ(rowsEnabled(), QList<bool>({true, false, false, false, false, false, false, false,
-                                          false, false}));
+    EXPECT_EQ(rowsEnabled(),
+              QList<bool>({true, false, false, false, false, false, false, false, false, false}));
     EXPECT_FALSE(form.Check1[1]->isChecked());
     clickRow(1);
     EXPECT_EQ(list.GamesetSelected(11), 1);
@@ -175,8 +178,8 @@ TEST_F(CardInstallScreen, ChangingTheFolderClearsEveryTick)
     EXPECT_EQ(form.statusText(), "Found 2 Gamesets.");
     EXPECT_EQ(list.PageIndex(), 0);
     EXPECT_FALSE(list.hasSelection());
-    EXPECT_EQ(rowsEnabled(), QList<bool>({true, true, false, false, false, false, false, false,
-                                          false, false}));
+    EXPECT_EQ(rowsEnabled(),
+              QList<bool>({true, true, false, false, false, false, false, false, false, false}));
     for (int row = 1; row <= 10; ++row)
         EXPECT_FALSE(form.Check1[row]->isChecked()) << row;
     EXPECT_TRUE(shown(form.cmdDown)) << "a scan never hides the paging buttons";
@@ -252,8 +255,9 @@ TEST_F(CardInstallScreen, AfterAnInstallTheScreenOffersMore)
     EXPECT_EQ(form.labText1->fullText(),
               "The gameset installation is complete.  You may now start Twindle Zodovovavor, and "
               "play with these categories.");
-    EXPECT_EQ(form.labText2->fullText(),
-              "To install another gameset, navigate to a new directory and select another gameset.");
+    EXPECT_EQ(
+        form.labText2->fullText(),
+        "To install another gameset, navigate to a new directory and select another gameset.");
     EXPECT_EQ(form.labText2->palette().color(QPalette::WindowText), QColor(255, 192, 192));
     for (QWidget* control : std::initializer_list<QWidget*>{
              form.labText1, form.labText2, form.labSelect, form.labGameTitle, form.cmdUp,
@@ -262,8 +266,8 @@ TEST_F(CardInstallScreen, AfterAnInstallTheScreenOffersMore)
     EXPECT_FALSE(form.gamesets().hasSelection());
     for (int row = 1; row <= 10; ++row)
         EXPECT_FALSE(form.Check1[row]->isChecked()) << row;
-    EXPECT_EQ(rowsEnabled(), QList<bool>({true, true, true, false, false, false, false, false,
-                                          false, false}));
+    EXPECT_EQ(rowsEnabled(),
+              QList<bool>({true, true, true, false, false, false, false, false, false, false}));
     EXPECT_TRUE(QFileInfo(services.path(form.gamesets().GamesetNames(3) + "/set1.twd")).isFile());
 
     const QStringList before = rowTitles();
@@ -290,7 +294,8 @@ TEST_F(CardInstallScreen, AFailedInstallKeepsOnlyTheWaysOut)
         EXPECT_FALSE(shown(control)) << control->metaObject()->className();
     EXPECT_TRUE(shown(form.cmdPlay));
     EXPECT_TRUE(shown(form.cmdExit));
-    EXPECT_EQ(form.statusText(), "Done copying cardsets.  Updating QORVEL.INI file with categories.");
+    EXPECT_EQ(form.statusText(),
+              "Done copying cardsets.  Updating QORVEL.INI file with categories.");
 }
 
 TEST_F(CardInstallScreen, ReturnToTheGameStartsItAndCloses)

@@ -6,14 +6,16 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace gamesetfolders {
+namespace gamesetfolders
+{
 
 QString writeFile(const QString& folder, const QString& name, const QByteArray& contents)
 {
     const QString path = folder + '/' + name;
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(contents) != contents.size())
         return {};
     return path;
 }

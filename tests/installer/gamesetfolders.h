@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
-namespace installer {
+namespace installer
+{
 class GamesetList;
 }
 
 // Small gameset folders on the real file system for the installer's tests.
-namespace gamesetfolders {
+namespace gamesetfolders
+{
 
 // Writes `folder`/`name` (folders on the way are made) and returns its path.
 QString writeFile(const QString& folder, const QString& name, const QByteArray& contents);

@@ -15,9 +15,11 @@ using gamesetfolders::writeGameset;
 using installer::GamesetList;
 using platform::MessageButton;
 
-namespace {
+namespace
+{
 
-class Install : public testing::Test {
+class Install : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -47,6 +49,7 @@ protected:
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     }
 
+public:
     support::TestServices services;
     QTemporaryDir source;
     GamesetList list;
@@ -137,7 +140,14 @@ struct FailureCase {
     const char* message;
 };
 
-class InstallFailure : public Install, public testing::WithParamInterface<FailureCase> {};
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.description;
+}
+
+class InstallFailure : public Install, public testing::WithParamInterface<FailureCase>
+{
+};
 
 TEST_P(InstallFailure, ShowsItsMessageAndRecordsNothing)
 {
@@ -157,19 +167,20 @@ TEST_P(InstallFailure, ShowsItsMessageAndRecordsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, InstallFailure,
-    testing::Values(
-        FailureCase{"SubFolderInSource",
-                    [](Install& t) { QDir(t.source.path()).mkdir("extras"); },
-                    "There was an error copying a file."},
-        FailureCase{"ReadOnlyFileInDestination",
-                    [](Install& t) {
-                        const QString locked = writeFile(t.services.path("cats"), "cat.wav", "old");
-                        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadUser);
-                    },
-                    "There was an error replacing a file."},
-        FailureCase{"DestinationIsAFile",
-                    [](Install& t) { t.services.writeFile("cats", "not a folder"); },
-                    "There was an error copying a file."}),
+    testing::Values(FailureCase{"SubFolderInSource",
+                                [](Install& t) { QDir(t.source.path()).mkdir("extras"); },
+                                "There was an error copying a file."},
+                    FailureCase{"ReadOnlyFileInDestination",
+                                [](Install& t) {
+                                    const QString locked =
+                                        writeFile(t.services.path("cats"), "cat.wav", "old");
+                                    QFile::setPermissions(locked,
+                                                          QFile::ReadOwner | QFile::ReadUser);
+                                },
+                                "There was an error replacing a file."},
+                    FailureCase{"DestinationIsAFile",
+                                [](Install& t) { t.services.writeFile("cats", "not a folder"); },
+                                "There was an error copying a file."}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.description; });
 
 TEST_F(Install, AReadOnlyFileStopsEverythingAfterIt)
@@ -209,7 +220,8 @@ TEST_F(Install, GamesetsNewToTheIndexAreAddedInListOrder)
                     list.GamesetNames(k).toUtf8() + "\"\r\n";
     EXPECT_EQ(services.readFile("qorvel.ini"), expected);
     // Every folder receives every file of the source folder.
-    EXPECT_EQ(entriesOf(services.path("dogs")).size(), 6);
+    EXPECT_EQ(entriesOf(services.path("dogs")),
+              QStringList({"birds.twd", "cat.gif", "cat.wav", "cats.twd", "dogs.twd"}));
 }
 
 TEST_F(Install, AnExistingStatementIsReplacedInPlace)

@@ -10,7 +10,8 @@
 using installer::GamesetList;
 using installer::ScanGamesets;
 
-namespace {
+namespace
+{
 
 struct TitleCase {
     const char* description;
@@ -19,7 +20,14 @@ struct TitleCase {
     QString title;
 };
 
-class ScanTitles : public testing::TestWithParam<TitleCase> {};
+void PrintTo(const TitleCase& c, std::ostream* out)
+{
+    *out << c.description;
+}
+
+class ScanTitles : public testing::TestWithParam<TitleCase>
+{
+};
 
 TEST_P(ScanTitles, ListsTheFirstTitleRecordTrimmed)
 {
@@ -45,7 +53,8 @@ TEST_P(ScanTitles, ListsTheFirstTitleRecordTrimmed)
 INSTANTIATE_TEST_SUITE_P(
     Records, ScanTitles,
     testing::Values(
-        TitleCase{"capitals and blanks", "\"TITLE:   Big Cats  \"\r\n\"T cat\"\r\n", true, "Big Cats"},
+        TitleCase{"capitals and blanks", "\"TITLE:   Big Cats  \"\r\n\"T cat\"\r\n", true,
+                  "Big Cats"},
         TitleCase{"mixed case, unquoted", "Title: Dogs\r\nT dog\r\n", true, "Dogs"},
         TitleCase{"title after an item", "\"T dog\"\r\n\"title:Later\"\r\n", true, "Later"},
         TitleCase{"first of two titles", "\"title:One\"\r\n\"title:Two\"\r\n", true, "One"},
