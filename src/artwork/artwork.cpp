@@ -119,12 +119,42 @@ size_t qHash(const CacheKey& key, size_t seed = 0)
                       key.scale);
 }
 
+// Rendered pictures live as long as the application: pixmaps must not outlive it.
+struct Caches {
+    // Least recently used renders go first, so resizing a window does not pile them up.
+    QCache<CacheKey, QPixmap> pictures{64 * 1024}; // cost in KiB
+    QIcon icon;
+};
+
+Caches* caches = nullptr;
+
+Caches& theCaches()
+{
+    if (!caches) {
+        caches = new Caches;
+        qAddPostRoutine([] {
+            delete caches;
+            caches = nullptr;
+        });
+    }
+    return *caches;
+}
+
+QIcon renderIcon()
+{
+    QIcon icon;
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        // Icon sizes are device pixels: render each at scale 1.
+        icon.addPixmap(render(Picture::AppIcon, QSize(side, side), 1.0));
+    }
+    return icon;
+}
+
 } // namespace
 
 QPixmap picture(Picture which, QSize size)
 {
-    // Least recently used renders go first, so resizing a window does not pile them up.
-    static QCache<CacheKey, QPixmap> cache(64 * 1024); // cost in KiB
+    QCache<CacheKey, QPixmap>& cache = theCaches().pictures;
     const CacheKey key{which, size, displayScale()};
     if (const QPixmap* found = cache.object(key))
         return *found;
@@ -136,11 +166,9 @@ QPixmap picture(Picture which, QSize size)
 
 QIcon appIcon()
 {
-    QIcon icon;
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        // Icon sizes are device pixels: render each at scale 1.
-        icon.addPixmap(render(Picture::AppIcon, QSize(side, side), 1.0));
-    }
+    QIcon& icon = theCaches().icon;
+    if (icon.isNull())
+        icon = renderIcon();
     return icon;
 }
 

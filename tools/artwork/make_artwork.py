@@ -229,14 +229,20 @@ def hills(width, height, back, front, depth):
 
 
 def bubbles(rng, width, height, count, tints):
-    """Large, very pale round bubbles: texture without noise."""
+    """Large, very pale round bubbles along the edges: texture that frames the screen."""
     parts = []
-    for _ in range(count):
-        r = rng.uniform(0.05, 0.14) * max(width, height)
-        x, y = rng.uniform(0, width), rng.uniform(0, height * 0.8)
+    for i in range(count):
+        r = rng.uniform(0.06, 0.13) * max(width, height)
+        edge = i % 3  # left, top, right; the hills cover the bottom
+        if edge == 0:
+            x, y = rng.uniform(-0.3, 0.3) * r, rng.uniform(0.1, 0.7) * height
+        elif edge == 1:
+            x, y = rng.uniform(0.1, 0.9) * width, rng.uniform(-0.3, 0.3) * r
+        else:
+            x, y = width + rng.uniform(-0.3, 0.3) * r, rng.uniform(0.1, 0.7) * height
         parts.append(
             f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{rng.choice(tints)}" '
-            f'fill-opacity="0.35"/>'
+            f'fill-opacity="0.4"/>'
         )
     return "\n".join(parts) + "\n"
 
@@ -361,7 +367,7 @@ def results_screens():
     light_screen("onestat.svg", 494, 303, MINT, CREAM, (pale(SKY, 0.3), SKY), decor, 22, 5)
 
     decor = clock(412, 146, 42)
-    decor += pale_cards([("back", 206, 262, 34, 24, -8, None)])
+    decor += pale_cards([("back", 24, 274, 34, 24, -8, None), ("face", 56, 277, 34, 24, 7, "note")])
     decor += sparkles([(466, 96, 5, SUN), (360, 198, 5, CORAL)])
     light_screen("timedgame.svg", 494, 304, SKY, CREAM, (pale(LEMON, 0.3), LEMON), decor, 23, 5)
 
@@ -406,17 +412,12 @@ def board(name, width, height, seed):
     body = "<defs>\n"
     body += linear("table", [("0", "#235a73"), ("1", "#183f57")])
     body += radial("light", [("0", "#33718a", "0.45"), ("1", "#33718a", "0")], cy="0.35", r="0.65")
+    body += radial("corners", [("0.6", "#0f2c3e", "0"), ("1", "#0f2c3e", "0.5")], r="0.75")
     body += "</defs>\n"
     body += f'<rect width="{width}" height="{height}" fill="url(#table)"/>\n'
     body += f'<rect width="{width}" height="{height}" fill="url(#light)"/>\n'
-    # Faint diagonal weave, like the cloth of a card table.
-    step = 28
-    d = []
-    for k in range(-height // step, width // step + 2):
-        x = k * step
-        d.append(f"M{x},{0} L{x + height},{height}")
-        d.append(f"M{x + height},{0} L{x},{height}")
-    body += f'<path d="{" ".join(d)}" stroke="{WHITE}" stroke-opacity="0.035" stroke-width="1"/>\n'
+    # A soft darkening towards the corners frames the cards.
+    body += f'<rect width="{width}" height="{height}" fill="url(#corners)"/>\n'
     # A few dim twinkles in the gaps, in the card colours darkened into the cloth.
     for _ in range(int(width * height / 9000)):
         x, y = rng.uniform(0, width), rng.uniform(0, height)
