@@ -1,0 +1,34 @@
+#include "game/results/onestatform.h"
+
+#include "game/gamecontext.h"
+#include "game/help/fitlabel.h"
+#include "game/results/statistics.h"
+
+OneStatForm::OneStatForm(GameContext& context, QWidget* parent)
+    : ResultsForm(context, artwork::Picture::OneStatBackground, {7410, 4545}, 3840, parent)
+{
+    Label1 = addLabel("Label1", QStringLiteral("Game Statistics:"), {120, 480, 7095, 375},
+                      Qt::AlignCenter);
+    Label3 = addLabel("Label3", QStringLiteral("Player:"), {960, 1200, 975, 375}, Qt::AlignCenter);
+    labPlayerOne = addLabel("labPlayerOne", QString(), {2040, 1200, 4575, 375});
+    Label4 = addLabel("Label4", QStringLiteral("Matches:"), {1920, 1680, 1215, 375});
+    labScoreOne = addLabel("labScoreOne", QStringLiteral("00"), {3360, 1680, 375, 375});
+    Label5 = addLabel("Label5", QStringLiteral("Ratio:"), {1920, 2640, 1215, 375});
+    labRatioOne = addLabel("labRatioOne", QStringLiteral("00"), {3360, 2640, 3015, 375});
+}
+
+bool OneStatForm::load()
+{
+    const GameState& state = m_context.state;
+    labPlayerOne->setText(state.PlayerNames[1]);
+    labScoreOne->setText(QString::number(state.PlayerMatches[1]));
+    if (state.IntermittentShuffle) {
+        Label5->hide();
+        labRatioOne->hide();
+    } else {
+        const int ratio = matchRatio(2 * state.PairCount, state);
+        labRatioOne->setText(QString::number(ratio) + QStringLiteral(" %"));
+    }
+    playWinSound();
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "artwork/artwork.h"
+#include "sound/owave.h"
+
+#include <QWidget>
+
+class FitLabel;
+class QAction;
+class QLabel;
+class QPushButton;
+struct GameContext;
+
+// What the three results screens share: the fixed window with its background, the Play Again
+// and Exit buttons, the File and Help menus, and the wave player that plays the win sound.
+class ResultsForm : public QWidget
+{
+    Q_OBJECT
+public:
+    // `areaTwips` is the client area below the menu bar; `buttonTop` the top of both buttons.
+    ResultsForm(GameContext& context, artwork::Picture background, QSize areaTwips, int buttonTop,
+                QWidget* parent);
+
+    // Fills the labels and plays the win sound. Never fails.
+    virtual bool load() = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    FitLabel* addLabel(const char* name, const QString& caption, QRect placeTwips,
+                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    void playWinSound();
+
+    GameContext& m_context;
+    sound::OWave OmegaWave1;
+
+private:
+    void buildMenus();
+    void buildButtons(int buttonTop);
+    void playAgain();
+
+    QLabel* m_background = nullptr;
+    bool m_centred = false;
+    QPushButton* cmdRestart = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QAction* mnuPlayAgain = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuHowTo = nullptr;
+    QAction* mnuAbout = nullptr;
+};

@@ -1,0 +1,49 @@
+#include "game/results/statsform.h"
+
+#include "game/gamecontext.h"
+#include "game/help/fitlabel.h"
+#include "game/results/statistics.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr std::array<int, 5> RowTops{0, 1440, 1920, 2400, 2880};
+
+} // namespace
+
+StatsForm::StatsForm(GameContext& context, QWidget* parent)
+    : ResultsForm(context, artwork::Picture::StatsBackground, {7410, 4545}, 3840, parent)
+{
+    Label1 = addLabel("Label1", QStringLiteral("Game Statistics:"), {120, 120, 7095, 375},
+                      Qt::AlignCenter);
+    Label3 = addLabel("Label3", QStringLiteral("Player:"), {1800, 840, 975, 375}, Qt::AlignCenter);
+    Label4 =
+        addLabel("Label4", QStringLiteral("Matches:"), {4920, 840, 1215, 375}, Qt::AlignCenter);
+    for (int row = 1; row <= GameState::MaxPlayers; ++row) {
+        const QByteArray player = "labPlayer" + QByteArray::number(row);
+        const QByteArray score = "labScore" + QByteArray::number(row);
+        labPlayer[row] = addLabel(player.constData(), QStringLiteral("Player 1"),
+                                  {1080, RowTops[row], 4095, 375});
+        labScore[row] = addLabel(score.constData(), QStringLiteral("00"),
+                                 {5640, RowTops[row], 495, 375}, Qt::AlignCenter);
+        labPlayer[row]->hide();
+        labScore[row]->hide();
+    }
+}
+
+bool StatsForm::load()
+{
+    GameState& state = m_context.state;
+    rankPlayers(state);
+    const int rows = std::clamp<int>(state.PlayerCount, 0, GameState::MaxPlayers);
+    for (int row = 1; row <= rows; ++row) {
+        labPlayer[row]->setText(state.PlayerNames[row]);
+        labScore[row]->setText(QString::number(state.PlayerMatches[row]));
+        labPlayer[row]->show();
+        labScore[row]->show();
+    }
+    playWinSound();
+    return true;
+}

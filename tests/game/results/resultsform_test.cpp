@@ -1,0 +1,161 @@
+#include "game/results/onestatform.h"
+#include "game/results/statsform.h"
+#include "game/results/timedgameform.h"
+#include "resultsfixture.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+using FormFactory = std::function<ResultsForm*(GameContext&)>;
+
+struct Screen {
+    const char* title;
+    FormFactory make;
+};
+
+class EveryResultsForm : public ResultsFixture, public testing::WithParamInterface<Screen>
+{
+protected:
+    EveryResultsForm()
+    {
+        test.state.PlayerCount = 2;
+        test.state.PlayerNames = {QString(), QStringLiteral("Ann"), QStringLiteral("Bob")};
+        test.state.PlayerMatches = {0, 4, 6};
+        test.state.TimeLimitText = QStringLiteral("2:00");
+        setMissTotal(10, 25);
+    }
+
+    // A loaded screen on show, as the screens' hand-over opens it.
+    QPointer<ResultsForm> open()
+    {
+        QPointer<ResultsForm> form = GetParam().make(test);
+        EXPECT_TRUE(form->load());
+        form->show();
+        return form;
+    }
+
+    static void closeAndSettle(ResultsForm* form)
+    {
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QAction* action(QWidget& form, const char* name)
+    {
+        auto* found = form.findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static QPushButton* button(QWidget& form, const char* name)
+    {
+        auto* found = form.findChild<QPushButton*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+};
+
+TEST_P(EveryResultsForm, PlaysTheWinSoundOnLoadAndStopsItOnClose)
+{
+    QPointer<ResultsForm> form = open();
+
+    ASSERT_EQ(test.sound.requests().size(), 1);
+    EXPECT_EQ(test.sound.requests().first().path, test.path(QStringLiteral("_win1.wav")));
+    EXPECT_TRUE(test.sound.isPlaying());
+
+    closeAndSettle(form);
+
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(test.sound.requests().last().path.isEmpty()) << "the last request stops the sound";
+    EXPECT_FALSE(test.sound.isPlaying());
+}
+
+TEST_P(EveryResultsForm, PlayAgainOpensALauncherBeforeClosing)
+{
+    for (const char* trigger : {"cmdRestart", "mnuPlayAgain"}) {
+        SCOPED_TRACE(trigger);
+        QPointer<ResultsForm> form = open();
+        bool openWhenLauncherShown = false;
+        test.screens.setHook(
+            [&](const QString&) { openWhenLauncherShown = form && form->isVisible(); });
+
+        if (QString::fromLatin1(trigger).startsWith(QStringLiteral("cmd")))
+            QTest::mouseClick(button(*form, trigger), Qt::LeftButton);
+        else
+            action(*form, trigger)->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_TRUE(openWhenLauncherShown);
+        EXPECT_TRUE(form.isNull());
+        EXPECT_EQ(test.screens.calls(), QStringList{QStringLiteral("showIntroForm")});
+        test.screens.setHook(nullptr);
+        test.screens = support::RecordingScreens();
+    }
+}
+
+TEST_P(EveryResultsForm, ExitClosesWithoutAQuestionOrALauncher)
+{
+    QPointer<ResultsForm> form = open();
+    QTest::mouseClick(button(*form, "cmdExit"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+
+    form = open();
+    action(*form, "mnuExit")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+
+    EXPECT_TRUE(test.messages.shown().isEmpty());
+    EXPECT_TRUE(test.screens.calls().isEmpty());
+}
+
+TEST_P(EveryResultsForm, HelpMenuOpensTheHelpTextAndTheAboutScreen)
+{
+    QPointer<ResultsForm> form = open();
+
+    EXPECT_EQ(action(*form, "mnuHowTo")->shortcut(), QKeySequence(Qt::Key_F1));
+    action(*form, "mnuHowTo")->trigger();
+    EXPECT_EQ(test.textEditor.opened(), QStringList{test.path(QStringLiteral("qorvel.txt"))});
+
+    action(*form, "mnuAbout")->trigger();
+    EXPECT_EQ(test.screens.calls(), QStringList{QStringLiteral("showHelpAbout")});
+    EXPECT_TRUE(form->isVisible()) << "the results screen stays open behind the about screen";
+
+    closeAndSettle(form);
+}
+
+TEST_P(EveryResultsForm, IsAFixedWindowWithItsCaptionAndArea)
+{
+    QPointer<ResultsForm> form = open();
+
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Twindle - Zodovovavor Version"));
+    auto* area = form->findChild<QLabel*>(QStringLiteral("background"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->width(), 494);
+    EXPECT_GE(area->height(), 303);
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->height(), area->height() + area->y()) << "the menu bar sits above the area";
+    for (auto* fitted : form->findChildren<FitLabel*>()) {
+        EXPECT_TRUE(area->rect().contains(fitted->geometry()))
+            << fitted->objectName().toStdString();
+    }
+
+    closeAndSettle(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, EveryResultsForm,
+    testing::Values(
+        Screen{"StatsForm", [](GameContext& c) -> ResultsForm* { return new StatsForm(c); }},
+        Screen{"OneStatForm", [](GameContext& c) -> ResultsForm* { return new OneStatForm(c); }},
+        Screen{"TimedGameForm",
+               [](GameContext& c) -> ResultsForm* { return new TimedGameForm(c); }}),
+    [](const testing::TestParamInfo<Screen>& info) { return info.param.title; });
+
+} // namespace

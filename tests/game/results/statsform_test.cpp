@@ -1,0 +1,71 @@
+#include "game/results/statsform.h"
+#include "resultsfixture.h"
+
+#include <QPointer>
+
+namespace
+{
+
+struct Player {
+    const char* name;
+    int matches;
+};
+
+struct RankingCase {
+    const char* title;
+    std::vector<Player> players;
+    std::vector<Player> ranked;
+};
+
+class StatsFormRanking : public ResultsFixture, public testing::WithParamInterface<RankingCase>
+{
+};
+
+TEST_P(StatsFormRanking, ListsPlayersByMatchesAndReordersTheGameState)
+{
+    const RankingCase& game = GetParam();
+    test.state.PlayerCount = std::int16_t(game.players.size());
+    for (int i = 1; i <= 4; ++i) {
+        test.state.PlayerNames[i] = QStringLiteral("unused %1").arg(i);
+        test.state.PlayerMatches[i] = 9;
+    }
+    for (std::size_t i = 0; i < game.players.size(); ++i) {
+        test.state.PlayerNames[i + 1] = QString::fromLatin1(game.players[i].name);
+        test.state.PlayerMatches[i + 1] = std::int16_t(game.players[i].matches);
+    }
+
+    auto* form = new StatsForm(test);
+    ASSERT_TRUE(form->load());
+
+    for (int row = 1; row <= 4; ++row) {
+        const QByteArray player = "labPlayer" + QByteArray::number(row);
+        const QByteArray score = "labScore" + QByteArray::number(row);
+        if (row <= int(game.ranked.size())) {
+            const Player& expected = game.ranked[row - 1];
+            EXPECT_EQ(shown(*form, player), QString::fromLatin1(expected.name)) << "row " << row;
+            EXPECT_EQ(shown(*form, score), QString::number(expected.matches)) << "row " << row;
+            EXPECT_EQ(test.state.PlayerNames[row], QString::fromLatin1(expected.name));
+            EXPECT_EQ(test.state.PlayerMatches[row], expected.matches);
+        } else {
+            EXPECT_EQ(shown(*form, player), QStringLiteral("(hidden)")) << "row " << row;
+            EXPECT_EQ(shown(*form, score), QStringLiteral("(hidden)")) << "row " << row;
+            EXPECT_EQ(test.state.PlayerNames[row], QStringLiteral("unused %1").arg(row));
+        }
+    }
+    delete form;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, StatsFormRanking,
+    testing::Values(RankingCase{"TieKeepsOrder", {{"A", 5}, {"B", 5}}, {{"A", 5}, {"B", 5}}},
+                    RankingCase{"SecondWins", {{"A", 3}, {"B", 7}}, {{"B", 7}, {"A", 3}}},
+                    // A later swap moves C before A although their scores are equal.
+                    RankingCase{"FourPlayersExchangeSort",
+                                {{"A", 1}, {"B", 2}, {"C", 1}, {"D", 2}},
+                                {{"B", 2}, {"D", 2}, {"C", 1}, {"A", 1}}},
+                    RankingCase{"ThreePlayersShowThreeRows",
+                                {{"Ann", 0}, {"Bob", 10}, {"Cy", 11}},
+                                {{"Cy", 11}, {"Bob", 10}, {"Ann", 0}}}),
+    [](const testing::TestParamInfo<RankingCase>& info) { return info.param.title; });
+
+} // namespace
