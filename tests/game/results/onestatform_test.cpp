@@ -12,6 +12,11 @@ struct RatioCase {
     const char* ratio; // "(hidden)" when the ratio line is not shown
 };
 
+void PrintTo(const RatioCase& value, std::ostream* out)
+{
+    *out << value.title;
+}
+
 class OneStatFormRatio : public ResultsFixture, public testing::WithParamInterface<RatioCase>
 {
 };
@@ -43,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RatioCase>& info) { return info.param.title; });
 
 // Only the first 2 x PairCount counters belong to the game; the rest are left from a larger one.
-TEST_F(ResultsFixture, RatioCountsOnlyTheCardsOfThisGame)
+using OneStatFormTest = ResultsFixture;
+
+TEST_F(OneStatFormTest, RatioCountsOnlyTheCardsOfThisGame)
 {
     setOnePlayer(QStringLiteral("Zoe"), 10);
     for (int card = 1; card <= 42; ++card)

@@ -19,6 +19,11 @@ struct Screen {
     FormFactory make;
 };
 
+void PrintTo(const Screen& value, std::ostream* out)
+{
+    *out << value.title;
+}
+
 class EveryResultsForm : public ResultsFixture, public testing::WithParamInterface<Screen>
 {
 protected:

@@ -3,6 +3,8 @@
 
 #include <QPointer>
 
+#include <vector>
+
 namespace
 {
 
@@ -16,6 +18,11 @@ struct RankingCase {
     std::vector<Player> players;
     std::vector<Player> ranked;
 };
+
+void PrintTo(const RankingCase& value, std::ostream* out)
+{
+    *out << value.title;
+}
 
 class StatsFormRanking : public ResultsFixture, public testing::WithParamInterface<RankingCase>
 {

@@ -14,6 +14,11 @@ struct TimedCase {
     bool congratulations;
 };
 
+void PrintTo(const TimedCase& value, std::ostream* out)
+{
+    *out << value.title;
+}
+
 class TimedGameFormResults : public ResultsFixture, public testing::WithParamInterface<TimedCase>
 {
 };
