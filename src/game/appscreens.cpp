@@ -1,6 +1,10 @@
 #include "game/appscreens.h"
 
+#include "game/help/helpabout.h"
 #include "game/launcher/introform.h"
+#include "game/results/onestatform.h"
+#include "game/results/statsform.h"
+#include "game/results/timedgameform.h"
 
 AppScreens::AppScreens(platform::Services& services, sound::SoundService& sound, GameState& state)
     : m_context{services, sound, state, *this}
@@ -35,22 +39,36 @@ void AppScreens::showGameForm()
 
 void AppScreens::showStatsForm()
 {
-    // The results screens are added here by their library.
+    showLoaded<StatsForm>(m_context);
 }
 
 void AppScreens::showOneStatForm()
 {
-    // The results screens are added here by their library.
+    showLoaded<OneStatForm>(m_context);
 }
 
 void AppScreens::showTimedGameForm()
 {
-    // The results screens are added here by their library.
+    showLoaded<TimedGameForm>(m_context);
 }
 
+// One about screen for the whole program: About while it is open brings it to the front.
+// It has no parent, so it outlives the screen that opened it.
 void AppScreens::showHelpAbout()
 {
-    // The about screen is added here by its library.
+    if (m_about) {
+        m_about->showNormal();
+        m_about->raise();
+        m_about->activateWindow();
+        return;
+    }
+    auto* about = new HelpAbout(m_context);
+    if (!about->load()) {
+        delete about;
+        return;
+    }
+    m_about = about;
+    about->show();
 }
 
 void AppScreens::showEditForm()

@@ -3,6 +3,10 @@
 #include "game/gamecontext.h"
 #include "game/screens.h"
 
+#include <QPointer>
+
+class HelpAbout;
+
 // Opens the real screens of the program, each newly loaded.
 class AppScreens : public Screens
 {
@@ -21,4 +25,5 @@ public:
 
 private:
     GameContext m_context;
+    QPointer<HelpAbout> m_about;
 };

@@ -2,7 +2,6 @@
 #include "resultsfixture.h"
 
 #include <QPointer>
-
 #include <vector>
 
 namespace
