@@ -392,14 +392,18 @@ def editor():
 
 
 def installer():
+    # The disc stands in the gap between the title list and the folder list; the cards sit
+    # right of the buttons (the window may be cut at the bottom by its status line).
     disc_ring, disc = pale(PLUM, 0.6), pale(LAVENDER, 0.2)
+    cx, cy = 364, 292
     decor = (
-        f'<circle cx="596" cy="404" r="34" fill="{disc}" stroke="{disc_ring}" stroke-width="3"/>'
-        f'<circle cx="596" cy="404" r="23" fill="none" stroke="{WHITE}" stroke-width="6"/>'
-        f'<circle cx="596" cy="404" r="8" fill="{WHITE}" stroke="{disc_ring}" stroke-width="2"/>\n'
+        f'<circle cx="{cx}" cy="{cy}" r="27" fill="{disc}" stroke="{disc_ring}" stroke-width="2.5"/>'
+        f'<circle cx="{cx}" cy="{cy}" r="18" fill="none" stroke="{WHITE}" stroke-width="5"/>'
+        f'<circle cx="{cx}" cy="{cy}" r="6.5" fill="{WHITE}" stroke="{disc_ring}" stroke-width="2"/>\n'
     )
-    decor += pale_cards([("back", 470, 392, 50, 36, -11, None), ("face", 514, 404, 50, 36, 7, "star")])
-    decor += sparkles([(452, 388, 6, SUN), (626, 360, 4, CORAL), (606, 24, 6, TEAL)])
+    decor += pale_cards([("back", 589, 322, 36, 26, -9, None), ("face", 591, 358, 36, 26, 8, "star")])
+    decor += sparkles([(344, 250, 5, SUN), (392, 330, 4, CORAL), (612, 24, 6, TEAL),
+                       (618, 404, 4, SUN)])
     light_screen("installer.svg", 636, 462, CREAM, LAVENDER, (pale(MINT, 0.35), MINT), decor, 51)
 
 
