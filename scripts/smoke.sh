@@ -3,6 +3,7 @@
 # waits for each one's window by its title, takes a screenshot and closes it again.
 # Fails when a built program does not show its window (or shows an error box); a program
 # that is not built yet is skipped with a line saying so. Every wait has a time limit.
+# Then the installer installs the product disc's gamesets into that copy.
 # Usage: scripts/smoke.sh [build-dir]   (screenshots go to <build-dir>/smoke/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,7 +48,9 @@ fi
 export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_AUDIODRIVER=dummy
 export HOME="$work/home"
+export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 failures=0
 
@@ -103,7 +106,65 @@ smoke() {
   fi
 }
 
+# install_disc: the installer, started in the product disc's gamesets folder, lists the disc's
+# gamesets; all are ticked and installed into the program folder, and their categories are
+# recorded. Rows and the install button are clicked at their places on the screen (in twips,
+# 15 to the pixel, below the menu bar).
+install_disc() {
+  local program="qorvel card install"
+  local path="$work/game/$program"
+  [ -x "$path" ] || return 0
+  local disc="$work/disc/twindle association install/gamesets"
+  mkdir -p "$disc"
+  cp -a "cd/twindle association install/gamesets/." "$disc/"
+  local names=()
+  local twd
+  for twd in "$disc"/*.twd; do names+=("$(basename "$twd" .twd)"); done
+
+  (cd "$disc" && exec "$path") >"$work/install.log" 2>&1 &
+  program_pid=$!
+  local window result=ok
+  window=$(timeout "$limit" xdotool search --sync --onlyvisible --name 'Card Install' 2>/dev/null |
+           head -n1) || true
+  if [ -z "$window" ]; then
+    result="no installer window"
+  else
+    sleep 1
+    local height menu row
+    height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+    menu=$((height - 6930 / 15))
+    for row in $(seq 0 $((${#names[@]} - 1))); do
+      xdotool mousemove --window "$window" $((480 / 15 + 8)) $((menu + (2640 + 360 * row) / 15 + 8)) click 1
+      sleep 0.2
+    done
+    xdotool mousemove --window "$window" $((7387 / 15)) $((menu + 4987 / 15)) click 1
+    local name missing
+    for _ in $(seq 1 $((limit * 10))); do
+      missing=""
+      for name in "${names[@]}"; do
+        grep -qi "\.$name\"" "$work/game/qorvel.ini" && [ -f "$work/game/$name/$name.twd" ] ||
+          missing="$missing $name"
+      done
+      [ -z "$missing" ] && break
+      sleep 0.1
+    done
+    [ -z "$missing" ] || result="not installed:$missing"
+    import -window "$window" "$shots/install.png" || result="the screenshot failed"
+  fi
+  kill -9 "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+  if [ "$result" = ok ]; then
+    echo "smoke: PASS '$program': installed the disc's gamesets ${names[*]}"
+  else
+    echo "smoke: FAIL '$program': $result" >&2
+    sed 's/^/  | /' "$work/install.log" >&2
+    failures=$((failures + 1))
+  fi
+}
+
 smoke "twindle association version" '^Twindle -? ?Zodovovavor( Version)?$' 600 game
 smoke "qorvel card install" '^Twindle Zodovovavor - Card Install - Version 1\.1$' 400 installer
+install_disc
 
 [ "$failures" -eq 0 ]
