@@ -1,0 +1,685 @@
+#include "game/launcher/introform.h"
+#include "support/testgamecontext.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace
+{
+
+using platform::MessageButton;
+using platform::MessageIcon;
+
+const QByteArray Index = "\"category=Animals.animals\"\r\n\"category=Shapes.shapes\"\r\n";
+
+QByteArray recordsOf(const QList<QByteArray>& records)
+{
+    QByteArray bytes;
+    for (const QByteArray& record : records)
+        bytes += '"' + record + "\"\r\n";
+    return bytes;
+}
+
+// The launcher on the test doubles, over a program folder with the system sounds, an index of
+// two categories and a playable Large "animals" gameset ("shapes" has no gameset).
+class LauncherTest : public testing::Test
+{
+protected:
+    LauncherTest()
+    {
+        t.writeSystemSounds();
+        t.writeFile(QStringLiteral("qorvel.ini"), Index);
+        QByteArray gameset = "\"title:Animals\"\r\n";
+        for (int i = 1; i <= 42; ++i)
+            gameset += "\"T animal " + QByteArray::number(i) + "\"\r\n";
+        t.writeFile(QStringLiteral("animals/animals.twd"), gameset);
+    }
+
+    ~LauncherTest() override { delete form; }
+
+    void writePreferences(const QList<QByteArray>& records)
+    {
+        t.writeFile(QStringLiteral("qorvel.cfg"), recordsOf(records));
+    }
+
+    bool load()
+    {
+        form = new IntroForm(t);
+        const bool loaded = form->load();
+        t.sound.clear();
+        return loaded;
+    }
+
+    void loadWith(const QList<QByteArray>& preferences)
+    {
+        writePreferences(preferences);
+        ASSERT_TRUE(load());
+    }
+
+    template <typename T> T* control(const char* name) const
+    {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
+    QString text(const char* name) const { return control<QLabel>(name)->text(); }
+    bool shown(const char* name) const { return !control<QWidget>(name)->isHidden(); }
+    int selected(const char* name) const { return control<QComboBox>(name)->currentIndex(); }
+    // The highest player row shown (1 when only the first is).
+    int rowsShown() const
+    {
+        int rows = 0;
+        for (const char* row : {"Player1", "Player2", "Player3", "Player4"})
+            rows += shown(row) ? 1 : 0;
+        return rows;
+    }
+    void click(const char* name) { button(name)->click(); }
+    void trigger(const char* name) { control<QAction>(name)->trigger(); }
+    void setName(int player, const QString& name)
+    {
+        control<QLineEdit>(("Player" + QByteArray::number(player)).constData())->setText(name);
+    }
+    // A choice of the user from the open list, as Qt reports it.
+    void userChooses(const char* list, int index)
+    {
+        auto* combo = control<QComboBox>(list);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    bool closed()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return form.isNull();
+    }
+
+    support::TestGameContext t;
+    QPointer<IntroForm> form;
+};
+
+const QList<QByteArray> Defaults = {
+    "catgy=1",        "gsize=0",        "plyrs=1",   "plyr1=Player 1", "plyr2=Player 2",
+    "plyr3=Player 3", "plyr4=Player 4", "inter=off", "timed=off",      "gtime=1:00"};
+
+struct LoadCase {
+    const char* name;
+    QList<QByteArray> preferences;
+    int widthPixels;
+    QString counter;
+    int rows;
+    bool timed;
+    QString shuffle;
+    int size;
+    int category;
+    QString time;
+    QStringList messages;
+    QStringList sounds; // played during the load
+};
+
+void PrintTo(const LoadCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LauncherLoadTest : public LauncherTest, public testing::WithParamInterface<LoadCase>
+{
+};
+
+TEST_P(LauncherLoadTest, AppliesThePreferences)
+{
+    const LoadCase& c = GetParam();
+    t.display.setWidthPixels(c.widthPixels);
+    writePreferences(c.preferences);
+    for (qsizetype i = 0; i < c.messages.size(); ++i)
+        t.messages.expect(MessageButton::Ok);
+    form = new IntroForm(t);
+
+    ASSERT_TRUE(form->load());
+
+    EXPECT_EQ(text("labCounter"), c.counter);
+    EXPECT_EQ(rowsShown(), c.rows);
+    EXPECT_EQ(shown("cmdTimePlus"), c.timed);
+    EXPECT_EQ(shown("labTimeGame"), c.timed);
+    EXPECT_EQ(shown("cmdPlus"), !c.timed);
+    EXPECT_EQ(shown("labCounter"), !c.timed);
+    EXPECT_EQ(t.state.TimedGame, c.timed);
+    EXPECT_EQ(text("labAutoShuffle"), c.shuffle);
+    EXPECT_EQ(t.state.IntermittentShuffle, c.shuffle == "on");
+    EXPECT_EQ(selected("Choose_Game_Type"), c.size);
+    EXPECT_EQ(selected("Choose_Category"), c.category);
+    EXPECT_EQ(text("labTimeGame"), c.time);
+    EXPECT_EQ(t.messages.texts(), c.messages);
+    EXPECT_EQ(t.sound.played(), c.sounds);
+}
+
+const QString LargeMessage =
+    QStringLiteral("Cannot play Large Game if screen resolution is less than 1024 x 867.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LauncherLoadTest,
+    testing::Values(
+        LoadCase{"Empty", {}, 1600, "1", 1, false, "off", -1, 0, "1:00", {}, {"_click2.wav"}},
+        LoadCase{"AsShipped",
+                 Defaults,
+                 1600,
+                 "1",
+                 1,
+                 false,
+                 "off",
+                 0,
+                 1,
+                 "1:00",
+                 {},
+                 {"_click2.wav", "_click2.wav"}},
+        LoadCase{"PlayersAndNames",
+                 {"PLYRS=3", "plyrs=5", "plyrs=1", "inter=on", "gtime=2:20"},
+                 1600,
+                 "3",
+                 3,
+                 false,
+                 "on",
+                 -1,
+                 0,
+                 "2:00",
+                 {},
+                 {"_click2.wav"}},
+        LoadCase{"TimedKeepsOnePlayer",
+                 {"plyrs=3", "timed=on", "plyrs=4", "gtime=5:45", "catgy=2"},
+                 1600,
+                 "1",
+                 1,
+                 true,
+                 "off",
+                 -1,
+                 2,
+                 "5:45",
+                 {},
+                 {"_click2.wav"}},
+        LoadCase{"CategoryPastTheEnd",
+                 {"catgy=3", "timed=ON", "inter=on "},
+                 1600,
+                 "1",
+                 1,
+                 false,
+                 "off",
+                 -1,
+                 0,
+                 "1:00",
+                 {},
+                 {"_click2.wav"}},
+        LoadCase{"NegativeCategoryAndBadSizes",
+                 {"catgy=-1", "gsize=3", "gsize=-1", "gsize=1.5"},
+                 1600,
+                 "1",
+                 1,
+                 false,
+                 "off",
+                 -1,
+                 0,
+                 "1:00",
+                 {},
+                 {"_click2.wav"}},
+        LoadCase{"LargeOnANarrowScreen",
+                 {"gsize=2", "catgy=1"},
+                 1023,
+                 "1",
+                 1,
+                 false,
+                 "off",
+                 1,
+                 1,
+                 "1:00",
+                 {LargeMessage},
+                 {"_click2.wav", "_click2.wav", "_click2.wav"}}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+
+// The flags follow what the new launcher shows, not what the last game used.
+TEST_F(LauncherTest, LauncherAfterATimedGameWithoutTimedRecordIsUntimed)
+{
+    t.state.TimedGame = true;
+    t.state.IntermittentShuffle = true;
+    loadWith({"catgy=1", "gsize=0"});
+
+    EXPECT_FALSE(shown("cmdTimePlus"));
+    EXPECT_FALSE(t.state.TimedGame);
+    EXPECT_FALSE(t.state.IntermittentShuffle);
+    click("cmdPlus");
+    click("cmdBeginGame");
+    EXPECT_EQ(t.state.PlayerCount, 2);
+    EXPECT_FALSE(t.state.TimedGame);
+}
+
+TEST_F(LauncherTest, LoadWithoutPreferencesEndsTheProgramBeforeReadingTheIndex)
+{
+    t.messages.expect(MessageButton::Ok);
+
+    EXPECT_FALSE(load());
+
+    ASSERT_EQ(t.messages.shown().size(), 1);
+    EXPECT_EQ(t.messages.last().text, "QORVEL.CFG not found in current directory.");
+    EXPECT_EQ(t.messages.last().title, "Twindle Zodovovavor Error!");
+    EXPECT_EQ(t.messages.last().icon, MessageIcon::Error);
+    EXPECT_EQ(t.programEnd.endCount(), 1);
+}
+
+TEST_F(LauncherTest, LoadWithoutIndexEndsTheProgram)
+{
+    writePreferences(Defaults);
+    QFile::remove(t.path(QStringLiteral("qorvel.ini")));
+    t.messages.expect(MessageButton::Ok);
+
+    EXPECT_FALSE(load());
+
+    EXPECT_EQ(t.messages.texts(), QStringList{"QORVEL.INI not found in current directory."});
+    EXPECT_EQ(t.messages.last().title, "Twindle Error!");
+    EXPECT_EQ(t.programEnd.endCount(), 1);
+    EXPECT_TRUE(t.processes.started().isEmpty());
+}
+
+TEST_F(LauncherTest, InvalidStatementsAreReportedOneByOneAndSkipped)
+{
+    writePreferences({"catgy=2"});
+    t.writeFile(QStringLiteral("QORVEL.INI"),
+                recordsOf({"category=NoDir", "category=Birds.birds", "category=.x"}));
+    QFile::remove(t.path(QStringLiteral("qorvel.ini")));
+    t.messages.expect(MessageButton::Ok);
+    t.messages.expect(MessageButton::Ok);
+
+    ASSERT_TRUE(load());
+
+    const QString invalid = QStringLiteral(
+        "Invalid CATEGORY statement found in QORVEL.INI.  This category will be skipped.");
+    EXPECT_EQ(t.messages.texts(), QStringList({invalid, invalid}));
+    EXPECT_EQ(t.messages.last().title, "QORVEL Error!");
+    EXPECT_EQ(t.messages.last().icon, MessageIcon::Information);
+    auto* list = control<QComboBox>("Choose_Category");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), "Birds");
+    EXPECT_EQ(list->currentIndex(), 0); // the saved index 2 is past the end
+    EXPECT_EQ(t.state.CategoryCount, 1);
+    EXPECT_EQ(t.state.GameFile, "/.twd");
+    EXPECT_EQ(t.state.GameDir, "");
+}
+
+TEST_F(LauncherTest, ChoosingACategorySetsTheGamesetAndClicks)
+{
+    loadWith({"catgy=1"});
+    EXPECT_EQ(t.state.GameFile, "animals/animals.twd");
+    EXPECT_EQ(t.state.CategoryName, "Animals");
+
+    QTest::keyClick(control<QComboBox>("Choose_Category"), Qt::Key_Down);
+
+    EXPECT_EQ(t.state.GameFile, "shapes/shapes.twd");
+    EXPECT_EQ(t.state.GameDir, "shapes");
+    EXPECT_EQ(t.state.CategoryName, "Shapes");
+    EXPECT_EQ(t.sound.played(), QStringList{"_click2.wav"});
+}
+
+TEST_F(LauncherTest, OpeningEitherListClicks)
+{
+    loadWith({});
+    for (const char* name : {"Choose_Category", "Choose_Game_Type"}) {
+        auto* list = control<QComboBox>(name);
+        list->showPopup();
+        list->hidePopup();
+    }
+    EXPECT_EQ(t.sound.played(), QStringList({"_click1.wav", "_click1.wav"}));
+}
+
+struct SizeCase {
+    int widthPixels;
+    int chosen;
+    int kept;
+    QString message; // empty: none
+};
+
+class LauncherSizeTest : public LauncherTest, public testing::WithParamInterface<SizeCase>
+{
+};
+
+const QString MediumMessage =
+    QStringLiteral("Cannot play Medium Game if screen resolution is less than 800 x 600.");
+
+TEST_P(LauncherSizeTest, NarrowScreensFallBack)
+{
+    const SizeCase& c = GetParam();
+    t.display.setWidthPixels(c.widthPixels);
+    loadWith({});
+    if (!c.message.isEmpty())
+        t.messages.expect(MessageButton::Ok);
+
+    userChooses("Choose_Game_Type", c.chosen);
+
+    EXPECT_EQ(selected("Choose_Game_Type"), c.kept);
+    EXPECT_EQ(t.messages.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    if (!c.message.isEmpty()) {
+        EXPECT_EQ(t.messages.last().title, "Twindle Zodovovavor Information.");
+        EXPECT_EQ(t.messages.last().icon, MessageIcon::Information);
+    }
+    // The fallback selection runs the handler again: one click for it, one for the choice.
+    const int clicks = c.message.isEmpty() ? 1 : 2;
+    EXPECT_EQ(t.sound.played(), QStringList(clicks, QStringLiteral("_click2.wav")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, LauncherSizeTest,
+                         testing::Values(SizeCase{1024, 2, 2, {}},
+                                         SizeCase{1023, 2, 1, LargeMessage},
+                                         SizeCase{799, 2, 0, LargeMessage}, SizeCase{800, 1, 1, {}},
+                                         SizeCase{799, 1, 0, MediumMessage},
+                                         SizeCase{640, 0, 0, {}}));
+
+struct TimeCase {
+    QByteArray start;
+    const char* button;
+    QString shown;
+    QStringList sounds;
+};
+
+class LauncherTimeTest : public LauncherTest, public testing::WithParamInterface<TimeCase>
+{
+};
+
+TEST_P(LauncherTimeTest, StepsOfFifteenSecondsWithinTheLimits)
+{
+    const TimeCase& c = GetParam();
+    loadWith({"timed=on", "gtime=" + c.start});
+
+    click(c.button);
+
+    EXPECT_EQ(text("labTimeGame"), c.shown);
+    EXPECT_EQ(t.sound.played(), c.sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LauncherTimeTest,
+                         testing::Values(TimeCase{"5:00", "cmdTimePlus", "5:00", {}},
+                                         TimeCase{"0:15", "cmdTimeMinus", "0:15", {}},
+                                         TimeCase{"4:45", "cmdTimePlus", "5:00", {"_click3.wav"}},
+                                         TimeCase{"0:30", "cmdTimeMinus", "0:15", {"_click4.wav"}},
+                                         TimeCase{"1:45", "cmdTimePlus", "2:00", {"_click3.wav"}},
+                                         TimeCase{"2:00", "cmdTimeMinus", "1:45", {"_click4.wav"}},
+                                         TimeCase{"5:45", "cmdTimePlus", "5:45", {}},
+                                         TimeCase{
+                                             "5:45", "cmdTimeMinus", "5:30", {"_click4.wav"}}));
+
+TEST_F(LauncherTest, PlayersFromOneToFour)
+{
+    loadWith({});
+    click("cmdMinus");
+    EXPECT_EQ(text("labCounter"), "1");
+
+    for (int i = 0; i < 4; ++i)
+        click("cmdPlus");
+    EXPECT_EQ(text("labCounter"), "4");
+    EXPECT_EQ(rowsShown(), 4);
+
+    click("cmdMinus");
+    EXPECT_EQ(text("labCounter"), "3");
+    EXPECT_EQ(rowsShown(), 3);
+    EXPECT_EQ(t.sound.played(),
+              QStringList({"_click3.wav", "_click3.wav", "_click3.wav", "_click4.wav"}));
+}
+
+TEST_F(LauncherTest, TimedModeHasOnePlayer)
+{
+    loadWith({"plyrs=3"});
+
+    click("cmdTimedGame");
+    EXPECT_TRUE(t.state.TimedGame);
+    EXPECT_EQ(text("labCounter"), "1");
+    EXPECT_EQ(rowsShown(), 1);
+    EXPECT_FALSE(shown("cmdPlus"));
+    EXPECT_FALSE(shown("labPlayers"));
+    EXPECT_TRUE(shown("cmdTimeMinus"));
+    EXPECT_TRUE(control<QLabel>("labTimeGame")->isEnabled());
+    click("cmdPlus"); // disabled: nothing happens
+
+    click("cmdTimedGame");
+    EXPECT_FALSE(t.state.TimedGame);
+    EXPECT_EQ(text("labCounter"), "1");
+    EXPECT_EQ(rowsShown(), 1);
+    EXPECT_TRUE(shown("cmdPlus"));
+    EXPECT_TRUE(button("cmdMinus")->isEnabled());
+    EXPECT_FALSE(shown("cmdTimePlus"));
+    EXPECT_FALSE(button("cmdTimePlus")->isEnabled());
+    EXPECT_EQ(t.sound.played(), QStringList({"_click1.wav", "_click2.wav"}));
+}
+
+TEST_F(LauncherTest, IntermittentShuffleToggles)
+{
+    loadWith({});
+    click("cmdAutoShuffle");
+    EXPECT_EQ(text("labAutoShuffle"), "on");
+    EXPECT_TRUE(t.state.IntermittentShuffle);
+    click("cmdAutoShuffle");
+    EXPECT_EQ(text("labAutoShuffle"), "off");
+    EXPECT_FALSE(t.state.IntermittentShuffle);
+    EXPECT_EQ(t.sound.played(), QStringList({"_click1.wav", "_click2.wav"}));
+}
+
+TEST_F(LauncherTest, BeginGameFillsTheStateSavesAndHandsOverToTheBoard)
+{
+    loadWith({"catgy=1", "gsize=-1", "plyrs=1", "plyr1=Player 1", "plyr2=Player 2",
+              "plyr3=Player 3", "plyr4=Player 4", "inter=off", "timed=off", "gtime=1:00",
+              "; a comment"});
+    click("cmdPlus");
+    setName(2, QString(30, u'x'));
+    setName(3, QString());
+    t.state.PlayerMatches[1] = 7;
+    t.state.TimeLimitText = QStringLiteral("untouched");
+    t.sound.clear();
+
+    click("cmdBeginGame");
+
+    EXPECT_EQ(t.state.PlayerNames[1], "Player 1");
+    EXPECT_EQ(t.state.PlayerNames[2], QString(25, u'x'));
+    EXPECT_EQ(t.state.PlayerNames[3], "Player 3"); // hidden rows are taken too
+    EXPECT_EQ(t.state.PlayerNames[4], "Player 4");
+    EXPECT_EQ(t.state.PlayerMatches[1], 0);
+    EXPECT_EQ(t.state.PlayerCount, 2);
+    EXPECT_EQ(t.state.PairCount, 21); // no size selected
+    EXPECT_EQ(t.state.TimeLimitText, "untouched");
+    EXPECT_EQ(t.sound.played(), QStringList{"_start.wav"});
+    EXPECT_GE(t.clock.busyWaitTotal(), 800);
+    EXPECT_EQ(t.screens.calls(), QStringList{"showGameForm"});
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(t.sound.requests().last().path.isEmpty()); // the unload step stops the sound
+    EXPECT_EQ(t.readFile(QStringLiteral("qorvel.cfg")),
+              recordsOf({"catgy=1", "gsize=-1", "plyrs=2", "plyr1=Player 1",
+                         "plyr2=" + QByteArray(30, 'x'), "plyr3=", "plyr4=Player 4", "inter=off",
+                         "timed=off", "gtime=1:00", "; a comment"}));
+}
+
+TEST_F(LauncherTest, TimedGameHandsTheTimeLimitOver)
+{
+    loadWith({"catgy=1", "gsize=0", "timed=off", "plyrs=3", "gtime=2:30"});
+    click("cmdTimedGame");
+
+    click("cmdBeginGame");
+
+    EXPECT_TRUE(t.state.TimedGame);
+    EXPECT_EQ(t.state.PlayerCount, 1);
+    EXPECT_EQ(t.state.PairCount, 10);
+    EXPECT_EQ(t.state.TimeLimitText, "2:30");
+    EXPECT_EQ(t.state.TimeDisplayText, "2:30");
+    EXPECT_EQ(t.readFile(QStringLiteral("qorvel.cfg")),
+              recordsOf({"catgy=1", "gsize=0", "timed=on", "plyrs=1", "gtime=2:30"}));
+}
+
+TEST_F(LauncherTest, BeginGameWithoutAPlayableGamesetStaysAndSavesNothing)
+{
+    struct Case {
+        QByteArray category;
+        QString message;
+    };
+    for (const Case& c : {Case{"catgy=0", "No game has been selected yet."},
+                          Case{"catgy=2", "The game file 'shapes/shapes.twd' does not exist."}}) {
+        SCOPED_TRACE(c.category.constData());
+        delete form;
+        t.messages.clear();
+        loadWith({c.category, "plyrs=1"});
+        click("cmdPlus");
+        const QByteArray saved = t.readFile(QStringLiteral("qorvel.cfg"));
+        t.sound.clear();
+        t.messages.expect(MessageButton::Ok);
+
+        click("cmdBeginGame");
+
+        EXPECT_EQ(t.messages.texts(), QStringList{c.message});
+        EXPECT_EQ(t.messages.last().title, "Twindle Zodovovavor Error!");
+        EXPECT_EQ(t.messages.last().icon, MessageIcon::Error);
+        EXPECT_EQ(t.readFile(QStringLiteral("qorvel.cfg")), saved);
+        EXPECT_TRUE(t.sound.played().isEmpty());
+        EXPECT_EQ(t.clock.busyWaitTotal(), 0);
+        EXPECT_TRUE(t.screens.calls().isEmpty());
+        EXPECT_FALSE(closed());
+    }
+}
+
+TEST_F(LauncherTest, GameBeginsWhenThePreferencesCannotBeWritten)
+{
+    loadWith(Defaults);
+    QFile::remove(t.path(QStringLiteral("qorvel.cfg")));
+    QDir().mkdir(t.path(QStringLiteral("qorvel.cfg")));
+
+    click("cmdBeginGame");
+
+    EXPECT_EQ(t.screens.calls(), QStringList{"showGameForm"});
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(LauncherTest, NoValidCategoryHandsOverToTheInstaller)
+{
+    writePreferences(Defaults);
+    t.writeFile(QStringLiteral("qorvel.ini"), recordsOf({"; nothing here", "category="}));
+    for (int i = 0; i < 2; ++i)
+        t.messages.expect(MessageButton::Ok);
+
+    EXPECT_FALSE(load());
+
+    ASSERT_EQ(t.messages.shown().size(), 2);
+    EXPECT_EQ(t.messages.shown()[0].text, "No valid CATEGORY statements found in QORVEL.INI.");
+    EXPECT_EQ(t.messages.shown()[0].title, "QORVEL Error!");
+    EXPECT_EQ(t.messages.shown()[0].icon, MessageIcon::Error);
+    EXPECT_EQ(t.messages.shown()[1].text,
+              "The Twindle Zodovovavor Card Installer will run.  This program will guide you "
+              "through installing the gamesets that come with Twindle Zodovovavor.");
+    EXPECT_EQ(t.messages.shown()[1].title, "QORVEL Information");
+    EXPECT_EQ(t.messages.shown()[1].icon, MessageIcon::Information);
+    ASSERT_EQ(t.processes.started().size(), 1);
+    EXPECT_EQ(t.processes.started()[0].program, t.path(QStringLiteral("qorvel card install")));
+    EXPECT_TRUE(t.processes.started()[0].arguments.isEmpty());
+    EXPECT_EQ(t.programEnd.endCount(), 1);
+}
+
+TEST_F(LauncherTest, InstallerThatCannotStartIsReported)
+{
+    writePreferences(Defaults);
+    t.writeFile(QStringLiteral("qorvel.ini"), QByteArray());
+    t.processes.setFailing(true);
+    for (int i = 0; i < 3; ++i)
+        t.messages.expect(MessageButton::Ok);
+
+    EXPECT_FALSE(load());
+
+    EXPECT_EQ(t.messages.texts().last(), "QORVEL.INI not found in current directory.");
+    EXPECT_EQ(t.messages.last().title, "Twindle Error!");
+    EXPECT_EQ(t.programEnd.endCount(), 1);
+}
+
+TEST_F(LauncherTest, ExitAsksFirst)
+{
+    loadWith(Defaults);
+    t.messages.expect(MessageButton::No);
+    trigger("mnuExit");
+    EXPECT_FALSE(closed());
+    const platform::MessageRequest& question = t.messages.last();
+    EXPECT_EQ(question.text, "Are you sure you want to exit?");
+    EXPECT_EQ(question.title, "Twindle Zodovovavor Version");
+    EXPECT_EQ(question.icon, MessageIcon::None);
+    EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultButton, MessageButton::No);
+
+    t.messages.expect(MessageButton::Yes);
+    trigger("mnuExit");
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(t.screens.calls().isEmpty());
+}
+
+TEST_F(LauncherTest, HelpMenuOpensAboutAndTheHelpText)
+{
+    loadWith(Defaults);
+    trigger("mnuHelpAbout");
+    trigger("mnuHowTo");
+    EXPECT_EQ(t.screens.calls(), QStringList{"showHelpAbout"});
+    EXPECT_EQ(t.textEditor.opened(), QStringList{t.path(QStringLiteral("qorvel.txt"))});
+    EXPECT_FALSE(closed());
+}
+
+TEST_F(LauncherTest, EditGameSaysTheEditorIsMissingAndStays)
+{
+    loadWith(Defaults);
+    for (int i = 0; i < 2; ++i)
+        t.messages.expect(MessageButton::Ok);
+
+    click("cmdEdit");
+    trigger("mnuEdit");
+
+    EXPECT_EQ(t.sound.played(), QStringList({"_click2.wav", "_click2.wav"}));
+    ASSERT_EQ(t.messages.shown().size(), 2);
+    EXPECT_EQ(t.messages.last().icon, MessageIcon::Information);
+    EXPECT_EQ(t.messages.last().title, "Twindle Zodovovavor Information.");
+    EXPECT_FALSE(closed());
+}
+
+TEST_F(LauncherTest, ClosingStopsTheSound)
+{
+    loadWith(Defaults);
+    click("cmdAutoShuffle");
+    ASSERT_TRUE(t.sound.isPlaying());
+    form->close();
+    EXPECT_FALSE(t.sound.isPlaying());
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(LauncherTest, NoCaptionIsClipped)
+{
+    t.writeFile(QStringLiteral("qorvel.ini"),
+                recordsOf({"category=Countries and Capitals.capitals"}));
+    loadWith(Defaults);
+    form->show();
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->objectName().toStdString();
+        EXPECT_LE(metrics.height(), label->contentsRect().height())
+            << label->objectName().toStdString();
+    }
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        const QFontMetrics metrics(button->font());
+        const QString caption = button->text().remove(u'&');
+        EXPECT_LT(metrics.horizontalAdvance(caption), button->width() - 8)
+            << button->objectName().toStdString();
+    }
+    for (QComboBox* list : form->findChildren<QComboBox*>()) {
+        const QFontMetrics metrics(list->font());
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_LT(metrics.horizontalAdvance(list->itemText(i)), list->width() - 30)
+                << list->itemText(i).toStdString();
+    }
+    EXPECT_EQ(form->centralWidget()->size(), QSize(640, 480));
+}
+
+} // namespace
