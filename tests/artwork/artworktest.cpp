@@ -228,16 +228,25 @@ TEST(Artwork, DarkBoldTextReadsOnTheTextCard)
     EXPECT_GE(s.worstContrast, 15.0) << s;
 }
 
-TEST(Artwork, SoundFramesAllDiffer)
+TEST(Artwork, EveryPictureIsItsOwn)
 {
-    const Picture frames[] = {Picture::SoundFrame1, Picture::SoundFrame2, Picture::SoundFrame3,
-                              Picture::SoundFrame4, Picture::SoundFrame5, Picture::SoundFrame6,
-                              Picture::SoundFrame7};
-    for (size_t i = 0; i < std::size(frames); ++i) {
-        for (size_t j = i + 1; j < std::size(frames); ++j) {
-            EXPECT_NE(image(frames[i], {113, 81}), image(frames[j], {113, 81}))
-                << "frames " << i + 1 << " and " << j + 1;
-        }
+    // Rendered at one size, no two pictures may be the same: each name reaches its own file,
+    // and the seven sound frames really move.
+    const QSize size(113, 81);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QImage first = image(cases[i].which, size);
+        for (size_t j = i + 1; j < std::size(cases); ++j)
+            EXPECT_NE(first, image(cases[j].which, size)) << cases[i].name << " " << cases[j].name;
+    }
+}
+
+TEST(Artwork, EmptySizeGivesThePicturesOwnSize)
+{
+    for (const Case& c : cases) {
+        if (c.which == Picture::AppIcon)
+            continue; // drawn at any square size, asked for through appIcon()
+        EXPECT_EQ(artwork::picture(c.which, QSize()).deviceIndependentSize().toSize(), c.size)
+            << c.name;
     }
 }
 
