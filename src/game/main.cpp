@@ -1,7 +1,7 @@
 #include "game/appscreens.h"
 #include "game/gamestate.h"
 #include "platform/qtservices.h"
-#include "sound/silentsoundservice.h"
+#include "sound/soundsystem.h"
 
 #include <QApplication>
 
@@ -9,9 +9,9 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     platform::QtServices services;
-    sound::SilentSoundService sound(services.services().clock);
+    const auto sound = sound::createSoundService(services.services().clock);
     GameState state;
-    AppScreens screens(services.services(), sound, state);
+    AppScreens screens(services.services(), *sound, state);
     screens.showIntroForm();
     return application.exec();
 }
