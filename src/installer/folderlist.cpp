@@ -11,7 +11,7 @@ namespace
 {
 
 constexpr int PathRole = Qt::UserRole;
-constexpr int IndentPixels = 8;
+constexpr int IndentPixels = 6;
 
 } // namespace
 
@@ -21,6 +21,8 @@ FolderList::FolderList(QWidget* parent) : QTreeWidget(parent)
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setIndentation(IndentPixels);
+    // Every level is always open: no branch arrows.
+    setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGraphicsDropShadowEffect>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -61,6 +62,17 @@ void setTextColour(QWidget* widget, const QColor& colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+// The light completion colour needs a dark edge to stay legible on the light background.
+void setCompletionColour(QWidget* widget)
+{
+    setTextColour(widget, CompletionColour);
+    auto* shadow = new QGraphicsDropShadowEffect(widget);
+    shadow->setColor(QColor(96, 24, 32, 230));
+    shadow->setOffset(1.0, 1.0);
+    shadow->setBlurRadius(2.0);
+    widget->setGraphicsEffect(shadow);
 }
 
 } // namespace
@@ -333,8 +345,8 @@ void frmCardInstall::finishInstall()
 {
     labText1->setFittedText(texts::CompleteText1);
     labText2->setFittedText(texts::CompleteText2);
-    setTextColour(labText1, CompletionColour);
-    setTextColour(labText2, CompletionColour);
+    setCompletionColour(labText1);
+    setCompletionColour(labText2);
     labText1->show();
     labText2->show();
     cmdExit->show();
