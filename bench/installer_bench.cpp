@@ -1,0 +1,139 @@
+// Scanning a folder for gamesets and installing a large gameset, against a plain copy of the
+// same files.
+#include "installer/gamesetinstall.h"
+#include "installer/gamesetlist.h"
+#include "installer/gamesetscan.h"
+#include "platform/messageboxes.h"
+#include "platform/qtfilesystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray gamesetFile(int number, int items)
+{
+    QByteArray bytes = "\"title:Gameset number " + QByteArray::number(number) + "\"\r\n";
+    for (int i = 0; i < items; ++i)
+        bytes += "\"P picture" + QByteArray::number(i) + ".gif\"\r\n";
+    return bytes;
+}
+
+// Answers nothing: a benchmark run never expects a message box.
+class NoMessageBoxes : public platform::MessageBoxes
+{
+public:
+    platform::MessageButton show(const platform::MessageRequest& request) override
+    {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
+        ++shown;
+        return platform::MessageButton::Ok;
+    }
+    int shown = 0;
+};
+
+// 100 gameset files of 42 items each, with range(0) media files beside each of them.
+void scanFolderOf100Gamesets(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    for (int g = 1; g <= 100; ++g) {
+        writeFile(folder.filePath(QStringLiteral("set%1.twd").arg(g)), gamesetFile(g, 42));
+        for (int m = 0; m < state.range(0); ++m)
+            writeFile(folder.filePath(QStringLiteral("set%1_%2.gif").arg(g).arg(m)), "GIF89a");
+    }
+    platform::QtFileSystem files;
+    for (auto _ : state) {
+        installer::GamesetList list;
+        const bool scanned = installer::ScanGamesets(files, folder.path(), list);
+        if (!scanned || list.GamesetCount() != 100)
+            state.SkipWithError("the scan did not list 100 gamesets");
+        benchmark::DoNotOptimize(list);
+    }
+}
+BENCHMARK(scanFolderOf100Gamesets)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
+
+constexpr qint64 MediaFiles = 50;
+constexpr qint64 MediaBytes = 2 * 1024 * 1024; // 50 files of 2 MB: a 100 MB gameset
+
+// A source folder holding one gameset of 100 MB and a program folder with a category index.
+struct LargeGameset {
+    LargeGameset()
+    {
+        QByteArray media(MediaBytes, '\0');
+        for (qint64 i = 0; i < media.size(); ++i)
+            media[i] = char((i * 131) ^ (i >> 9));
+        writeFile(source.filePath("big.twd"), gamesetFile(1, 2 * MediaFiles));
+        for (int m = 0; m < MediaFiles; ++m)
+            writeFile(source.filePath(QStringLiteral("picture%1.gif").arg(m)), media);
+        writeFile(program.filePath("qorvel.ini"), "\"category=Other.other\"\r\n");
+    }
+    void removeInstalled() { QDir(program.filePath("big")).removeRecursively(); }
+
+    QTemporaryDir source;
+    QTemporaryDir program;
+};
+
+void installLargeGameset(benchmark::State& state)
+{
+    LargeGameset folders;
+    platform::QtFileSystem files;
+    NoMessageBoxes messages;
+    installer::GamesetList list;
+    installer::ScanGamesets(files, folders.source.path(), list);
+    list.setGamesetSelected(1, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        folders.removeInstalled();
+        state.ResumeTiming();
+        installer::GamesetInstall install(files, messages, folders.program.path());
+        if (!install.InstallGamesets(folders.source.path(), list) || messages.shown > 0)
+            state.SkipWithError("the install failed");
+    }
+    state.SetBytesProcessed(state.iterations() * MediaFiles * MediaBytes);
+}
+BENCHMARK(installLargeGameset)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same files copied by the standard library, each made durable as the install makes it.
+void copyLargeGamesetPlainly(benchmark::State& state)
+{
+    LargeGameset folders;
+    const std::filesystem::path source = folders.source.path().toStdString();
+    const std::filesystem::path target = folders.program.filePath("big").toStdString();
+    for (auto _ : state) {
+        state.PauseTiming();
+        folders.removeInstalled();
+        state.ResumeTiming();
+        std::filesystem::create_directory(target);
+        for (const auto& entry : std::filesystem::directory_iterator(source)) {
+            const auto to = target / entry.path().filename();
+            std::filesystem::copy_file(entry.path(), to);
+            if (state.range(0) == 1) {
+                const int fd = ::open(to.c_str(), O_RDONLY);
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * MediaFiles * MediaBytes);
+}
+BENCHMARK(copyLargeGamesetPlainly)
+    ->ArgName("fsync")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
