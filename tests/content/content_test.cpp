@@ -2,6 +2,7 @@
 // the category index must offer exactly the bundled gamesets, and the default files must be
 // written the way the programs write them.
 
+#include "game/board/deck.h"
 #include "game/gamestate.h"
 #include "game/launcher/checkgameset.h"
 #include "records/categories.h"
@@ -168,6 +169,24 @@ TEST_P(EveryGameset, PassesTheCheckBeforePlayAtEverySize)
     expectPassesCheckBeforePlay(file);
     expectExactItems(file);
     expectWrittenAsTheProgramsWrite(file.path());
+}
+
+// The board reads the gameset on its own terms; at every size it deals a full board of
+// complete pairs.
+TEST_P(EveryGameset, DealsAFullBoardAtEverySize)
+{
+    const GamesetFile& file = GetParam();
+    BoardRandom random(20261221);
+    for (const int pairCount : {10, 15, 21}) {
+        const DeckSource source = readDeckSource(file.path(), pairCount);
+        ASSERT_EQ(source.status, DeckSource::Status::Ok) << file << " at " << pairCount;
+        Deck deck(pairCount);
+        ASSERT_TRUE(deck.dealFrom(source.items, random)) << file << " at " << pairCount;
+        for (int place = 1; place <= deck.cardCount(); ++place) {
+            EXPECT_FALSE(deck.card(place).isFree()) << file << " place " << place;
+            EXPECT_GT(deck.partnerOf(place), 0) << file << " place " << place;
+        }
+    }
 }
 
 TEST_P(EveryGameset, MediaLoadAsCardsAndWaves)
