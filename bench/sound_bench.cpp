@@ -1,0 +1,135 @@
+// Latency of the wave player: from PlayWave to the first samples of the sound leaving the
+// mixer for the audio device. SDL's disk driver stands in for a sound card (writing to
+// /dev/null), so the figure holds on machines without one; a real device adds its own
+// hardware latency on top.
+#include "platform/qtclock.h"
+#include "sound/owave.h"
+#include "sound/sdlsoundservice.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <SDL_mixer.h>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<Clock::rep> g_firstSound{0};
+
+// Runs on the audio thread with each buffer the mixer hands to the device.
+void noteFirstSound(void*, Uint8* stream, int length)
+{
+    if (g_firstSound.load() != 0)
+        return;
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    for (int i = 0; i < length / 2; ++i) {
+        if (samples[i] != 0) {
+            g_firstSound.store(Clock::now().time_since_epoch().count());
+            return;
+        }
+    }
+}
+
+QString writeTone(const QString& folder)
+{
+    const QString path = folder + "/tone.wav";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    constexpr int rate = 44100;
+    constexpr int frames = rate / 5;
+    auto u32 = [&](quint32 v) { file.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](quint16 v) { file.write(reinterpret_cast<const char*>(&v), 2); };
+    file.write("RIFF");
+    u32(36 + frames * 2);
+    file.write("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    file.write("data");
+    u32(frames * 2);
+    for (int i = 0; i < frames; ++i)
+        u16(quint16(qint16(12000 * std::sin(2 * 3.14159265 * 440 * (i + 1) / rate))));
+    return path;
+}
+
+struct Rig {
+    Rig()
+    {
+        qputenv("SDL_DISKAUDIOFILE", "/dev/null");
+        service = sound::SdlSoundService::open(clock, QStringLiteral("disk"));
+        if (service)
+            Mix_SetPostMix(noteFirstSound, nullptr);
+    }
+    ~Rig()
+    {
+        if (service)
+            Mix_SetPostMix(nullptr, nullptr);
+    }
+
+    platform::QtClock clock;
+    std::unique_ptr<sound::SdlSoundService> service;
+};
+
+void measureLatency(benchmark::State& state, bool decodeEachTime)
+{
+    Rig rig;
+    QTemporaryDir folder;
+    if (!rig.service) {
+        state.SkipWithError("SDL's disk audio driver did not open");
+        return;
+    }
+    sound::OWave player(*rig.service);
+    player.WaveFile = writeTone(folder.path());
+    double worst = 0;
+    for (auto _ : state) {
+        player.StopWave();
+        if (decodeEachTime)
+            QFile(player.WaveFile)
+                .setFileTime(QDateTime::currentDateTime().addSecs(state.iterations()),
+                             QFileDevice::FileModificationTime);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30)); // the cut has gone out
+        g_firstSound.store(0);
+        const auto start = Clock::now();
+        player.PlayWave();
+        while (g_firstSound.load() == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        const double seconds = std::chrono::duration<double>(Clock::duration(g_firstSound.load()) -
+                                                             start.time_since_epoch())
+                                   .count();
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["worst_ms"] = worst * 1000;
+    state.counters["buffer_frames"] = rig.service->bufferFrames();
+    state.counters["buffer_ms"] = 1000.0 * rig.service->bufferFrames() / rig.service->sampleRate();
+}
+
+void playWaveToFirstSamples(benchmark::State& state)
+{
+    measureLatency(state, false);
+}
+
+void playWaveOfAChangedFileToFirstSamples(benchmark::State& state)
+{
+    measureLatency(state, true);
+}
+
+BENCHMARK(playWaveToFirstSamples)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(playWaveOfAChangedFileToFirstSamples)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+
+} // namespace
