@@ -1,0 +1,212 @@
+// The board as it is built: layout, faces, card backs and the gamesets it refuses.
+#include "boardfixture.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenuBar>
+
+class Board : public BoardFixture
+{
+protected:
+    QWidget* child(const char* name) const
+    {
+        return form->findChild<QWidget*>(QLatin1String(name));
+    }
+
+    void writeBmp(const QString& name, QColor colour)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(ctx.path(name), "BMP"));
+    }
+};
+
+TEST_F(Board, LayoutForEachSize)
+{
+    struct Case {
+        int pairCount;
+        QSize board;   // pixels below the menu bar
+        QPoint label2; // pixels
+        int timeLeft;
+        QPoint lastCard;
+    };
+    const Case cases[] = {
+        {10, {643, 490}, {8, 408}, 584, {14 + 4 * 124, 32 + 3 * 96}},
+        {15, {778, 590}, {80, 512}, 712, {14 + 5 * 124, 32 + 4 * 96}},
+        {21, {900, 641}, {96, 600}, 840, {14 + 6 * 124, 32 + 5 * 96}},
+    };
+    for (const Case& c : cases) {
+        writeTextGameset(c.pairCount);
+        open(c.pairCount);
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Twindle - Zodovovavor Version"));
+        EXPECT_EQ(child("board")->size(), c.board) << c.pairCount;
+        EXPECT_EQ(form->size().height(), c.board.height() + form->menuBar()->height());
+        EXPECT_EQ(child("Label2")->pos(), c.label2);
+        for (const char* name : {"Label3", "Label4", "labTimeDisplay", "imgStop", "imgRepeat"})
+            EXPECT_EQ(child(name)->y(), c.label2.y()) << name;
+        EXPECT_EQ(child("labTimeDisplay")->x(), c.timeLeft);
+        EXPECT_EQ(form->cardControl(1)->pos(), QPoint(14, 32));
+        EXPECT_EQ(form->cardControl(2 * c.pairCount)->pos(), c.lastCard);
+        EXPECT_EQ(form->cardControl(1)->size(), QSize(113, 81));
+        EXPECT_EQ(form->cardText(2 * c.pairCount)->pos(), c.lastCard);
+        for (int i = 2 * c.pairCount + 1; i <= 42; ++i)
+            EXPECT_TRUE(form->cardControl(i)->isHidden());
+        delete form.data();
+    }
+    writeTextGameset(10);
+    open(10);
+    EXPECT_EQ(form->cardControl(6)->pos(), QPoint(210 / 15, 1920 / 15));
+}
+
+TEST_F(Board, MenusAndToolTips)
+{
+    writeTextGameset(10);
+    open(10);
+    QStringList texts;
+    for (QAction* action : form->menuBar()->actions()) {
+        texts.append(action->text());
+        for (QAction* entry : action->menu()->actions())
+            texts.append(entry->text() + (entry->shortcut().isEmpty()
+                                              ? QString()
+                                              : ' ' + entry->shortcut().toString()));
+    }
+    EXPECT_EQ(texts, (QStringList{"&File", "E&xit", "&Help", "&How to Play F1", "&About"}));
+    EXPECT_EQ(child("imgRepeat")->toolTip(),
+              "If you missed the last sound played, you can replay it by pressing R.");
+    EXPECT_EQ(child("imgStop")->toolTip(),
+              "If you're tired of waiting for a sound to play, and it is the second item "
+              "attempted, Press SPACE or ESC to terminate it early.");
+}
+
+TEST_F(Board, FacesOfTextPictureAndOtherCards)
+{
+    writeBmp(QStringLiteral("gs/Dog.BMP"), Qt::red);
+    writeBmp(QStringLiteral("secret.bmp"), Qt::blue);
+    ctx.writeFile(QStringLiteral("gs/broken.jpg"), "not a picture");
+    writeGameset({"T Hund",       "p dog.bmp", "P missing.gif", "P ../secret.bmp",
+                  "P broken.jpg", "X odd",     "T 4",           "T 4b",
+                  "T 5",          "T 5b",      "T 6",           "T 6b",
+                  "T 7",          "T 7b",      "T 8",           "T 8b",
+                  "T 9",          "T 9b",      "T 10",          "T 10b"});
+    start(10);
+    auto placeOf = [this](const QByteArray& content) {
+        for (int i = 1; i <= 20; ++i) {
+            if (form->deck().card(i).content == content)
+                return i;
+        }
+        return 0;
+    };
+    auto turnFirst = [&](const QByteArray& content) {
+        const int place = placeOf(content);
+        click(place);
+        const QPixmap face = form->cardControl(place)->picture();
+        click(nonPartnerOf(place));
+        finishTurn();
+        return face;
+    };
+
+    const int text = placeOf("Hund");
+    click(text);
+    EXPECT_EQ(form->cardControl(text)->picture().cacheKey(), form->textCardFace().cacheKey());
+    EXPECT_FALSE(form->cardText(text)->isHidden());
+    EXPECT_EQ(form->cardText(text)->text(), QStringLiteral("Hund"));
+    click(placeOf("dog.bmp")); // its pair: both leave the board
+    finishTurn();
+
+    const QPixmap missing = turnFirst("missing.gif");
+    EXPECT_NE(missing.cacheKey(), form->cardCover().cacheKey());
+    EXPECT_EQ(missing.size(), QSize(113, 81));
+    EXPECT_EQ(turnFirst("../secret.bmp").cacheKey(), missing.cacheKey()) << "never followed";
+    EXPECT_EQ(turnFirst("broken.jpg").cacheKey(), missing.cacheKey());
+    EXPECT_EQ(turnFirst("odd").cacheKey(), form->cardCover().cacheKey()) << "the back stays";
+}
+
+TEST_F(Board, PictureFaceIsTheGamesetsPictureStretched)
+{
+    writeBmp(QStringLiteral("gs/Dog.BMP"), Qt::red);
+    writeGameset({"p dog.bmp", "T Hund", "T 2",  "T 2b", "T 3",  "T 3b", "T 4",
+                  "T 4b",      "T 5",    "T 5b", "T 6",  "T 6b", "T 7",  "T 7b",
+                  "T 8",       "T 8b",   "T 9",  "T 9b", "T 10", "T 10b"});
+    start(10);
+    int picture = 1;
+    while (form->deck().card(picture).type != "P")
+        ++picture;
+    click(picture);
+    const QImage face = form->cardControl(picture)->picture().toImage();
+    EXPECT_EQ(face.size(), QSize(113, 81));
+    EXPECT_EQ(QColor(face.pixel(56, 40)), QColor(Qt::red));
+}
+
+TEST_F(Board, CardBackIsAPictureNamedBlankOrTheBuiltInOne)
+{
+    ctx.writeFile(QStringLiteral("blank.txt"), "not a back");
+    writeTextGameset(10);
+    start(10);
+    EXPECT_FALSE(ctx.state.CustomCardBack);
+    const qint64 builtIn = form->cardCover().cacheKey();
+    delete form.data();
+
+    writeBmp(QStringLiteral("Blank1.bmp"), Qt::green);
+    start(10);
+    EXPECT_TRUE(ctx.state.CustomCardBack);
+    EXPECT_NE(form->cardCover().cacheKey(), builtIn);
+    EXPECT_EQ(QColor(form->cardCover().toImage().pixel(56, 40)), QColor(Qt::green));
+    EXPECT_EQ(form->cardControl(1)->picture().cacheKey(), form->cardCover().cacheKey());
+    playMiss();
+    EXPECT_EQ(QColor(form->cardControl(1)->picture().toImage().pixel(56, 40)), QColor(Qt::green));
+}
+
+TEST_F(Board, InvalidItemEndsTheProgramWithItsNumber)
+{
+    ctx.writeFile(QStringLiteral("gs/gs.twd"),
+                  "\"title:Animals\"\r\n\"T a\"\r\n\"  \"\r\n\"T b\"\r\n\"T\"\r\n\"T c\"\r\n");
+    ctx.messages.expect(platform::MessageButton::Ok);
+    ctx.messages.expect(platform::MessageButton::Ok);
+    ctx.state.PairCount = 10;
+    form = new GameForm(ctx, 1);
+    EXPECT_FALSE(form->load());
+    EXPECT_EQ(ctx.messages.texts(), (QStringList{"Invalid entry found in game gs/gs.twd, Item # 3",
+                                                 "This program cannot proceed."}));
+    for (const platform::MessageRequest& box : ctx.messages.shown()) {
+        EXPECT_EQ(box.icon, platform::MessageIcon::Error);
+        EXPECT_EQ(box.title, QStringLiteral("Twindle Zodovovavor Error!"));
+    }
+    EXPECT_TRUE(ctx.programEnd.ended());
+}
+
+TEST_F(Board, GamesetThatVanishedOrShrankSendsThePlayersBack)
+{
+    for (const bool present : {false, true}) {
+        if (present)
+            writeTextGameset(9);
+        ctx.messages.expect(platform::MessageButton::Ok);
+        ctx.state.PairCount = 10;
+        form = new GameForm(ctx, 1);
+        EXPECT_FALSE(form->load());
+        EXPECT_EQ(ctx.messages.last().title, QStringLiteral("Twindle Zodovovavor Error!"));
+        EXPECT_TRUE(ctx.messages.last().text.contains(QStringLiteral("gs/gs.twd")));
+        delete form.data();
+    }
+    EXPECT_EQ(ctx.screens.calls(), (QStringList{"showIntroForm", "showIntroForm"}));
+    EXPECT_FALSE(ctx.programEnd.ended());
+}
+
+TEST(FitLabel, TextThatDoesNotFitIsDrawnSmallerNeverClipped)
+{
+    QFont base(QStringLiteral("Liberation Sans"));
+    base.setPointSizeF(9.75);
+    base.setBold(true);
+    const QSize card(113, 81);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    EXPECT_EQ(FitLabel::fit(base, card, QStringLiteral("Dog"), flags).pointSizeF(), 9.75);
+    for (const QString& text :
+         {QStringLiteral("A rather long sentence that needs several lines on a small card "
+                         "and then some more words to go past its bottom"),
+          QStringLiteral("Donaudampfschifffahrtsgesellschaft")}) {
+        const QFont fitted = FitLabel::fit(base, card, text, flags);
+        EXPECT_LT(fitted.pointSizeF(), 9.75) << text.toStdString();
+        const QRect needed = QFontMetrics(fitted).boundingRect(QRect(QPoint(), card), flags, text);
+        EXPECT_LE(needed.width(), card.width());
+        EXPECT_LE(needed.height(), card.height());
+    }
+}

@@ -1,0 +1,170 @@
+#include "boardfixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+BoardFixture::BoardFixture()
+{
+    ctx.writeSystemSounds(100);
+    QDir().mkpath(ctx.path(QStringLiteral("gs")));
+    ctx.state.GameDir = QStringLiteral("gs");
+    ctx.state.GameFile = QStringLiteral("gs/gs.twd");
+    ctx.state.CategoryName = QStringLiteral("Animals");
+    setPlayers({QStringLiteral("Ann")});
+}
+
+BoardFixture::~BoardFixture()
+{
+    delete form.data();
+    flushDeletes();
+}
+
+void BoardFixture::writeGameset(const QList<QByteArray>& items)
+{
+    QByteArray bytes = "\"title:Animals\"\r\n";
+    for (const QByteArray& item : items)
+        bytes += '"' + item + "\"\r\n";
+    ctx.writeFile(QStringLiteral("gs/gs.twd"), bytes);
+}
+
+void BoardFixture::writeTextGameset(int pairs)
+{
+    QList<QByteArray> items;
+    for (int pair = 1; pair <= pairs; ++pair) {
+        items.append("T word " + QByteArray::number(pair));
+        items.append("T mate " + QByteArray::number(pair));
+    }
+    writeGameset(items);
+}
+
+void BoardFixture::setPlayers(const QStringList& names)
+{
+    GameState& state = ctx.state;
+    state.PlayerCount = std::int16_t(names.size());
+    for (int player = 1; player <= GameState::MaxPlayers; ++player) {
+        state.PlayerNames[player] = player <= names.size() ? names[player - 1] : QString();
+        state.PlayerMatches[player] = 0;
+    }
+}
+
+void BoardFixture::setTimed(const QString& limit)
+{
+    ctx.state.TimedGame = true;
+    ctx.state.TimeLimitText = limit;
+    ctx.state.TimeDisplayText = limit;
+}
+
+GameForm* BoardFixture::open(int pairCount, std::uint32_t seed)
+{
+    ctx.state.PairCount = std::int16_t(pairCount);
+    form = new GameForm(ctx, seed);
+    EXPECT_TRUE(form->load());
+    form->show();
+    return form;
+}
+
+void BoardFixture::deal()
+{
+    ctx.clock.advance(100); // lays every card
+    ctx.clock.advance(100); // opens the game
+}
+
+GameForm* BoardFixture::start(int pairCount, std::uint32_t seed)
+{
+    open(pairCount, seed);
+    deal();
+    return form;
+}
+
+void BoardFixture::click(int index)
+{
+    QTest::mouseClick(form->cardControl(index), Qt::LeftButton);
+}
+
+void BoardFixture::key(Qt::Key key)
+{
+    QTest::keyClick(form.data(), key);
+}
+
+bool BoardFixture::turnIsOpen() const
+{
+    if (!form || form->isTurnRunning())
+        return false;
+    for (int i = 1; i <= 2 * ctx.state.PairCount; ++i) {
+        if (isOnBoard(i) && !form->cardControl(i)->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+void BoardFixture::finishTurn()
+{
+    ASSERT_TRUE(ctx.clock.advanceUntil([this] { return !boardOpen() || turnIsOpen(); }, 10000));
+}
+
+void BoardFixture::playMatch()
+{
+    const int first = firstOnBoard();
+    const int second = form->partnerOnBoard(first);
+    ASSERT_GT(second, 0);
+    click(first);
+    click(second);
+    finishTurn();
+}
+
+void BoardFixture::playMiss()
+{
+    const int first = firstOnBoard();
+    click(first);
+    click(nonPartnerOf(first));
+    finishTurn();
+}
+
+bool BoardFixture::isOnBoard(int index) const
+{
+    return !form->cardControl(index)->isHidden();
+}
+
+int BoardFixture::firstOnBoard() const
+{
+    for (int i = 1; i <= 2 * ctx.state.PairCount; ++i) {
+        if (isOnBoard(i))
+            return i;
+    }
+    return 0;
+}
+
+int BoardFixture::nonPartnerOf(int index) const
+{
+    for (int i = 1; i <= 2 * ctx.state.PairCount; ++i) {
+        if (i != index && isOnBoard(i) && !form->deck().isPair(i, index))
+            return i;
+    }
+    return 0;
+}
+
+QString BoardFixture::label(const char* name) const
+{
+    return form->findChild<FitLabel*>(QLatin1String(name))->text();
+}
+
+bool BoardFixture::labelVisible(const char* name) const
+{
+    return !form->findChild<FitLabel*>(QLatin1String(name))->isHidden();
+}
+
+QStringList BoardFixture::playedMatching(const QString& prefix) const
+{
+    QStringList names;
+    for (const QString& name : played()) {
+        if (name.startsWith(prefix))
+            names.append(name);
+    }
+    return names;
+}
+
+void BoardFixture::flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
