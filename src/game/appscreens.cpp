@@ -1,5 +1,6 @@
 #include "game/appscreens.h"
 
+#include "game/board/gameform.h"
 #include "game/help/helpabout.h"
 #include "game/launcher/introform.h"
 #include "game/results/onestatform.h"
@@ -34,7 +35,7 @@ void AppScreens::showIntroForm()
 
 void AppScreens::showGameForm()
 {
-    // The game board is added here by its library.
+    showLoaded<GameForm>(m_context);
 }
 
 void AppScreens::showStatsForm()
