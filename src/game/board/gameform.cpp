@@ -1,8 +1,8 @@
 #include "game/board/gameform.h"
 
+#include "game/board/boardtext.h"
 #include "game/board/countdown.h"
 #include "game/board/dealorders.h"
-#include "game/board/fitlabel.h"
 #include "game/board/imagecontrol.h"
 #include "game/gamecontext.h"
 #include "game/help/opentexteditor.h"
@@ -157,7 +157,7 @@ void GameForm::createControls()
         connect(card[i], &ImageControl::clicked, this, [this, i] { cardClicked(i); });
     }
     for (int i = 1; i <= GameState::MaxCards; ++i) {
-        txtCard[i] = new FitLabel(m_board);
+        txtCard[i] = new BoardText(m_board);
         txtCard[i]->setObjectName(QStringLiteral("txtCard%1").arg(i));
         txtCard[i]->setBaseFont(sansSerif(9.75, true));
         txtCard[i]->setWordWrap(true);
@@ -167,7 +167,7 @@ void GameForm::createControls()
 
     const QColor menuColour = QApplication::palette("QMenuBar").color(QPalette::Window);
     auto makeLabel = [&](const char* name, qreal points, const QRect& place) {
-        auto* label = new FitLabel(m_board);
+        auto* label = new BoardText(m_board);
         label->setObjectName(QLatin1String(name));
         label->setBaseFont(sansSerif(points));
         label->setTextColor(menuColour);
@@ -845,7 +845,10 @@ void GameForm::setCardsEnabled(bool enabled)
         card[i]->setEnabled(enabled);
 }
 
-bool GameForm::isTurnRunning() const { return GameTimer->isEnabled(); }
+bool GameForm::isTurnRunning() const
+{
+    return GameTimer->isEnabled();
+}
 
 bool GameForm::isOnBoard(int index) const
 {

@@ -12,7 +12,7 @@
 #include <memory>
 
 struct GameContext;
-class FitLabel;
+class BoardText;
 class ImageControl;
 class QAction;
 class QMenu;
@@ -65,7 +65,7 @@ public:
     // The other card of the pair of `place` while both are on the board; 0 otherwise.
     int partnerOnBoard(int place) const;
     ImageControl* cardControl(int index) const { return card.at(index); }
-    FitLabel* cardText(int index) const { return txtCard.at(index); }
+    BoardText* cardText(int index) const { return txtCard.at(index); }
     const QPixmap& soundFrame(int number) { return ImageList1.image(number); }
     const QPixmap& textCardFace() { return BackgroundPics.image(5); }
 
@@ -134,13 +134,13 @@ private:
 
     QWidget* m_board = nullptr;
     std::array<ImageControl*, 43> card{};
-    std::array<FitLabel*, 43> txtCard{};
-    FitLabel* Label1 = nullptr;
-    FitLabel* Label2 = nullptr;
-    FitLabel* Label3 = nullptr;
-    FitLabel* Label4 = nullptr;
-    FitLabel* labTimeDisplay = nullptr;
-    FitLabel* labReShuffle = nullptr;
+    std::array<BoardText*, 43> txtCard{};
+    BoardText* Label1 = nullptr;
+    BoardText* Label2 = nullptr;
+    BoardText* Label3 = nullptr;
+    BoardText* Label4 = nullptr;
+    BoardText* labTimeDisplay = nullptr;
+    BoardText* labReShuffle = nullptr;
     ImageControl* imgStop = nullptr;
     ImageControl* imgRepeat = nullptr;
     QMenu* mnuFile = nullptr;

@@ -146,12 +146,12 @@ int BoardFixture::nonPartnerOf(int index) const
 
 QString BoardFixture::label(const char* name) const
 {
-    return form->findChild<FitLabel*>(QLatin1String(name))->text();
+    return form->findChild<BoardText*>(QLatin1String(name))->text();
 }
 
 bool BoardFixture::labelVisible(const char* name) const
 {
-    return !form->findChild<FitLabel*>(QLatin1String(name))->isHidden();
+    return !form->findChild<BoardText*>(QLatin1String(name))->isHidden();
 }
 
 QStringList BoardFixture::playedMatching(const QString& prefix) const

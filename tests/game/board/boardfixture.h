@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/board/fitlabel.h"
+#include "game/board/boardtext.h"
 #include "game/board/gameform.h"
 #include "game/board/imagecontrol.h"
 #include "support/testgamecontext.h"
 #include "support/wavefiles.h"
 
 #include <QPointer>
-#include <QTest>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // A board on the test doubles: a gameset "gs" in the program folder, system sounds of 100 ms,

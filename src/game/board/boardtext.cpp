@@ -1,15 +1,15 @@
-#include "game/board/fitlabel.h"
+#include "game/board/boardtext.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
-FitLabel::FitLabel(QWidget* parent) : QWidget(parent)
+BoardText::BoardText(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void FitLabel::setText(const QString& text)
+void BoardText::setText(const QString& text)
 {
     if (text == m_text)
         return;
@@ -17,30 +17,30 @@ void FitLabel::setText(const QString& text)
     refit();
 }
 
-void FitLabel::setTextColor(const QColor& color)
+void BoardText::setTextColor(const QColor& color)
 {
     m_color = color;
     update();
 }
 
-void FitLabel::setWordWrap(bool wrap)
+void BoardText::setWordWrap(bool wrap)
 {
     m_wordWrap = wrap;
     refit();
 }
 
-void FitLabel::setBaseFont(const QFont& font)
+void BoardText::setBaseFont(const QFont& font)
 {
     m_baseFont = font;
     refit();
 }
 
-QFont FitLabel::fittedFont() const
+QFont BoardText::fittedFont() const
 {
     return m_fitted;
 }
 
-QFont FitLabel::fit(const QFont& base, const QSize& size, const QString& text, int flags)
+QFont BoardText::fit(const QFont& base, const QSize& size, const QString& text, int flags)
 {
     constexpr qreal Step = 0.25;
     constexpr qreal Smallest = 4.0;
@@ -56,7 +56,7 @@ QFont FitLabel::fit(const QFont& base, const QSize& size, const QString& text, i
     return font;
 }
 
-void FitLabel::paintEvent(QPaintEvent*)
+void BoardText::paintEvent(QPaintEvent*)
 {
     if (m_text.isEmpty())
         return;
@@ -66,17 +66,17 @@ void FitLabel::paintEvent(QPaintEvent*)
     painter.drawText(rect(), flags(), m_text);
 }
 
-void FitLabel::resizeEvent(QResizeEvent*)
+void BoardText::resizeEvent(QResizeEvent*)
 {
     refit();
 }
 
-int FitLabel::flags() const
+int BoardText::flags() const
 {
     return Qt::AlignCenter | (m_wordWrap ? int(Qt::TextWordWrap) : 0);
 }
 
-void FitLabel::refit()
+void BoardText::refit()
 {
     m_fitted = fit(m_baseFont, size(), m_text, flags());
     update();

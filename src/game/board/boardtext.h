@@ -7,12 +7,12 @@
 
 // A transparent label that centres its text and, where the text does not fit at its font
 // size, draws it smaller until it does: no text is ever clipped.
-class FitLabel : public QWidget
+class BoardText : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FitLabel(QWidget* parent = nullptr);
+    explicit BoardText(QWidget* parent = nullptr);
 
     void setText(const QString& text);
     const QString& text() const { return m_text; }
