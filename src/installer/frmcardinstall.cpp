@@ -87,7 +87,9 @@ frmCardInstall::frmCardInstall(platform::Services& services, const QString& star
     setFont(plainFont());
     createControls();
     createMenu();
-    Dir1->setPath(startFolder);
+    // A starting folder that is gone (the process's folder deleted) falls back to our own.
+    if (!Dir1->setPath(startFolder))
+        Dir1->setPath(m_services.programFolder);
     selectStartDrive();
     connectHandlers();
     resize(ClientWidthTwips / platform::TwipsPerPixel,
