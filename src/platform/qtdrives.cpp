@@ -5,22 +5,19 @@
 namespace platform
 {
 
+// The root is always listed, even where the volume list leaves it out (some containers).
 QStringList QtDrives::drives() const
 {
     QStringList others;
-    bool hasRoot = false;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady() || volume.bytesTotal() <= 0)
             continue;
         const QString root = volume.rootPath();
-        if (root == QLatin1String("/"))
-            hasRoot = true;
-        else if (!others.contains(root))
+        if (root != QLatin1String("/") && !others.contains(root))
             others.append(root);
     }
     others.sort();
-    if (hasRoot)
-        others.prepend(QStringLiteral("/"));
+    others.prepend(QStringLiteral("/"));
     return others;
 }
 
