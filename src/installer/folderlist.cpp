@@ -24,8 +24,10 @@ FolderList::FolderList(QWidget* parent) : QTreeWidget(parent)
     // Every level is always open: no branch arrows.
     setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
+    // A name too long for the narrow list is shortened in the middle; its tool tip has it whole.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header()->setStretchLastSection(true);
+    setTextElideMode(Qt::ElideMiddle);
     connect(this, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { setPath(item->data(0, PathRole).toString()); });
 }

@@ -2,6 +2,7 @@
 
 #include "artwork/artwork.h"
 #include "installer/backgroundpanel.h"
+#include "installer/drivelist.h"
 #include "installer/fittedlabel.h"
 #include "installer/folderlist.h"
 #include "installer/gamesetinstall.h"
@@ -147,7 +148,7 @@ void frmCardInstall::createControls()
     cmdPlay = button("Return to Twindle Zodovovavor", twips(6000, 5280, 2775, 375));
     cmdExit = button("Exit", twips(6000, 5760, 2775, 375));
 
-    Drive1 = new QComboBox(m_panel);
+    Drive1 = new DriveList(m_panel);
     Drive1->setGeometry(twips(6600, 600, 2175, 315));
     Drive1->addItems(m_services.drives.drives());
     Dir1 = new FolderList(m_panel);

@@ -7,7 +7,6 @@
 
 class QAction;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -21,6 +20,7 @@ namespace installer
 {
 
 class BackgroundPanel;
+class DriveList;
 class FittedLabel;
 class FolderList;
 
@@ -52,7 +52,7 @@ public:
     std::array<FittedLabel*, RowsPerPage + 1> labTitle{};
     QPushButton* cmdUp;
     QPushButton* cmdDown;
-    QComboBox* Drive1;
+    DriveList* Drive1;
     FolderList* Dir1;
     QPushButton* cmdInstall;
     QPushButton* cmdPlay;

@@ -1,5 +1,6 @@
 // The product disc's gamesets, installed through the screen into a program folder that has no
 // category yet, as a new player does it.
+#include "installer/drivelist.h"
 #include "installer/fittedlabel.h"
 #include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"

@@ -1,4 +1,5 @@
 #include "gamesetfolders.h"
+#include "installer/drivelist.h"
 #include "installer/fittedlabel.h"
 #include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"
