@@ -410,8 +410,11 @@ def installer():
 # ---------------------------------------------------------------- board
 
 
-def board(name, width, height, seed):
-    """A deep teal table: light labels read on it everywhere, and the cards stand out."""
+def board(name, width, height, status_top, seed):
+    """A deep teal table: light labels read on it everywhere, and the cards stand out.
+
+    `status_top` is the top of the row of whose turn it is and the matches, in pixels.
+    """
     rng = random.Random(seed)
     body = "<defs>\n"
     body += linear("table", [("0", "#235a73"), ("1", "#183f57")])
@@ -422,11 +425,16 @@ def board(name, width, height, seed):
     body += f'<rect width="{width}" height="{height}" fill="url(#light)"/>\n'
     # A soft darkening towards the corners frames the cards.
     body += f'<rect width="{width}" height="{height}" fill="url(#corners)"/>\n'
-    # A few dim twinkles in the gaps, in the card colours darkened into the cloth.
-    for _ in range(int(width * height / 9000)):
+    # A few dim dots in the gaps, in the card colours darkened into the cloth. They keep off
+    # the title row and the status row, where a dot beside a number could be misread.
+    placed = 0
+    while placed < int(width * height / 9000):
         x, y = rng.uniform(0, width), rng.uniform(0, height)
+        if y < 30 or status_top - 6 < y < status_top + 39:
+            continue
+        placed += 1
         colour = mix(rng.choice([CORAL, TEAL, SUN, BLUE, PLUM]), "#1f4c64", 0.72)
-        body += sparkle(x, y, rng.uniform(2.5, 4.5), colour)
+        body += f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{rng.uniform(1.5, 2.6):.1f}" fill="{colour}"/>\n'
     write(name, svg(width, height, body))
 
 
@@ -577,9 +585,9 @@ def main():
     about()
     editor()
     installer()
-    board("board20.svg", 643, 490, 61)
-    board("board30.svg", 778, 590, 62)
-    board("board42.svg", 900, 641, 63)
+    board("board20.svg", 643, 490, 408, 61)
+    board("board30.svg", 778, 590, 512, 62)
+    board("board42.svg", 900, 641, 600, 63)
     card_back()
     text_card_face()
     for i in range(1, 8):
