@@ -13,6 +13,9 @@ constexpr int Channel = 0;
 constexpr int RequestedRate = 44100;
 constexpr int RequestedChannels = 2;
 constexpr qint64 CacheLimitBytes = 64 * 1024 * 1024;
+// A sound that the device has not finished this long after its end counts as ended, so a
+// stalled or vanished device never holds up whoever waits for the sound.
+constexpr std::int64_t StallMarginMs = 500;
 
 int bytesPerSample(Uint16 format)
 {
@@ -62,7 +65,7 @@ bool SdlSoundService::play(const QString& path, unsigned flags)
     if ((flags & NoStop) && isPlaying())
         return false;
     Mix_HaltChannel(Channel);
-    m_endTicks = 0;
+    m_sounding = false;
     m_looping = false;
     if (path.isEmpty())
         return false;
@@ -73,6 +76,7 @@ bool SdlSoundService::play(const QString& path, unsigned flags)
     const bool loop = (flags & Loop) && (flags & Async);
     if (Mix_PlayChannel(Channel, chunk, loop ? -1 : 0) < 0)
         return false;
+    m_sounding = true;
     m_looping = loop;
     m_endTicks = m_clock.ticks() + lengthMs(chunk);
     if (!(flags & Async)) {
@@ -84,9 +88,14 @@ bool SdlSoundService::play(const QString& path, unsigned flags)
 
 bool SdlSoundService::isPlaying() const
 {
+    if (!m_sounding)
+        return false;
+    if (m_looping)
+        return m_timedByClock || Mix_Playing(Channel) != 0;
+    const std::int64_t now = m_clock.ticks();
     if (m_timedByClock)
-        return m_endTicks > 0 && (m_looping || m_clock.ticks() < m_endTicks);
-    return Mix_Playing(Channel) != 0;
+        return now < m_endTicks;
+    return Mix_Playing(Channel) != 0 && now < m_endTicks + StallMarginMs;
 }
 
 // Decodes the file once and keeps it; a file whose size or time changed is decoded again.

@@ -57,6 +57,7 @@ private:
     // The dummy driver consumes audio only roughly in real time, so there a sound's end is
     // kept by the clock.
     bool m_timedByClock = false;
+    bool m_sounding = false;
     bool m_looping = false;
     std::int64_t m_endTicks = 0;
     QHash<QString, CachedSound> m_cache;

@@ -136,4 +136,22 @@ TEST_F(DiskOutputTest, AChangedFileIsReadAgain)
     EXPECT_LT(nonZeroCount(output()) / 2, toneFrames * 3 / 2) << "the old tone played twice";
 }
 
+// A device that stops taking samples (here: one buffer every 2 s) must not keep a sound
+// "playing" for ever, or a turn waiting for its end would hang.
+TEST(StalledDeviceTest, ASoundEndsByTheClockWhenTheDeviceStalls)
+{
+    QTemporaryDir folder;
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(folder.filePath("output.raw")));
+    qputenv("SDL_DISKAUDIODELAY", "2000");
+    platform::QtClock clock;
+    auto service = SdlSoundService::open(clock, QStringLiteral("disk"));
+    qunsetenv("SDL_DISKAUDIODELAY");
+    ASSERT_TRUE(service);
+    ASSERT_TRUE(service->play(support::writeWave(folder.path(), "tone.wav", 100),
+                              sound::Async | sound::NoDefault));
+    EXPECT_TRUE(service->isPlaying());
+    clock.busyWait(700);
+    EXPECT_FALSE(service->isPlaying());
+}
+
 } // namespace
