@@ -425,7 +425,7 @@ const SystemSound sounds[] = {
     {"_miss.wav", miss, 0.45},
     {"_chng.wav", changeTurn, 0.55},
     {"_reshuff.wav", reshuffle, 0.55},
-    {"_warn1.wav", warning, 0.42},
+    {"_warn1.wav", warning, 0.34},
     {"_time.wav", timeUp, 0.52},
     {"_win1.wav", fanfare, 0.65},
 };
