@@ -330,7 +330,9 @@ void frmCardInstall::BeginInstall()
     GamesetInstall install(m_services.files, m_services.messages, m_services.programFolder);
     install.setStatusHandler([this](const QString& text) { showProgress(text); });
     m_copying = true;
+    qApp->installEventFilter(this);
     const bool installed = install.InstallGamesets(Dir1->path(), m_list);
+    qApp->removeEventFilter(this);
     m_copying = false;
     if (installed)
         finishInstall();
@@ -341,7 +343,7 @@ void frmCardInstall::showProgress(const QString& text)
 {
     setStatusText(text);
     repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents();
 }
 
 void frmCardInstall::finishInstall()
@@ -392,7 +394,29 @@ void frmCardInstall::mnuExit_Click()
         close();
 }
 
-// While files are copied the screen repaints but does not close: the copy runs to its end.
+// While files are copied the screen repaints but takes no input: clicks and keys are dropped,
+// not kept for later.
+bool frmCardInstall::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_copying) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Nor does it close: the copy runs to its end.
 void frmCardInstall::closeEvent(QCloseEvent* event)
 {
     if (m_copying)

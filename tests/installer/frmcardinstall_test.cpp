@@ -3,6 +3,7 @@
 #include "installer/fittedlabel.h"
 #include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"
+#include "platform/qtfilesystem.h"
 #include "support/testservices.h"
 
 #include <QCheckBox>
@@ -276,6 +277,57 @@ TEST_F(CardInstallScreen, AfterAnInstallTheScreenOffersMore)
     QTest::mouseClick(form.cmdUp, Qt::LeftButton);
     EXPECT_EQ(form.gamesets().PageIndex(), 0);
     EXPECT_EQ(rowTitles(), before);
+}
+
+// Calls back before every copy, to look at the screen while the install runs.
+class WatchedFileSystem : public platform::QtFileSystem
+{
+public:
+    bool copyFile(const QString& from, const QString& to) override
+    {
+        if (onCopy)
+            onCopy(from);
+        return QtFileSystem::copyFile(from, to);
+    }
+    std::function<void(const QString&)> onCopy;
+};
+
+TEST_F(CardInstallScreen, WhileCopyingTheStatusNamesTheFileAndClicksAreDropped)
+{
+    writeGamesets(source.path(), 1);
+    writeFile(source.path(), "extra.wav", "RIFF");
+    services.writeFile("qorvel.ini", "");
+    WatchedFileSystem files;
+    platform::Services watched{services.programFolder(), services.clock,     services.timers,
+                               services.messages,        services.processes, services.textEditor,
+                               services.display,         services.drives,    files,
+                               services.programEnd};
+    screen = new frmCardInstall(watched, source.path());
+    screen->load();
+    screen->show();
+    QStringList copied;
+    QStringList statuses;
+    files.onCopy = [&](const QString& from) {
+        copied << from;
+        statuses << screen->statusText();
+        QTest::mouseClick(screen->cmdPlay, Qt::LeftButton);
+    };
+    clickRow(1);
+
+    QTest::mouseClick(screen->cmdInstall, Qt::LeftButton);
+
+    // Every file of the folder, then the gameset file once more.
+    ASSERT_EQ(copied.size(), 3);
+    for (int i = 0; i < 2; ++i) {
+        const QString name = QFileInfo(copied[i]).fileName();
+        EXPECT_EQ(statuses[i], "Copying " + source.path() + '/' + name + "   to   " +
+                                   services.path("set1/" + name));
+    }
+    EXPECT_TRUE(services.processes.started().isEmpty());
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(screen->statusText(), "Files copied and QORVEL.INI updated with categories.");
+    QTest::mouseClick(screen->cmdExit, Qt::LeftButton);
+    EXPECT_FALSE(screen->isVisible()) << "input is taken again after the install";
 }
 
 TEST_F(CardInstallScreen, AFailedInstallKeepsOnlyTheWaysOut)
