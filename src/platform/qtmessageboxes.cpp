@@ -86,6 +86,8 @@ MessageButton QtMessageBoxes::show(const MessageRequest& request)
 {
     QMessageBox box(qtIcon(request.icon), request.title.isEmpty() ? m_defaultTitle : request.title,
                     request.text, qtButtons(request.buttons), QApplication::activeWindow());
+    // Texts are shown as they are: no markup, blanks kept.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(qtButton(request.defaultButton));
     box.setEscapeButton(qtButton(escapeAnswer(request.buttons)));
     return answerOf(box.exec(), request.buttons);
