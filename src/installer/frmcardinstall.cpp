@@ -104,6 +104,8 @@ void frmCardInstall::createControls()
 
     auto boldLabel = [this](const char* text, QRect place, bool wrap) {
         auto* label = new FittedLabel(boldFont(), m_panel);
+        // Black on the light background picture, whatever the desktop's colours.
+        setTextColour(label, Qt::black);
         label->setWordWrap(wrap);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setGeometry(place);
@@ -115,7 +117,6 @@ void frmCardInstall::createControls()
     labText2 = boldLabel(texts::Text2, twips(480, 1200, 5295, 735), true);
     labSelect = boldLabel("Select", twips(480, 2160, 735, 255), false);
     labGameTitle = boldLabel("Game Title", twips(2160, 2160, 1335, 255), false);
-    setTextColour(labText1, Qt::black);
 
     for (int i = 1; i <= RowsPerPage; ++i) {
         Check1[i] = new QCheckBox(m_panel);
