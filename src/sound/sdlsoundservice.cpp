@@ -1,5 +1,7 @@
 #include "sound/sdlsoundservice.h"
 
+#include "sound/wavepath.h"
+
 #include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -69,7 +71,7 @@ bool SdlSoundService::play(const QString& path, unsigned flags)
     m_looping = false;
     if (path.isEmpty())
         return false;
-    Mix_Chunk* chunk = load(path);
+    Mix_Chunk* chunk = load(locateWave(path));
     if (!chunk)
         return false;
 
@@ -102,7 +104,7 @@ bool SdlSoundService::isPlaying() const
 Mix_Chunk* SdlSoundService::load(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.isFile())
+    if (path.isEmpty() || !info.isFile())
         return nullptr;
     const auto cached = m_cache.constFind(path);
     if (cached != m_cache.cend() && cached->size == info.size() &&

@@ -1,6 +1,7 @@
 #include "sound/silentsoundservice.h"
 
 #include "sound/waveinfo.h"
+#include "sound/wavepath.h"
 
 namespace sound
 {
@@ -13,7 +14,7 @@ bool SilentSoundService::play(const QString& path, unsigned flags)
     m_looping = false;
     if (path.isEmpty())
         return false;
-    const auto info = WaveInfo::read(path);
+    const auto info = WaveInfo::read(locateWave(path));
     if (!info)
         return false;
 

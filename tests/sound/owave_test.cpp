@@ -75,6 +75,8 @@ const Scenario scenarios[] = {
     {"a missing or broken file plays nothing",
      {play("missing.wav", false, false), playNoForce("missing.wav", false, false),
       play("junk.wav", false, false)}},
+    {"a name spelled in another case plays the file",
+     {play("LONG.Wav", true, true), advance(3000, false)}},
     {"a forced request for a missing file stops the sound that plays",
      {play("long.wav", true, true), play("missing.wav", false, false)}},
     {"a refused request for a missing file leaves the sound playing",

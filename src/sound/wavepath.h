@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace sound
+{
+
+// The file a sound's path names, its names matched ignoring case as gameset media names are
+// (an exact spelling wins); empty when there is none.
+QString locateWave(const QString& path);
+
+} // namespace sound
