@@ -148,6 +148,25 @@ TEST(QtTimerTest, DisabledOrZeroIntervalTimersNeverTick)
     EXPECT_FALSE(disabled->isEnabled());
 }
 
+TEST(QtTimerTest, ATickMayDestroyItsTimer)
+{
+    platform::QtTimerFactory factory;
+    std::unique_ptr<platform::Timer> timer = factory.createTimer();
+    int ticks = 0;
+    timer->setHandler([&] {
+        ++ticks;
+        timer.reset();
+    });
+    timer->setInterval(1);
+    timer->setEnabled(true);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(timer);
+}
+
 TEST(QtClockTest, BusyWaitLastsAtLeastItsLength)
 {
     platform::QtClock clock;
