@@ -11,6 +11,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(installer::texts::ProgramTitle));
+    // Matches the window to its desktop entry, for the icon and the name the desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.twindle.Zodovovavor.Installer"));
     platform::QtServices services(QString::fromUtf8(installer::texts::ProgramTitle));
     auto* screen = new installer::frmCardInstall(services.services(), QDir::currentPath());
     screen->load();
