@@ -1,5 +1,6 @@
 #include "platform/qtclock.h"
 #include "sound/sdlsoundservice.h"
+#include "sound/soundsystem.h"
 #include "support/wavefiles.h"
 
 #include <QFile>
@@ -152,6 +153,17 @@ TEST(StalledDeviceTest, ASoundEndsByTheClockWhenTheDeviceStalls)
     EXPECT_TRUE(service->isPlaying());
     clock.busyWait(700);
     EXPECT_FALSE(service->isPlaying());
+}
+
+TEST(SoundSystemTest, FallsBackToTheDummyDriverWhenNoDeviceOpens)
+{
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    platform::QtClock clock;
+    const auto service = sound::createSoundService(clock);
+    qunsetenv("SDL_AUDIODRIVER");
+    const auto* sdl = dynamic_cast<const SdlSoundService*>(service.get());
+    ASSERT_TRUE(sdl);
+    EXPECT_EQ(sdl->driver(), "dummy");
 }
 
 } // namespace
