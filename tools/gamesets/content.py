@@ -19,7 +19,7 @@ COLOURS = [
     ("Black", "#111111"), ("White", "#ffffff"), ("Grey", "#8d8d8d"), ("Navy", "#14213d"),
     ("Turquoise", "#2ec4b6"), ("Lime", "#a7e22e"), ("Maroon", "#800020"), ("Olive", "#808000"),
     ("Beige", "#e9dcc0"), ("Gold", "#d4a017"), ("Magenta", "#e0119d"), ("Sky Blue", "#87ceeb"),
-    ("Lavender", "#b9a6e6"), ("Peach", "#ffc49b"), ("Cream", "#fff8dc"), ("Teal", "#00706e"),
+    ("Lavender", "#b9a6e6"), ("Peach", "#ffc49b"), ("Mint", "#9be8c4"), ("Teal", "#00706e"),
 ]
 
 colours = {
