@@ -1,0 +1,245 @@
+#include "game/board/boardtext.h"
+#include "game/board/deck.h"
+#include "game/board/gameform.h"
+#include "game/board/imagecontrol.h"
+#include "game/gamecontext.h"
+#include "platform/qtservices.h"
+#include "sound/silentsoundservice.h"
+#include "sound/systemsounds.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "board_bench";
+    static char* argv[] = {name, nullptr};
+    if (!qApp) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+}
+
+// Time that stands still: the deal's pauses cost nothing, so only the board's own work counts.
+class StillClock : public platform::Clock
+{
+public:
+    std::int64_t ticks() const override { return 0; }
+    void busyWait(int) override {}
+};
+
+// Timers that tick only when told to.
+class SteppedTimer : public platform::Timer
+{
+public:
+    void setInterval(int ms) override { m_interval = ms; }
+    int interval() const override { return m_interval; }
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    bool isEnabled() const override { return m_enabled; }
+    void tick() { fire(); }
+
+private:
+    int m_interval = 0;
+    bool m_enabled = false;
+};
+
+class SteppedTimers : public platform::TimerFactory
+{
+public:
+    std::unique_ptr<platform::Timer> createTimer() override
+    {
+        auto timer = std::make_unique<SteppedTimer>();
+        m_made.push_back(timer.get());
+        return timer;
+    }
+    // The first timer a board makes is its deal timer.
+    SteppedTimer* dealTimer() const { return m_made.at(m_made.size() - 4); }
+
+private:
+    std::vector<SteppedTimer*> m_made;
+};
+
+class NoScreens : public Screens
+{
+public:
+    void showIntroForm() override {}
+    void showGameForm() override {}
+    void showStatsForm() override {}
+    void showOneStatForm() override {}
+    void showTimedGameForm() override {}
+    void showHelpAbout() override {}
+    void showEditForm() override {}
+};
+
+// A short silent 16-bit mono WAV file.
+void writeSilentWave(const QString& path)
+{
+    constexpr quint32 Rate = 22050;
+    constexpr quint32 DataBytes = Rate / 10 * 2;
+    QByteArray bytes;
+    auto u32 = [&](quint32 v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](quint16 v) { bytes.append(reinterpret_cast<const char*>(&v), 2); };
+    bytes += "RIFF";
+    u32(36 + DataBytes);
+    bytes += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(Rate);
+    u32(Rate * 2);
+    u16(2);
+    u16(16);
+    bytes += "data";
+    u32(DataBytes);
+    bytes.append(QByteArray(DataBytes, '\0'));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+// A program folder holding the gameset "bench" of `items` items, with the board's services.
+class BenchBoard
+{
+public:
+    explicit BenchBoard(int items, bool pictures = false)
+        : m_services{m_folder.path(),
+                     m_clock,
+                     m_timers,
+                     m_qt.services().messages,
+                     m_qt.services().processes,
+                     m_qt.services().textEditor,
+                     m_qt.services().display,
+                     m_qt.services().drives,
+                     m_qt.services().files,
+                     m_qt.services().programEnd},
+          m_sound(m_clock), m_context{m_services, m_sound, m_state, m_screens}
+    {
+        QDir(m_folder.path()).mkpath(QStringLiteral("bench"));
+        for (const QString& name : sound::systemSoundNames())
+            writeSilentWave(m_folder.filePath(name));
+        QByteArray bytes = "\"title:Bench\"\r\n";
+        for (int item = 1; item <= items; ++item) {
+            bytes += pictures ? "\"P photo.jpg\"\r\n"
+                              : "\"T A text of several words for item " + QByteArray::number(item) +
+                                    "\"\r\n";
+        }
+        QFile file(m_folder.filePath(QStringLiteral("bench/bench.twd")));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        if (pictures) {
+            QImage photo(800, 600, QImage::Format_RGB32);
+            photo.fill(QColor(90, 140, 200));
+            photo.save(m_folder.filePath(QStringLiteral("bench/photo.jpg")), "JPG", 85);
+        }
+        m_state.GameDir = QStringLiteral("bench");
+        m_state.GameFile = QStringLiteral("bench/bench.twd");
+        m_state.CategoryName = QStringLiteral("Bench");
+        m_state.PairCount = 21;
+        m_state.PlayerCount = 1;
+        m_state.PlayerNames[1] = QStringLiteral("Player 1");
+    }
+
+    GameContext& context() { return m_context; }
+    QString gamesetPath() const { return m_folder.filePath(QStringLiteral("bench/bench.twd")); }
+
+    // A loaded board, dealt and open for the first turn.
+    GameForm* openBoard(std::uint32_t seed)
+    {
+        auto* form = new GameForm(m_context, seed);
+        form->load();
+        form->show();
+        m_timers.dealTimer()->tick();
+        m_timers.dealTimer()->tick();
+        QCoreApplication::processEvents();
+        return form;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    platform::QtServices m_qt;
+    StillClock m_clock;
+    SteppedTimers m_timers;
+    platform::Services m_services;
+    sound::SilentSoundService m_sound;
+    GameState m_state;
+    NoScreens m_screens;
+    GameContext m_context;
+};
+
+void click(QWidget* widget)
+{
+    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+} // namespace
+
+// Loading a 42-card board from a gameset of 30000 items: reading the file, drawing the pairs,
+// placing them and laying out the board.
+static void buildBoardFrom30000Items(benchmark::State& state)
+{
+    ensureApplication();
+    BenchBoard bench(30000);
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        auto* form = new GameForm(bench.context(), seed++);
+        benchmark::DoNotOptimize(form->load());
+        state.PauseTiming();
+        delete form;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(buildBoardFrom30000Items)->Unit(benchmark::kMillisecond);
+
+// The deck alone: reading the 30000 items and dealing 21 pairs from them.
+static void dealDeckFrom30000Items(benchmark::State& state)
+{
+    ensureApplication();
+    BenchBoard bench(30000);
+    BoardRandom random(1);
+    for (auto _ : state) {
+        const DeckSource source = readDeckSource(bench.gamesetPath(), 21);
+        Deck deck(21);
+        benchmark::DoNotOptimize(deck.dealFrom(source.items, random));
+    }
+}
+BENCHMARK(dealDeckFrom30000Items)->Unit(benchmark::kMillisecond);
+
+// From the click on a face-down card to its face painted: a text card (0), whose text is fitted
+// to the card, or a picture card (1) loading an 800 x 600 JPEG.
+static void clickToFacePainted(benchmark::State& state)
+{
+    ensureApplication();
+    BenchBoard bench(42, state.range(0) == 1);
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameForm* form = bench.openBoard(seed++);
+        ImageControl* card = form->cardControl(1 + int(seed % 42));
+        state.ResumeTiming();
+        click(card);
+        card->repaint();
+        form->cardText(1 + int(seed % 42))->repaint();
+        state.PauseTiming();
+        delete form;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(clickToFacePainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
