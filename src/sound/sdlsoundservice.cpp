@@ -32,6 +32,8 @@ std::unique_ptr<SdlSoundService> SdlSoundService::open(platform::Clock& clock,
     if (!driver.isEmpty())
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.toUtf8().constData(),
                                 SDL_HINT_OVERRIDE);
+    // The programs keep Qt's own handling of SIGINT and SIGTERM; SDL's would swallow them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     if (Mix_OpenAudio(RequestedRate, AUDIO_S16SYS, RequestedChannels, bufferFrames) != 0) {
