@@ -124,8 +124,9 @@ TEST_P(EveryResultsForm, HelpMenuOpensTheHelpTextAndTheAboutScreen)
 {
     QPointer<ResultsForm> form = open();
 
-    EXPECT_EQ(action(*form, "mnuHowTo")->shortcut(), QKeySequence(Qt::Key_F1));
-    action(*form, "mnuHowTo")->trigger();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form, Qt::Key_F1);
     EXPECT_EQ(test.textEditor.opened(), QStringList{test.path(QStringLiteral("qorvel.txt"))});
 
     action(*form, "mnuAbout")->trigger();
