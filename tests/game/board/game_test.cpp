@@ -21,7 +21,7 @@ TEST_F(Game, OnePlayerPlaysEveryPairWithExactStepsAndSounds)
     EXPECT_EQ(label("Label3"), QStringLiteral("Matches:"));
     EXPECT_EQ(label("Label4"), QStringLiteral("0"));
     EXPECT_FALSE(labelVisible("labTimeDisplay"));
-    ASSERT_TRUE(turnIsOpen() || form->timerFunction() == GameForm::NoStep);
+    ASSERT_TRUE(turnIsOpen());
 
     // A match: the faces stay 600 ms, the pair leaves, 100 ms later the next turn opens.
     const int first = firstOnBoard();
