@@ -110,8 +110,10 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
     EXPECT_EQ(form->cardControl(text)->picture().cacheKey(), form->textCardFace().cacheKey());
     EXPECT_FALSE(form->cardText(text)->isHidden());
     EXPECT_EQ(form->cardText(text)->text(), QStringLiteral("Hund"));
-    click(placeOf("dog.bmp")); // its pair: both leave the board
+    click(placeOf("dog.bmp")); // a picture of the same pair
     finishTurn();
+    EXPECT_FALSE(isOnBoard(text));
+    EXPECT_EQ(ctx.state.PlayerMatches[1], 1);
 
     const QPixmap missing = turnFirst("missing.gif");
     EXPECT_NE(missing.cacheKey(), form->cardCover().cacheKey());

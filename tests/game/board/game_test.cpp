@@ -28,6 +28,9 @@ TEST_F(Game, OnePlayerPlaysEveryPairWithExactStepsAndSounds)
     const int second = form->partnerOnBoard(first);
     click(first);
     EXPECT_EQ(played().last(), QStringLiteral("_swipe1.wav"));
+    click(first);
+    EXPECT_EQ(form->firstCard(), first) << "the first card again does nothing";
+    EXPECT_FALSE(form->isTurnRunning());
     EXPECT_FALSE(form->cardText(first)->isHidden());
     EXPECT_EQ(form->cardText(first)->text(), QString::fromLatin1(form->deck().card(first).content));
     click(second);
@@ -309,4 +312,26 @@ TEST_F(Game, ExitAsksFirstAndTheCloseBoxDoesNot)
     flushDeletes();
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(ctx.messages.shown().size(), 2);
+}
+
+TEST_F(Game, PairsAreTheirNumbersNotTheirContents)
+{
+    QList<QByteArray> items = {"T same", "T x", "T same", "T y"};
+    for (int pair = 3; pair <= 10; ++pair) {
+        items.append("T word " + QByteArray::number(pair));
+        items.append("T mate " + QByteArray::number(pair));
+    }
+    writeGameset(items);
+    start(10);
+    QList<int> same;
+    for (int i = 1; i <= 20; ++i) {
+        if (form->deck().card(i).content == "same")
+            same.append(i);
+    }
+    ASSERT_EQ(same.size(), 2);
+    click(same[0]);
+    click(same[1]);
+    ctx.clock.advance(1);
+    EXPECT_EQ(form->timerFunction(), GameForm::TurnBack);
+    EXPECT_EQ(ctx.state.PlayerMatches[1], 0);
 }
