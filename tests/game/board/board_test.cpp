@@ -84,7 +84,7 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
     writeBmp(QStringLiteral("secret.bmp"), Qt::blue);
     ctx.writeFile(QStringLiteral("gs/broken.jpg"), "not a picture");
     writeGameset({"T Hund",       "p dog.bmp", "P missing.gif", "P ../secret.bmp",
-                  "P broken.jpg", "X odd",     "T 4",           "T 4b",
+                  "P broken.jpg", "X odd",     "T caf\xe9",     "T 4b",
                   "T 5",          "T 5b",      "T 6",           "T 6b",
                   "T 7",          "T 7b",      "T 8",           "T 8b",
                   "T 9",          "T 9b",      "T 10",          "T 10b"});
@@ -114,6 +114,12 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
     finishTurn();
     EXPECT_FALSE(isOnBoard(text));
     EXPECT_EQ(ctx.state.PlayerMatches[1], 1);
+
+    const int cafe = placeOf("caf\xe9");
+    click(cafe);
+    EXPECT_EQ(form->cardText(cafe)->text(), QStringLiteral("caf\u00e9")) << "Windows-1252 bytes";
+    click(nonPartnerOf(cafe));
+    finishTurn();
 
     const QPixmap missing = turnFirst("missing.gif");
     EXPECT_NE(missing.cacheKey(), form->cardCover().cacheKey());
