@@ -29,6 +29,12 @@ void BoardText::setWordWrap(bool wrap)
     refit();
 }
 
+void BoardText::setClearLeft(int pixels)
+{
+    m_clearLeft = pixels;
+    refit();
+}
+
 void BoardText::setBaseFont(const QFont& font)
 {
     m_baseFont = font;
@@ -38,6 +44,11 @@ void BoardText::setBaseFont(const QFont& font)
 QFont BoardText::fittedFont() const
 {
     return m_fitted;
+}
+
+QRect BoardText::drawnTextRect() const
+{
+    return QFontMetrics(m_fitted).boundingRect(m_textRect, flags(), m_text);
 }
 
 QFont BoardText::fit(const QFont& base, const QSize& size, const QString& text, int flags)
@@ -63,7 +74,7 @@ void BoardText::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(m_fitted);
     painter.setPen(m_color);
-    painter.drawText(rect(), flags(), m_text);
+    painter.drawText(m_textRect, flags(), m_text);
 }
 
 void BoardText::resizeEvent(QResizeEvent*)
@@ -78,6 +89,15 @@ int BoardText::flags() const
 
 void BoardText::refit()
 {
+    m_textRect = rect();
     m_fitted = fit(m_baseFont, size(), m_text, flags());
+    if (m_clearLeft > 0 && !m_text.isEmpty()) {
+        const qreal textWidth =
+            QFontMetricsF(m_fitted).boundingRect(QRectF(rect()), flags(), m_text).width();
+        if ((width() - textWidth) / 2 < m_clearLeft) {
+            m_textRect.setLeft(m_clearLeft);
+            m_fitted = fit(m_baseFont, m_textRect.size(), m_text, flags());
+        }
+    }
     update();
 }

@@ -19,8 +19,12 @@ public:
     void setTextColor(const QColor& color);
     void setWordWrap(bool wrap);
     void setBaseFont(const QFont& font);
-    // The font the text is drawn in at the label's size.
+    // Keeps the first `pixels` of the label free of text whenever the centred text would reach
+    // into them (other controls lie there); the text is then centred in the rest.
+    void setClearLeft(int pixels);
+    // The font the text is drawn in at the label's size, and where it is drawn.
     QFont fittedFont() const;
+    QRect drawnTextRect() const;
 
     // The largest font, from `base` down, in which `text` fits `size`.
     static QFont fit(const QFont& base, const QSize& size, const QString& text, int flags);
@@ -38,4 +42,6 @@ private:
     QFont m_baseFont;
     QFont m_fitted;
     bool m_wordWrap = false;
+    int m_clearLeft = 0;
+    QRect m_textRect;
 };

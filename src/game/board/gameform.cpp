@@ -333,6 +333,10 @@ void GameForm::arrangeBoard()
     labTimeDisplay->move(toPixels(m_layout.timeDisplayLeft), top);
     imgStop->move(imgStop->x(), top);
     imgRepeat->move(imgRepeat->x(), top);
+    // On the smaller boards the turn label starts left of the sound buttons: a long name must
+    // not run under them.
+    constexpr int Gap = 4;
+    Label2->setClearLeft(std::max(0, imgRepeat->geometry().right() + 1 + Gap - Label2->x()));
 
     for (int i = 1; i <= GameState::MaxCards; ++i) {
         if (i > cardCount()) {

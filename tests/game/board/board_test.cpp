@@ -58,6 +58,26 @@ TEST_F(Board, LayoutForEachSize)
     EXPECT_EQ(form->cardControl(6)->pos(), QPoint(210 / 15, 1920 / 15));
 }
 
+TEST_F(Board, LongPlayerNamesStayClearOfTheSoundButtons)
+{
+    for (const int pairCount : {10, 15, 21}) {
+        writeTextGameset(pairCount);
+        setPlayers({QString(25, QLatin1Char('W')), QStringLiteral("Al")});
+        setTimed(QStringLiteral("1:00"));
+        start(pairCount);
+        auto* turn = form->findChild<BoardText*>(QStringLiteral("Label2"));
+        const QRect drawn = turn->drawnTextRect().translated(turn->pos());
+        EXPECT_TRUE(turn->rect().translated(turn->pos()).contains(drawn)) << pairCount;
+        EXPECT_FALSE(drawn.intersects(child("imgStop")->geometry())) << pairCount;
+        EXPECT_FALSE(drawn.intersects(child("imgRepeat")->geometry())) << pairCount;
+        playMiss();
+        EXPECT_EQ(turn->text(), QStringLiteral("HURRY, Al"));
+        EXPECT_NEAR(turn->drawnTextRect().center().x(), turn->width() / 2, 1)
+            << "a short name stays centred";
+        delete form.data();
+    }
+}
+
 TEST_F(Board, MenusAndToolTips)
 {
     writeTextGameset(10);
