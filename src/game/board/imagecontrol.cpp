@@ -6,6 +6,15 @@
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+// A hand over what can be clicked now.
+void ImageControl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QWidget::changeEvent(event);
 }
 
 void ImageControl::setPicture(const QPixmap& picture)
