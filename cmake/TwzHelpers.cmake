@@ -13,7 +13,15 @@ function(twz_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;TWZ_SOURCE_DIR=${CMAKE_SOURCE_DIR};TWZ_GAME_DIR=${TWZ_GAME_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} TEST_LIST ${name}_TESTS DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests splits a list given in PROPERTIES, so ENVIRONMENT would keep only its
+  # first variable. A file of our own, read by CTest after the discovered tests, sets it whole.
+  set(environment
+    "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;TWZ_SOURCE_DIR=${CMAKE_SOURCE_DIR};TWZ_GAME_DIR=${TWZ_GAME_DIR}")
+  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment_file}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
