@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace installer
 {
@@ -396,10 +397,10 @@ void frmCardInstall::mnuExit_Click()
 }
 
 // While files are copied the screen repaints but takes no input: clicks and keys are dropped,
-// not kept for later.
+// not kept for later. A message box shown meanwhile is a window of its own and takes them.
 bool frmCardInstall::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_copying) {
+    if (m_copying && isInThisWindow(watched)) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -415,6 +416,13 @@ bool frmCardInstall::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmCardInstall::isInThisWindow(const QObject* object) const
+{
+    if (object->isWidgetType())
+        return static_cast<const QWidget*>(object)->window() == this;
+    return object->isWindowType() && object == static_cast<const QObject*>(windowHandle());
 }
 
 // Nor does it close: the copy runs to its end.

@@ -89,6 +89,7 @@ private:
     void setCheckValue(int row, int value);
     void setStatusText(const QString& text);
     void showProgress(const QString& text);
+    bool isInThisWindow(const QObject* object) const;
 
     platform::Services& m_services;
     GamesetList m_list;

@@ -330,6 +330,49 @@ TEST_F(CardInstallScreen, WhileCopyingTheStatusNamesTheFileAndClicksAreDropped)
     EXPECT_FALSE(screen->isVisible()) << "input is taken again after the install";
 }
 
+// Stands for a real box: a window of its own, answered by a click on its button.
+class ClickedMessageBoxes : public platform::MessageBoxes
+{
+public:
+    MessageButton show(const platform::MessageRequest& request) override
+    {
+        QPushButton ok(QStringLiteral("OK"));
+        ok.show();
+        bool clicked = false;
+        QObject::connect(&ok, &QPushButton::clicked, [&clicked] { clicked = true; });
+        QTest::mouseClick(&ok, Qt::LeftButton);
+        texts << request.text;
+        answered << clicked;
+        return MessageButton::Ok;
+    }
+    QStringList texts;
+    QList<bool> answered;
+};
+
+TEST_F(CardInstallScreen, MessageBoxesDuringTheInstallTakeClicks)
+{
+    const QString own = services.path("cats");
+    writeGameset(own, "cats", "Cats");
+    ClickedMessageBoxes boxes;
+    platform::Services clicked{
+        services.programFolder(), services.clock,      services.timers,  boxes,
+        services.processes,       services.textEditor, services.display, services.drives,
+        services.files,           services.programEnd};
+    screen = new frmCardInstall(clicked, own);
+    screen->load();
+    screen->show();
+    clickRow(1);
+
+    QTest::mouseClick(screen->cmdInstall, Qt::LeftButton);
+
+    // The same folder, then no category index to update.
+    EXPECT_EQ(boxes.texts, QStringList({"Source and Destination are the same.  Files WILL NOT be "
+                                        "copied, but the QORVEL.INI will be updated with this "
+                                        "category.",
+                                        "There was an error accessing QORVEL.INI."}));
+    EXPECT_EQ(boxes.answered, QList<bool>({true, true}));
+}
+
 TEST_F(CardInstallScreen, AFailedInstallKeepsOnlyTheWaysOut)
 {
     writeGamesets(source.path(), 2);
