@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform
 {
@@ -15,12 +16,14 @@ public:
     virtual bool startDetached(const QString& program, const QStringList& arguments = {}) = 0;
 };
 
-// Opens a file in the desktop's text editor.
+// Opens a file in the desktop's text editor, without waiting for it.
 class TextEditor
 {
 public:
     virtual ~TextEditor() = default;
-    virtual bool openFile(const QString& path) = 0;
+    // `failed` runs on the user-interface thread when no editor could be started for the file:
+    // at once, or later, when the desktop's opener gives up.
+    virtual void openFile(const QString& path, std::function<void()> failed) = 0;
 };
 
 } // namespace platform

@@ -1,15 +1,50 @@
 #include "platform/qttexteditor.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace platform
 {
 
-bool QtTextEditor::openFile(const QString& path)
+QtTextEditor::QtTextEditor(QString opener) : m_opener(std::move(opener)) {}
+
+// An opener may wait for the editor it started. At program end it is let go; killing it leaves
+// the editor open, and no failure is reported any more.
+QtTextEditor::~QtTextEditor()
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    for (QProcess* process : m_running.findChildren<QProcess*>()) {
+        process->disconnect();
+        process->kill();
+        process->waitForFinished();
+    }
+}
+
+void QtTextEditor::openFile(const QString& path, std::function<void()> failed)
+{
+    const QString program = QStandardPaths::findExecutable(m_opener);
+    if (program.isEmpty()) {
+        failed();
+        return;
+    }
+    auto* process = new QProcess(&m_running);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, failed](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         process->deleteLater();
+                         failed();
+                     });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             failed();
+                     });
+    // An absolute path: never taken for an option or a URL.
+    process->start(program, {QFileInfo(path).absoluteFilePath()});
 }
 
 } // namespace platform

@@ -2,14 +2,27 @@
 
 #include "platform/processes.h"
 
+#include <QObject>
+
 namespace platform
 {
 
-// Opens the file in the desktop's default application for it, through its local file URL.
+// Hands the file to the desktop's opener (xdg-open), which starts the application the desktop
+// has for it. The opener runs without a shell and is not waited for; when it exits with a
+// failure (no application took the file), the caller is told.
 class QtTextEditor : public TextEditor
 {
 public:
-    bool openFile(const QString& path) override;
+    explicit QtTextEditor(QString opener = QStringLiteral("xdg-open"));
+    ~QtTextEditor() override;
+    QtTextEditor(const QtTextEditor&) = delete;
+    QtTextEditor& operator=(const QtTextEditor&) = delete;
+
+    void openFile(const QString& path, std::function<void()> failed) override;
+
+private:
+    QString m_opener;
+    QObject m_running; // parent of the openers that have not finished
 };
 
 } // namespace platform

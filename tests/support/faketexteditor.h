@@ -2,23 +2,37 @@
 
 #include "platform/processes.h"
 
+#include <QStringList>
+#include <utility>
+
 namespace support
 {
 
-// Records every file it is asked to open; setFailing(true) makes the editor fail to start.
+// Records every file it is asked to open. setFailing(true) makes the editor fail to start at
+// once; failLastOpened() makes the last one started fail later, as the desktop's opener does
+// when no application takes the file.
 class FakeTextEditor : public platform::TextEditor
 {
 public:
-    bool openFile(const QString& path) override
+    void openFile(const QString& path, std::function<void()> failed) override
     {
         m_opened.append(path);
-        return !m_failing;
+        if (m_failing)
+            failed();
+        else
+            m_lastFailed = std::move(failed);
     }
     void setFailing(bool failing) { m_failing = failing; }
+    void failLastOpened()
+    {
+        if (auto failed = std::exchange(m_lastFailed, {}))
+            failed();
+    }
     const QStringList& opened() const { return m_opened; }
 
 private:
     QStringList m_opened;
+    std::function<void()> m_lastFailed;
     bool m_failing = false;
 };
 

@@ -15,17 +15,18 @@ QString editorFailureText(const QString& fileName, const QString& path)
 
 } // namespace
 
-bool OpenInTextEditor(platform::Services& services, const QString& fileName)
+void OpenInTextEditor(platform::Services& services, const QString& fileName)
 {
     const QString path = services.inProgramFolder(fileName);
-    if (services.textEditor.openFile(path))
-        return true;
-    services.messages.error(editorFailureText(fileName, path),
-                            QStringLiteral("Twindle Zodovovavor Error!"));
-    return false;
+    // The failure may be reported after the calling screen has closed; the message boxes live on.
+    platform::MessageBoxes& messages = services.messages;
+    services.textEditor.openFile(path, [&messages, fileName, path] {
+        messages.error(editorFailureText(fileName, path),
+                       QStringLiteral("Twindle Zodovovavor Error!"));
+    });
 }
 
-bool OpenInTextEditor(GameContext& context, const QString& fileName)
+void OpenInTextEditor(GameContext& context, const QString& fileName)
 {
-    return OpenInTextEditor(context.services, fileName);
+    OpenInTextEditor(context.services, fileName);
 }

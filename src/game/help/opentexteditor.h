@@ -10,7 +10,7 @@ struct Services;
 }
 
 // Opens `fileName` of the program folder ("qorvel.txt", "qorvel.ini") in the desktop's text
-// editor without waiting for it. When no editor can be started the user is told so and where
-// the file lies. Returns whether the editor was started.
-bool OpenInTextEditor(platform::Services& services, const QString& fileName);
-bool OpenInTextEditor(GameContext& context, const QString& fileName);
+// editor without waiting for it. When no editor can be started the user is told so and where the
+// file lies.
+void OpenInTextEditor(platform::Services& services, const QString& fileName);
+void OpenInTextEditor(GameContext& context, const QString& fileName);

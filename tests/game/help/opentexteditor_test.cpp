@@ -13,26 +13,37 @@ TEST(OpenInTextEditor, OpensTheFileOfTheProgramFolderWithoutAMessage)
 {
     support::TestGameContext test;
 
-    EXPECT_TRUE(OpenInTextEditor(test.context(), QStringLiteral("qorvel.txt")));
+    OpenInTextEditor(test.context(), QStringLiteral("qorvel.txt"));
 
     EXPECT_EQ(test.textEditor.opened(), QStringList{test.path(QStringLiteral("qorvel.txt"))});
     EXPECT_TRUE(test.messages.shown().isEmpty());
 }
 
-TEST(OpenInTextEditor, SaysSoWhenNoEditorCanBeStarted)
+TEST(OpenInTextEditor, SaysWhichFileAndWhereWhenNoEditorStartsAtOnceOrLater)
 {
-    support::TestGameContext test;
-    test.textEditor.setFailing(true);
-    test.messages.expect(MessageButton::Ok);
+    for (const bool atOnce : {true, false}) {
+        for (const char* name : {"qorvel.txt", "qorvel.ini"}) {
+            SCOPED_TRACE(std::string(name) + (atOnce ? ", at once" : ", later"));
+            support::TestGameContext test;
+            test.textEditor.setFailing(atOnce);
+            test.messages.expect(MessageButton::Ok);
 
-    EXPECT_FALSE(OpenInTextEditor(test.services(), QStringLiteral("qorvel.ini")));
+            OpenInTextEditor(test.services(), QLatin1String(name));
+            if (!atOnce) {
+                EXPECT_TRUE(test.messages.shown().isEmpty());
+                test.textEditor.failLastOpened();
+            }
 
-    ASSERT_EQ(test.messages.shown().size(), 1);
-    const platform::MessageRequest& box = test.messages.last();
-    EXPECT_EQ(box.icon, MessageIcon::Error);
-    EXPECT_EQ(box.title, QStringLiteral("Twindle Zodovovavor Error!"));
-    EXPECT_TRUE(box.text.contains(QStringLiteral("QORVEL.INI")));
-    EXPECT_TRUE(box.text.contains(test.path(QStringLiteral("qorvel.ini")))) << "says where it is";
+            ASSERT_EQ(test.messages.shown().size(), 1);
+            const platform::MessageRequest& box = test.messages.last();
+            EXPECT_EQ(box.icon, MessageIcon::Error);
+            EXPECT_EQ(box.title, QStringLiteral("Twindle Zodovovavor Error!"));
+            EXPECT_EQ(box.text, QStringLiteral("Unable to start a text editor for %1.  Please open "
+                                               "this file with any text editor:  %2")
+                                    .arg(QString::fromLatin1(name).toUpper(),
+                                         test.path(QLatin1String(name))));
+        }
+    }
 }
 
 } // namespace
