@@ -17,7 +17,9 @@ QString editorFailureText(const QString& fileName, const QString& path)
 
 void OpenInTextEditor(platform::Services& services, const QString& fileName)
 {
-    const QString path = services.inProgramFolder(fileName);
+    const QString named = services.inProgramFolder(fileName);
+    const QString existing = services.files.resolvedPath(named);
+    const QString path = existing.isEmpty() ? named : existing;
     // The failure may be reported after the calling screen has closed; the message boxes live on.
     platform::MessageBoxes& messages = services.messages;
     services.textEditor.openFile(path, [&messages, fileName, path] {

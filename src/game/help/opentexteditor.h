@@ -10,7 +10,7 @@ struct Services;
 }
 
 // Opens `fileName` of the program folder ("qorvel.txt", "qorvel.ini") in the desktop's text
-// editor without waiting for it. When no editor can be started the user is told so and where the
-// file lies.
+// editor without waiting for it; an existing file of that name in another case is the one
+// opened. When no editor can be started the user is told so and where the file lies.
 void OpenInTextEditor(platform::Services& services, const QString& fileName);
 void OpenInTextEditor(GameContext& context, const QString& fileName);

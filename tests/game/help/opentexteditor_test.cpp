@@ -19,6 +19,17 @@ TEST(OpenInTextEditor, OpensTheFileOfTheProgramFolderWithoutAMessage)
     EXPECT_TRUE(test.messages.shown().isEmpty());
 }
 
+// The category index the game reads may be spelt in capitals; that file is the one to edit.
+TEST(OpenInTextEditor, OpensAnExistingFileSpeltInAnotherCase)
+{
+    support::TestGameContext test;
+    const QString existing = test.writeFile(QStringLiteral("QORVEL.INI"), "\"Colours.colours\"");
+
+    OpenInTextEditor(test.context(), QStringLiteral("qorvel.ini"));
+
+    EXPECT_EQ(test.textEditor.opened(), QStringList{existing});
+}
+
 TEST(OpenInTextEditor, SaysWhichFileAndWhereWhenNoEditorStartsAtOnceOrLater)
 {
     for (const bool atOnce : {true, false}) {
