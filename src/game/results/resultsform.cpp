@@ -100,8 +100,11 @@ void ResultsForm::playWinSound()
 }
 
 // The launcher is shown before this screen closes, so the program never runs out of screens.
+// The win sound is cut first: stopping it on closing would cut the new launcher's clicks.
 void ResultsForm::playAgain()
 {
+    OmegaWave1.StopWave();
+    m_soundStopped = true;
     m_context.screens.showIntroForm();
     close();
 }
@@ -121,6 +124,7 @@ void ResultsForm::showEvent(QShowEvent* event)
 
 void ResultsForm::closeEvent(QCloseEvent* event)
 {
-    OmegaWave1.StopWave();
+    if (!m_soundStopped)
+        OmegaWave1.StopWave();
     event->accept();
 }

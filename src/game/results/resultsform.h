@@ -42,6 +42,7 @@ private:
 
     QLabel* m_background = nullptr;
     bool m_centred = false;
+    bool m_soundStopped = false;
     QPushButton* cmdRestart = nullptr;
     QPushButton* cmdExit = nullptr;
     QAction* mnuPlayAgain = nullptr;

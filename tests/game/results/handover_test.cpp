@@ -4,6 +4,7 @@
 #include "game/results/statsform.h"
 #include "support/recordingsound.h"
 #include "support/testservices.h"
+#include "support/wavefiles.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -87,6 +88,25 @@ TEST_F(RealScreens, PlayAgainOpensALauncherThatReadTheFilesAgain)
     EXPECT_EQ(state.CategoryNames[2], QStringLiteral("Shapes"));
     EXPECT_TRUE(state.IntermittentShuffle);
     EXPECT_TRUE(services.messages.shown().isEmpty());
+}
+
+// The results screen stops its win sound before the launcher loads, not after: the new
+// launcher's category click is heard, as at program start.
+TEST_F(RealScreens, PlayAgainLetsTheLauncherClick)
+{
+    support::writeSystemSounds(services.programFolder(), 1000);
+    state.PlayerCount = 2;
+    screens.showStatsForm();
+    ASSERT_TRUE(sound.isPlaying()); // the win sound
+    QPushButton* restart =
+        openScreens<StatsForm>().first()->findChild<QPushButton*>(QStringLiteral("cmdRestart"));
+
+    QTest::mouseClick(restart, Qt::LeftButton);
+    settle();
+
+    ASSERT_EQ(openScreens<IntroForm>().size(), 1);
+    EXPECT_TRUE(sound.isPlaying());
+    EXPECT_EQ(sound.requests().last().path, services.path(QStringLiteral("_click2.wav")));
 }
 
 TEST_F(RealScreens, AboutWhileTheAboutScreenIsOpenShowsTheSameOne)
