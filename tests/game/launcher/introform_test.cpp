@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -626,6 +627,28 @@ TEST_F(LauncherTest, HelpMenuOpensAboutAndTheHelpText)
     EXPECT_EQ(t.screens.calls(), QStringList{"showHelpAbout"});
     EXPECT_EQ(t.textEditor.opened(), QStringList{t.path(QStringLiteral("qorvel.txt"))});
     EXPECT_FALSE(closed());
+}
+
+// A button's access key clicks it a moment later, as a click that is seen pressed.
+TEST_F(LauncherTest, AccessKeysAndF1ReachTheirControls)
+{
+    loadWith(Defaults);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    const auto altKey = [this](Qt::Key key, const std::function<bool()>& done) {
+        QTest::keyClick(form, key, Qt::AltModifier);
+        return QTest::qWaitFor(done);
+    };
+
+    EXPECT_TRUE(altKey(Qt::Key_T, [this] { return t.state.TimedGame; }));
+    EXPECT_TRUE(altKey(Qt::Key_I, [this] { return t.state.IntermittentShuffle; }));
+    QTest::keyClick(form, Qt::Key_F1);
+    EXPECT_EQ(t.textEditor.opened(), QStringList{t.path(QStringLiteral("qorvel.txt"))});
+    t.messages.expect(MessageButton::Ok);
+    EXPECT_TRUE(altKey(Qt::Key_E, [this] { return !t.messages.shown().isEmpty(); }));
+    EXPECT_TRUE(altKey(Qt::Key_B, [this] { return !t.screens.calls().isEmpty(); }));
+    EXPECT_EQ(t.screens.calls(), QStringList{"showGameForm"});
 }
 
 TEST_F(LauncherTest, EditGameSaysTheEditorIsMissingAndStays)
