@@ -17,6 +17,8 @@ FittedLabel::FittedLabel(const QFont& baseFont, QWidget* parent)
 {
     setFont(m_baseFont);
     setIndent(0);
+    // Titles and paths come from files and folders: shown as written, never read as markup.
+    setTextFormat(Qt::PlainText);
 }
 
 void FittedLabel::setFittedText(const QString& text)

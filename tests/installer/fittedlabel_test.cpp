@@ -66,4 +66,16 @@ TEST(FittedLabel, ALineTooLongEvenWhenSmallIsShortenedInTheMiddle)
     EXPECT_TRUE(label.text().endsWith(QStringLiteral("ish")));
 }
 
+TEST(FittedLabel, ShowsMarkupAsWritten)
+{
+    FittedLabel label(boldFont());
+    label.setGeometry(0, 0, 353, 17);
+    const QString title = QStringLiteral("<b>Cats</b> &amp; <i>Dogs</i>");
+
+    label.setFittedText(title);
+
+    const QFontMetrics metrics(label.font());
+    EXPECT_GE(label.sizeHint().width(), metrics.horizontalAdvance(title));
+}
+
 } // namespace
