@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace platform
 {
@@ -84,13 +85,20 @@ QtMessageBoxes::QtMessageBoxes(QString defaultTitle) : m_defaultTitle(std::move(
 
 MessageButton QtMessageBoxes::show(const MessageRequest& request)
 {
-    QMessageBox box(qtIcon(request.icon), request.title.isEmpty() ? m_defaultTitle : request.title,
-                    request.text, qtButtons(request.buttons), QApplication::activeWindow());
+    // On the heap and watched: the window behind it may close while it waits (a timer of that
+    // window ends the game), and takes the box with it.
+    QPointer<QMessageBox> box = new QMessageBox(
+        qtIcon(request.icon), request.title.isEmpty() ? m_defaultTitle : request.title,
+        request.text, qtButtons(request.buttons), QApplication::activeWindow());
     // Texts are shown as they are: no markup, blanks kept.
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(qtButton(request.defaultButton));
-    box.setEscapeButton(qtButton(escapeAnswer(request.buttons)));
-    return answerOf(box.exec(), request.buttons);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(qtButton(request.defaultButton));
+    box->setEscapeButton(qtButton(escapeAnswer(request.buttons)));
+    const int result = box->exec();
+    if (!box)
+        return escapeAnswer(request.buttons);
+    delete box;
+    return answerOf(result, request.buttons);
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -128,3 +129,24 @@ TEST(ScriptedMessageBoxesTest, UnusedAnswersFailTheTest)
 }
 
 } // namespace
+
+// A timer may close the window behind an open box (a timed game running out while the box
+// waits); the box goes with it and counts as answered with the safe button.
+TEST(QtMessageBoxesTest, ABoxWhoseWindowClosesMeanwhileAnswersTheSafeButton)
+{
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTimer::singleShot(0, window, &QWidget::close);
+    QTimer::singleShot(2000, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+
+    platform::QtMessageBoxes boxes;
+    EXPECT_EQ(
+        boxes.show({"Sure?", MessageIcon::None, MessageButtons::YesNo, MessageButton::No, {}}),
+        MessageButton::No);
+}
