@@ -191,4 +191,26 @@ TEST(OWaveTest, StartsWithTheDefaultsAndSendsTheFlagWordOfItsProperties)
     EXPECT_EQ(service.played(), (QStringList(4, "tone.wav")));
 }
 
+// Answers every request as told, whatever it asks for.
+class AnsweringSound : public sound::SoundService
+{
+public:
+    bool play(const QString&, unsigned) override { return answer; }
+    bool isPlaying() const override { return false; }
+    bool answer = false;
+};
+
+TEST(OWaveTest, PlayReportsThePlatformsAnswerAndStopItsOpposite)
+{
+    AnsweringSound service;
+    OWave player(service);
+    player.WaveFile = QStringLiteral("/sounds/tone.wav");
+    for (const bool answer : {true, false}) {
+        SCOPED_TRACE(answer ? "the platform reports success" : "the platform reports failure");
+        service.answer = answer;
+        EXPECT_EQ(player.PlayWave(), answer);
+        EXPECT_EQ(player.StopWave(), !answer);
+    }
+}
+
 } // namespace
