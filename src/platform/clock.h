@@ -11,7 +11,7 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual std::int64_t ticks() const = 0;
-    // Returns once ticks() has advanced by more than ms; handles no events and sleeps in steps.
+    // Returns once ms milliseconds have passed; handles no events and sleeps in steps.
     virtual void busyWait(int ms) = 0;
 };
 
