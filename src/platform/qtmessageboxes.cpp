@@ -1,5 +1,7 @@
 #include "platform/qtmessageboxes.h"
 
+#include "platform/qttimer.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -94,7 +96,10 @@ MessageButton QtMessageBoxes::show(const MessageRequest& request)
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(qtButton(request.defaultButton));
     box->setEscapeButton(qtButton(escapeAnswer(request.buttons)));
-    const int result = box->exec();
+    const int result = [&] {
+        const TickHold hold;
+        return box->exec();
+    }();
     if (!box)
         return escapeAnswer(request.buttons);
     delete box;

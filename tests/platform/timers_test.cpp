@@ -1,4 +1,5 @@
 #include "platform/qtclock.h"
+#include "platform/qttimer.h"
 #include "platform/qttimerfactory.h"
 #include "support/manualclock.h"
 
@@ -179,3 +180,43 @@ TEST(QtClockTest, BusyWaitLastsAtLeastItsLength)
 }
 
 } // namespace
+
+// A modal box blocks the UI thread: timers wait, and a timer that came due ticks once after it.
+TEST(QtTimerTest, TicksWaitForAHoldAndComeOnceAfterIt)
+{
+    platform::QtTimerFactory factory;
+    auto held = factory.createTimer();
+    auto stopped = factory.createTimer();
+    int heldTicks = 0;
+    int stoppedTicks = 0;
+    held->setHandler([&] { ++heldTicks; });
+    stopped->setHandler([&] { ++stoppedTicks; });
+    for (auto* timer : {held.get(), stopped.get()}) {
+        timer->setInterval(5);
+        timer->setEnabled(true);
+    }
+    const auto spin = [](int ms) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    {
+        const platform::TickHold hold;
+        spin(40);
+        EXPECT_EQ(heldTicks, 0);
+        stopped->setEnabled(false);
+    }
+    held->setInterval(1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heldTicks, 0) << "a new interval drops the tick that came due before it";
+
+    {
+        const platform::TickHold hold;
+        spin(1100);
+        EXPECT_EQ(heldTicks, 0);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heldTicks, 1);
+    EXPECT_EQ(stoppedTicks, 0);
+}
