@@ -19,13 +19,19 @@ QRegularExpression wildcardExpression(const QString& pattern)
     if (pattern.isEmpty() || pattern == QLatin1String("*.*"))
         return QRegularExpression(QStringLiteral(".*"),
                                   QRegularExpression::DotMatchesEverythingOption);
+    // As on the systems that gamesets come from, a trailing ".*" also matches a name without
+    // any dot there: "blank*.*" lists "blankgif".
+    const bool anyEnding = pattern.endsWith(QLatin1String(".*"));
+    const QString stem = anyEnding ? pattern.chopped(2) : pattern;
     QString expression;
-    const QStringList pieces = pattern.split(QLatin1Char('*'));
+    const QStringList pieces = stem.split(QLatin1Char('*'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (i > 0)
             expression += QLatin1String(".*");
         expression += QRegularExpression::escape(pieces[i]);
     }
+    if (anyEnding)
+        expression += QLatin1String("(\\..*)?");
     return QRegularExpression(QRegularExpression::anchoredPattern(expression),
                               QRegularExpression::CaseInsensitiveOption |
                                   QRegularExpression::DotMatchesEverythingOption);

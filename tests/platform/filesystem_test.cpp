@@ -71,6 +71,8 @@ TEST_F(FileSystemTest, SearchMatchesPatternsIgnoringCaseAndNeverYieldsHiddenEntr
         {"s*", EntryKinds::FilesAndFolders, {"Sub"}},
         {"s*", EntryKinds::FilesOnly, {}},
         {"notes.txt", EntryKinds::FilesOnly, {"notes.txt"}},
+        {"r*.*", EntryKinds::FilesOnly, {"README"}},
+        {"n*.*", EntryKinds::FilesOnly, {"notes.txt"}},
         {"a?pha.twd", EntryKinds::FilesOnly, {}},
     };
     for (const Case& c : cases)
