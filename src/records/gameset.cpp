@@ -42,6 +42,11 @@ QString Item::text() const
     return displayText(content);
 }
 
+bool Item::isComplete() const
+{
+    return !trimmedSpaces(type).isEmpty() && !content.isEmpty();
+}
+
 Item decodeItem(const QByteArray& record)
 {
     if (record.isEmpty())

@@ -20,8 +20,9 @@ struct Item {
     bool isText() const { return type == "T"; }
     bool isPicture() const { return type == "P"; }
     bool isSound() const { return type == "S"; }
-    // The board refuses a gameset holding an item with an empty type or content.
-    bool isComplete() const { return !type.isEmpty() && !content.isEmpty(); }
+    // The board refuses a gameset holding an item with an empty type or content. A record
+    // that begins with a blank (a quoted " dog") has a blank type.
+    bool isComplete() const;
     QString text() const;
 };
 

@@ -34,6 +34,7 @@ TEST(DecodeItem, TakesTheUpperCasedLetterAndTheTrimmedRest)
     }
     EXPECT_TRUE(records::decodeItem("t x").isComplete());
     EXPECT_FALSE(records::decodeItem("T  ").isComplete());
+    EXPECT_FALSE(records::decodeItem(" dog").isComplete()) << "a blank is no type";
     EXPECT_EQ(records::itemRecord(records::decodeItem("pcat.bmp")), "P cat.bmp");
 }
 
