@@ -14,7 +14,10 @@ bool SilentSoundService::play(const QString& path, unsigned flags)
     m_looping = false;
     if (path.isEmpty())
         return false;
-    const auto info = WaveInfo::read(locateWave(path));
+    const QString file = locateWave(path);
+    if (file.isEmpty())
+        return false;
+    const auto info = WaveInfo::read(file);
     if (!info)
         return false;
 

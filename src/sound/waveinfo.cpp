@@ -39,6 +39,8 @@ bool readFormat(QFile& file, std::uint32_t size, WaveInfo& info)
 
 std::optional<WaveInfo> WaveInfo::read(const QString& path)
 {
+    if (path.isEmpty())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -85,6 +85,27 @@ const Scenario scenarios[] = {
      {stop(), play("short.wav", true, true), stop(), stop()}},
 };
 
+// The Qt warnings raised while it lives: playing a sound that is not there is silent.
+class WarningRecorder
+{
+public:
+    WarningRecorder() { m_previous = qInstallMessageHandler(&WarningRecorder::record); }
+    ~WarningRecorder() { qInstallMessageHandler(m_previous); }
+    static QStringList& warnings()
+    {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings().append(message);
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
 class OWaveRulesTest : public testing::TestWithParam<Scenario>
 {
 protected:
@@ -100,6 +121,8 @@ protected:
 
     void run(sound::SoundService& service, support::ManualClock& clock)
     {
+        WarningRecorder::warnings().clear();
+        const WarningRecorder recorder;
         OWave first(service);
         OWave second(service); // a second screen's player shares the one voice
         int index = 0;
@@ -122,6 +145,7 @@ protected:
             }
             EXPECT_EQ(service.isPlaying(), step.playingAfter);
         }
+        EXPECT_EQ(WarningRecorder::warnings(), QStringList());
     }
 
     QTemporaryDir m_folder;
