@@ -27,13 +27,17 @@ TEST_F(Board, LayoutForEachSize)
         int pairCount;
         QSize board;   // pixels below the menu bar
         QPoint label2; // pixels
+        int label3Left;
+        int label4Left;
         int timeLeft;
+        int label1Width;
+        QPoint reshuffle;
         QPoint lastCard;
     };
     const Case cases[] = {
-        {10, {643, 490}, {8, 408}, 584, {14 + 4 * 124, 32 + 3 * 96}},
-        {15, {778, 590}, {80, 512}, 712, {14 + 5 * 124, 32 + 4 * 96}},
-        {21, {900, 641}, {96, 600}, 840, {14 + 6 * 124, 32 + 5 * 96}},
+        {10, {643, 490}, {8, 408}, 392, 520, 584, 625, {216, 192}, {14 + 4 * 124, 32 + 3 * 96}},
+        {15, {778, 590}, {80, 512}, 464, 592, 712, 761, {280, 248}, {14 + 5 * 124, 32 + 4 * 96}},
+        {21, {900, 641}, {96, 600}, 480, 608, 840, 881, {344, 288}, {14 + 6 * 124, 32 + 5 * 96}},
     };
     for (const Case& c : cases) {
         writeTextGameset(c.pairCount);
@@ -44,7 +48,11 @@ TEST_F(Board, LayoutForEachSize)
         EXPECT_EQ(child("Label2")->pos(), c.label2);
         for (const char* name : {"Label3", "Label4", "labTimeDisplay", "imgStop", "imgRepeat"})
             EXPECT_EQ(child(name)->y(), c.label2.y()) << name;
+        EXPECT_EQ(child("Label3")->x(), c.label3Left);
+        EXPECT_EQ(child("Label4")->x(), c.label4Left);
         EXPECT_EQ(child("labTimeDisplay")->x(), c.timeLeft);
+        EXPECT_EQ(child("Label1")->geometry(), QRect(16, 0, c.label1Width, 25));
+        EXPECT_EQ(child("labReShuffle")->pos(), c.reshuffle);
         EXPECT_EQ(form->cardControl(1)->pos(), QPoint(14, 32));
         EXPECT_EQ(form->cardControl(2 * c.pairCount)->pos(), c.lastCard);
         EXPECT_EQ(form->cardControl(1)->size(), QSize(113, 81));

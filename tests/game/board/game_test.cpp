@@ -34,6 +34,7 @@ TEST_F(Game, OnePlayerPlaysEveryPairWithExactStepsAndSounds)
     EXPECT_FALSE(form->cardText(first)->isHidden());
     EXPECT_EQ(form->cardText(first)->text(), QString::fromLatin1(form->deck().card(first).content));
     click(second);
+    EXPECT_EQ(played().last(), QStringLiteral("_swipe1.wav")) << "a matching card plays nothing";
     EXPECT_EQ(form->timerFunction(), GameForm::Evaluate);
     ctx.clock.advance(1);
     EXPECT_EQ(played().last(), QStringLiteral("_match1a.wav"));
