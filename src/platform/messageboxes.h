@@ -17,6 +17,21 @@ struct MessageRequest {
     QString title; // empty: the program's title
 };
 
+// What a box answers when it is closed without a button: Escape, the close box, or its window
+// going away.
+inline MessageButton escapeAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageButton::Ok;
+    case MessageButtons::YesNo:
+        return MessageButton::No;
+    case MessageButtons::YesNoCancel:
+        return MessageButton::Cancel;
+    }
+    return MessageButton::Ok;
+}
+
 // Modal message boxes. Questions default to No.
 class MessageBoxes
 {

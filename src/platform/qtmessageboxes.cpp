@@ -52,20 +52,6 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
     return QMessageBox::Ok;
 }
 
-// What closing the box with Escape or the window's close button answers.
-MessageButton escapeAnswer(MessageButtons buttons)
-{
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return MessageButton::Ok;
-    case MessageButtons::YesNo:
-        return MessageButton::No;
-    case MessageButtons::YesNoCancel:
-        return MessageButton::Cancel;
-    }
-    return MessageButton::Ok;
-}
-
 MessageButton answerOf(int result, MessageButtons buttons)
 {
     switch (result) {

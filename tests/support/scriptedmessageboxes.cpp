@@ -23,19 +23,6 @@ bool offers(MessageButtons buttons, MessageButton button)
     return false;
 }
 
-MessageButton safeAnswer(MessageButtons buttons)
-{
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return MessageButton::Ok;
-    case MessageButtons::YesNo:
-        return MessageButton::No;
-    case MessageButtons::YesNoCancel:
-        return MessageButton::Cancel;
-    }
-    return MessageButton::Ok;
-}
-
 std::string describe(const platform::MessageRequest& request)
 {
     return "title \"" + request.title.toStdString() + "\", text \"" + request.text.toStdString() +
@@ -72,14 +59,14 @@ MessageButton ScriptedMessageBoxes::show(const platform::MessageRequest& request
     m_shown.append(request);
     if (m_script.empty()) {
         ADD_FAILURE() << "Unexpected message box: " << describe(request);
-        return safeAnswer(request.buttons);
+        return platform::escapeAnswer(request.buttons);
     }
     const MessageButton answer = m_script.front();
     m_script.pop_front();
     if (!offers(request.buttons, answer)) {
         ADD_FAILURE() << "Scripted answer " << buttonName(answer)
                       << " is not a button of the message box: " << describe(request);
-        return safeAnswer(request.buttons);
+        return platform::escapeAnswer(request.buttons);
     }
     return answer;
 }
