@@ -3,13 +3,14 @@
 #include "artwork/artwork.h"
 #include "game/gamecontext.h"
 #include "game/help/fitlabel.h"
+#include "game/help/fixedscreen.h"
 #include "game/help/opentexteditor.h"
 #include "game/help/twips.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -23,22 +24,9 @@ const QString IniNote = QStringLiteral(
 
 HelpAbout::HelpAbout(GameContext& context, QWidget* parent) : QWidget(parent), m_context(context)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Twindle - Zodovovavor Version - Version 1.0"));
-    setWindowIcon(artwork::appIcon());
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    const QSize area = sizeFromTwips(7365, 2715);
-    m_background = new QLabel(this);
-    m_background->setFixedSize(area);
-    m_background->setPixmap(artwork::picture(artwork::Picture::AboutBackground, area));
-    layout->addWidget(m_background);
+    m_background =
+        makeFixedScreen(this, QStringLiteral("Twindle - Zodovovavor Version - Version 1.0"),
+                        artwork::Picture::AboutBackground, QSize(7365, 2715));
 
     buildMenus();
     buildControls();

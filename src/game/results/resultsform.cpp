@@ -2,14 +2,15 @@
 
 #include "game/gamecontext.h"
 #include "game/help/fitlabel.h"
+#include "game/help/fixedscreen.h"
 #include "game/help/opentexteditor.h"
 #include "game/help/twips.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -22,23 +23,8 @@ ResultsForm::ResultsForm(GameContext& context, artwork::Picture background, QSiz
                          int buttonTop, QWidget* parent)
     : QWidget(parent), m_context(context), OmegaWave1(context.sound)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Twindle - Zodovovavor Version"));
-    setWindowIcon(artwork::appIcon());
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    const QSize area = sizeFromTwips(areaTwips.width(), areaTwips.height());
-    m_background = new QLabel(this);
-    m_background->setObjectName(QStringLiteral("background"));
-    m_background->setFixedSize(area);
-    m_background->setPixmap(artwork::picture(background, area));
-    layout->addWidget(m_background);
+    m_background = makeFixedScreen(this, QStringLiteral("Twindle - Zodovovavor Version"),
+                                   background, areaTwips);
 
     buildMenus();
     buildButtons(buttonTop);
