@@ -1,5 +1,7 @@
 #include "installer/fittedlabel.h"
 
+#include "platform/textfit.h"
+
 #include <QFontMetrics>
 
 namespace installer
@@ -8,7 +10,6 @@ namespace
 {
 
 constexpr qreal SmallestPointSize = 6.0;
-constexpr qreal PointStep = 0.25;
 
 } // namespace
 
@@ -37,29 +38,23 @@ void FittedLabel::fit()
 {
     setText(m_fullText);
     setToolTip({});
-    QFont font = m_baseFont;
-    for (qreal size = m_baseFont.pointSizeF(); size >= SmallestPointSize; size -= PointStep) {
-        font.setPointSizeF(size);
-        if (fits(font))
-            break;
-    }
+    const QFont font = platform::fittedFont(m_baseFont, {m_fullText}, QSizeF(room()), textFlags(),
+                                            SmallestPointSize);
     setFont(font);
-    if (!wordWrap() && !fits(font)) {
+    if (!wordWrap() && !platform::textsFit(font, {m_fullText}, QSizeF(room()), textFlags())) {
         setText(fontMetrics().elidedText(m_fullText, Qt::ElideMiddle, contentsRect().width()));
         setToolTip(m_fullText);
     }
 }
 
-bool FittedLabel::fits(const QFont& font) const
+QSize FittedLabel::room() const
 {
-    const QFontMetrics metrics(font);
-    const QRect box =
-        contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
-    if (!wordWrap())
-        return metrics.horizontalAdvance(text()) <= box.width() && metrics.height() <= box.height();
-    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20),
-                                              int(alignment()) | Qt::TextWordWrap, text());
-    return needed.width() <= box.width() && needed.height() <= box.height();
+    return contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin())).size();
+}
+
+int FittedLabel::textFlags() const
+{
+    return int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
 }
 
 } // namespace installer

@@ -24,7 +24,8 @@ protected:
 
 private:
     void fit();
-    bool fits(const QFont& font) const;
+    QSize room() const;
+    int textFlags() const;
 
     QFont m_baseFont;
     QString m_fullText;

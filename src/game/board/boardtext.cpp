@@ -1,5 +1,7 @@
 #include "game/board/boardtext.h"
 
+#include "platform/textfit.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -53,18 +55,8 @@ QRect BoardText::drawnTextRect() const
 
 QFont BoardText::fit(const QFont& base, const QSize& size, const QString& text, int flags)
 {
-    constexpr qreal Step = 0.25;
-    constexpr qreal Smallest = 4.0;
-    QFont font = base;
-    const QRectF area(QPointF(0, 0), QSizeF(size));
-    for (qreal points = base.pointSizeF(); points >= Smallest; points -= Step) {
-        font.setPointSizeF(points);
-        const QRectF needed = QFontMetricsF(font).boundingRect(area, flags, text);
-        if (needed.width() <= area.width() + 0.01 && needed.height() <= area.height() + 0.01)
-            return font;
-    }
-    font.setPointSizeF(Smallest);
-    return font;
+    constexpr qreal SmallestPointSize = 4.0;
+    return platform::fittedFont(base, {text}, QSizeF(size), flags, SmallestPointSize);
 }
 
 void BoardText::paintEvent(QPaintEvent*)

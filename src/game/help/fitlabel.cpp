@@ -1,19 +1,13 @@
 #include "game/help/fitlabel.h"
 
-#include <QFontMetricsF>
+#include "platform/textfit.h"
+
 #include <QPainter>
 
 namespace
 {
 
 constexpr qreal SmallestPointSize = 6.0;
-constexpr qreal PointStep = 0.25;
-
-bool fits(const QFont& font, const QString& text, QSizeF room)
-{
-    const QFontMetricsF metrics(font);
-    return metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height();
-}
 
 } // namespace
 
@@ -24,11 +18,8 @@ FitLabel::FitLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 
 QFont FitLabel::fittedFont() const
 {
-    QFont candidate = font();
-    const QSizeF room = contentsRect().size();
-    while (candidate.pointSizeF() > SmallestPointSize && !fits(candidate, text(), room))
-        candidate.setPointSizeF(candidate.pointSizeF() - PointStep);
-    return candidate;
+    return platform::fittedFont(font(), {text()}, contentsRect().size(), Qt::TextSingleLine,
+                                SmallestPointSize);
 }
 
 void FitLabel::paintEvent(QPaintEvent*)

@@ -1,8 +1,9 @@
 #include "game/launcher/captionfit.h"
 
+#include "platform/textfit.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -11,35 +12,12 @@
 namespace
 {
 
-constexpr int SmallestPixelSize = 6;
+constexpr qreal SmallestPixelSize = 6;
 
-// The text as drawn: an "&" marks the access key and is not drawn, "&&" is one "&".
-QString drawnText(QString text)
+void fitFont(QWidget* widget, const QStringList& texts, QSize room, int textFlags)
 {
-    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
-        .remove(u'&')
-        .replace(u'\x01', u'&');
-}
-
-bool fits(const QFont& font, const QStringList& texts, QSize room)
-{
-    const QFontMetrics metrics(font);
-    if (metrics.height() > room.height())
-        return false;
-    for (const QString& text : texts) {
-        if (metrics.horizontalAdvance(drawnText(text)) > room.width())
-            return false;
-    }
-    return true;
-}
-
-void fitFont(QWidget* widget, const QStringList& texts, QSize room)
-{
-    QFont font = widget->font();
-    if (font.pixelSize() <= 0)
-        return;
-    while (!fits(font, texts, room) && font.pixelSize() > SmallestPixelSize)
-        font.setPixelSize(font.pixelSize() - 1);
+    const QFont font = platform::fittedFont(widget->font(), texts, QSizeF(room),
+                                            textFlags | Qt::TextSingleLine, SmallestPixelSize);
     if (font != widget->font())
         widget->setFont(font);
 }
@@ -49,7 +27,9 @@ void fitFont(QWidget* widget, const QStringList& texts, QSize room)
 void fitCaption(QLabel* label)
 {
     const int margins = 2 * label->margin() + std::max(label->indent(), 0);
-    fitFont(label, {label->text()}, label->contentsRect().size() - QSize(margins, 0));
+    // A label draws "&" as an access key only when it has a buddy to pass the focus to.
+    const int mnemonic = label->buddy() ? int(Qt::TextShowMnemonic) : 0;
+    fitFont(label, {label->text()}, label->contentsRect().size() - QSize(margins, 0), mnemonic);
 }
 
 void fitCaption(QAbstractButton* button)
@@ -57,7 +37,8 @@ void fitCaption(QAbstractButton* button)
     const QStyle* style = button->style();
     const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    fitFont(button, {button->text()}, button->size() - QSize(margin, margin / 2));
+    fitFont(button, {button->text()}, button->size() - QSize(margin, margin / 2),
+            Qt::TextShowMnemonic);
 }
 
 void fitCaption(QComboBox* list)
@@ -70,5 +51,6 @@ void fitCaption(QComboBox* list)
     QStringList entries;
     for (int i = 0; i < list->count(); ++i)
         entries.append(list->itemText(i));
-    fitFont(list, entries, field.size());
+    // Entries are drawn as written: an "&" in a category name is shown, not an access key.
+    fitFont(list, entries, field.size(), 0);
 }
