@@ -10,6 +10,8 @@ namespace
 {
 
 constexpr qreal SmallestPointSize = 6.0;
+// A label lays its lines out on whole pixels: a line a fraction over its room is not clipped.
+constexpr auto Measure = platform::TextMeasure::WholePixels;
 
 } // namespace
 
@@ -39,9 +41,10 @@ void FittedLabel::fit()
     setText(m_fullText);
     setToolTip({});
     const QFont font = platform::fittedFont(m_baseFont, {m_fullText}, QSizeF(room()), textFlags(),
-                                            SmallestPointSize);
+                                            SmallestPointSize, Measure);
     setFont(font);
-    if (!wordWrap() && !platform::textsFit(font, {m_fullText}, QSizeF(room()), textFlags())) {
+    if (!wordWrap() &&
+        !platform::textsFit(font, {m_fullText}, QSizeF(room()), textFlags(), Measure)) {
         setText(fontMetrics().elidedText(m_fullText, Qt::ElideMiddle, contentsRect().width()));
         setToolTip(m_fullText);
     }

@@ -21,23 +21,30 @@ void setSize(QFont& font, qreal size, bool inPixels)
         font.setPointSizeF(size);
 }
 
+bool within(QSizeF needed, QSizeF room, TextMeasure measure)
+{
+    if (measure == TextMeasure::WholePixels)
+        needed = QSizeF(qRound(needed.width()), qRound(needed.height()));
+    return needed.width() <= room.width() + Tolerance &&
+           needed.height() <= room.height() + Tolerance;
+}
+
 } // namespace
 
-bool textsFit(const QFont& font, const QStringList& texts, QSizeF room, int textFlags)
+bool textsFit(const QFont& font, const QStringList& texts, QSizeF room, int textFlags,
+              TextMeasure measure)
 {
     const QFontMetricsF metrics(font);
-    if (metrics.height() > room.height() + Tolerance)
+    if (!within(QSizeF(0, metrics.height()), room, measure))
         return false;
     const QRectF area(QPointF(0, 0), room);
     return std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
-        const QSizeF needed = metrics.boundingRect(area, textFlags, text).size();
-        return needed.width() <= room.width() + Tolerance &&
-               needed.height() <= room.height() + Tolerance;
+        return within(metrics.boundingRect(area, textFlags, text).size(), room, measure);
     });
 }
 
 QFont fittedFont(const QFont& start, const QStringList& texts, QSizeF room, int textFlags,
-                 qreal smallestSize)
+                 qreal smallestSize, TextMeasure measure)
 {
     const bool inPixels = start.pixelSize() > 0;
     const qreal startSize = inPixels ? start.pixelSize() : start.pointSizeF();
@@ -46,7 +53,7 @@ QFont fittedFont(const QFont& start, const QStringList& texts, QSizeF room, int 
     QFont font = start;
     for (qreal size = startSize; size > floor; size -= step) {
         setSize(font, size, inPixels);
-        if (textsFit(font, texts, room, textFlags))
+        if (textsFit(font, texts, room, textFlags, measure))
             return font;
     }
     setSize(font, floor, inPixels);

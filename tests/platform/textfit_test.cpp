@@ -164,4 +164,20 @@ TEST(TextFit, DrawsTextsAsLargeAsTheyFitAndNoLarger)
     }
 }
 
+// A status line as tall as its text's line in whole pixels, a fraction less than laid out.
+TEST(TextFit, WholePixelsLetALineAFractionOverItsRoomStay)
+{
+    QFont start(QStringLiteral("Liberation Sans"));
+    start.setPointSizeF(8.25);
+    const QFontMetricsF metrics(start);
+    const QString text = QStringLiteral("Found 4 Gamesets.");
+    const QSizeF room(metrics.horizontalAdvance(text) + 1, qRound(metrics.height()));
+    ASSERT_LT(room.height(), metrics.height());
+
+    EXPECT_EQ(
+        fittedFont(start, {text}, room, Qt::TextSingleLine, 6, platform::TextMeasure::WholePixels),
+        start);
+    EXPECT_LT(fittedFont(start, {text}, room, Qt::TextSingleLine, 6).pointSizeF(), 8.25);
+}
+
 } // namespace

@@ -16,8 +16,9 @@ constexpr qreal SmallestPixelSize = 6;
 
 void fitFont(QWidget* widget, const QStringList& texts, QSize room, int textFlags)
 {
-    const QFont font = platform::fittedFont(widget->font(), texts, QSizeF(room),
-                                            textFlags | Qt::TextSingleLine, SmallestPixelSize);
+    const QFont font =
+        platform::fittedFont(widget->font(), texts, QSizeF(room), textFlags | Qt::TextSingleLine,
+                             SmallestPixelSize, platform::TextMeasure::WholePixels);
     if (font != widget->font())
         widget->setFont(font);
 }
