@@ -10,6 +10,7 @@
 #include "installer/installertexts.h"
 #include "platform/display.h"
 #include "platform/services.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,14 +29,7 @@ namespace installer
 namespace
 {
 
-// Control places are in twips, 15 to the pixel, relative to the area below the menu bar.
-QRect twips(int left, int top, int width, int height)
-{
-    using platform::TwipsPerPixel;
-    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-            height / TwipsPerPixel};
-}
-
+// Control places are in twips, relative to the area below the menu bar.
 constexpr int ClientWidthTwips = 9540;
 constexpr int ClientHeightTwips = 6930;
 constexpr int StatusHeightTwips = 255;
@@ -46,17 +40,12 @@ const QColor CompletionColour(255, 192, 192);
 
 QFont plainFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8.25);
-    return font;
+    return platform::screenFont(8.25);
 }
 
 QFont boldFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
+    return platform::screenFont(9.75, true);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -94,8 +83,8 @@ frmCardInstall::frmCardInstall(platform::Services& services, const QString& star
         Dir1->setPath(m_services.programFolder);
     selectStartDrive();
     connectHandlers();
-    resize(ClientWidthTwips / platform::TwipsPerPixel,
-           menuBar()->sizeHint().height() + ClientHeightTwips / platform::TwipsPerPixel);
+    resize(platform::fromTwips(ClientWidthTwips),
+           menuBar()->sizeHint().height() + platform::fromTwips(ClientHeightTwips));
 }
 
 void frmCardInstall::createControls()
@@ -113,20 +102,20 @@ void frmCardInstall::createControls()
         label->setFittedText(QString::fromUtf8(text));
         return label;
     };
-    labText1 = boldLabel(texts::Text1, twips(480, 240, 5295, 735), true);
-    Label4 = boldLabel("", twips(240, 960, 5295, 255), false);
-    labText2 = boldLabel(texts::Text2, twips(480, 1200, 5295, 735), true);
-    labSelect = boldLabel("Select", twips(480, 2160, 735, 255), false);
-    labGameTitle = boldLabel("Game Title", twips(2160, 2160, 1335, 255), false);
+    labText1 = boldLabel(texts::Text1, platform::fromTwips(480, 240, 5295, 735), true);
+    Label4 = boldLabel("", platform::fromTwips(240, 960, 5295, 255), false);
+    labText2 = boldLabel(texts::Text2, platform::fromTwips(480, 1200, 5295, 735), true);
+    labSelect = boldLabel("Select", platform::fromTwips(480, 2160, 735, 255), false);
+    labGameTitle = boldLabel("Game Title", platform::fromTwips(2160, 2160, 1335, 255), false);
 
     for (int i = 1; i <= RowsPerPage; ++i) {
         Check1[i] = new QCheckBox(m_panel);
-        Check1[i]->setGeometry(twips(480, RowTops[i], 255, 255));
+        Check1[i]->setGeometry(platform::fromTwips(480, RowTops[i], 255, 255));
         Check1[i]->setEnabled(false);
         Check1[i]->setAccessibleName(QStringLiteral("Select gameset %1").arg(i));
 
         labTitle[i] = new FittedLabel(plainFont(), m_panel);
-        labTitle[i]->setGeometry(twips(840, RowTops[i], 3975, 255));
+        labTitle[i]->setGeometry(platform::fromTwips(840, RowTops[i], 3975, 255));
         labTitle[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
         labTitle[i]->setLineWidth(1);
         labTitle[i]->setMargin(1);
@@ -142,23 +131,23 @@ void frmCardInstall::createControls()
         push->setGeometry(place);
         return push;
     };
-    cmdUp = button("UP", twips(4920, 2640, 735, 375));
-    cmdDown = button("DOWN", twips(4920, 5760, 735, 375));
+    cmdUp = button("UP", platform::fromTwips(4920, 2640, 735, 375));
+    cmdDown = button("DOWN", platform::fromTwips(4920, 5760, 735, 375));
     cmdUp->hide();
     cmdDown->hide();
-    cmdInstall = button("Install These Gamesets", twips(6000, 4800, 2775, 375));
-    cmdPlay = button("Return to Twindle Zodovovavor", twips(6000, 5280, 2775, 375));
-    cmdExit = button("Exit", twips(6000, 5760, 2775, 375));
+    cmdInstall = button("Install These Gamesets", platform::fromTwips(6000, 4800, 2775, 375));
+    cmdPlay = button("Return to Twindle Zodovovavor", platform::fromTwips(6000, 5280, 2775, 375));
+    cmdExit = button("Exit", platform::fromTwips(6000, 5760, 2775, 375));
 
     Drive1 = new DriveList(m_panel);
-    Drive1->setGeometry(twips(6600, 600, 2175, 315));
+    Drive1->setGeometry(platform::fromTwips(6600, 600, 2175, 315));
     Drive1->addItems(m_services.drives.drives());
     Dir1 = new FolderList(m_panel);
-    Dir1->setGeometry(twips(6600, 960, 2175, 3240));
+    Dir1->setGeometry(platform::fromTwips(6600, 960, 2175, 3240));
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFixedHeight(StatusHeightTwips / platform::TwipsPerPixel);
+    StatusBar1->setFixedHeight(platform::fromTwips(StatusHeightTwips));
     m_status = new FittedLabel(plainFont(), StatusBar1);
     StatusBar1->addWidget(m_status, 1);
     setStatusBar(StatusBar1);

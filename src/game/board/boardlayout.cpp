@@ -22,14 +22,3 @@ QPoint BoardLayout::cardPlace(int index) const
     const int column = (index - 1) % columns;
     return {210 + 1860 * column, 480 + 1440 * row};
 }
-
-QRect toPixels(const QRect& twips)
-{
-    return {toPixels(twips.left()), toPixels(twips.top()), toPixels(twips.width()),
-            toPixels(twips.height())};
-}
-
-QSize toPixels(const QSize& twips)
-{
-    return {toPixels(twips.width()), toPixels(twips.height())};
-}

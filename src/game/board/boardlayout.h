@@ -1,6 +1,7 @@
 #pragma once
 
 #include "artwork/artwork.h"
+#include "platform/twips.h"
 
 #include <QPoint>
 #include <QRect>
@@ -28,11 +29,3 @@ struct BoardLayout {
     // Top-left corner of the card with index 1 to rows x columns, counted row by row.
     QPoint cardPlace(int index) const;
 };
-
-// Twips to pixels.
-constexpr int toPixels(int twips)
-{
-    return twips / 15;
-}
-QRect toPixels(const QRect& twips);
-QSize toPixels(const QSize& twips);

@@ -26,25 +26,11 @@ namespace
 
 const QString ErrorTitle = QStringLiteral("Twindle Zodovovavor Error!");
 
-const QSize CardPixels = toPixels(BoardLayout::CardSize);
+const QSize CardPixels = platform::fromTwips(BoardLayout::CardSize);
 
 int supportedPairCount(int pairCount)
 {
     return pairCount == 10 || pairCount == 15 ? pairCount : 21;
-}
-
-QFont sansSerif(qreal points, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QRect pixelRect(int left, int top, int width, int height)
-{
-    return toPixels(QRect(left, top, width, height));
 }
 
 // The text of a text card as shown: its record bytes decoded, line breaks as the card shows them.
@@ -80,7 +66,7 @@ QPixmap missingPictureFace()
     painter.setPen(QPen(QColor(150, 140, 125), 2, Qt::DashLine));
     painter.drawRoundedRect(QRectF(face.rect()).adjusted(4, 4, -4, -4), 6, 6);
     painter.setPen(QColor(110, 100, 90));
-    painter.setFont(sansSerif(8.25, true));
+    painter.setFont(platform::screenFont(8.25, true));
     painter.drawText(face.rect(), Qt::AlignCenter, QStringLiteral("picture\nnot available"));
     return face;
 }
@@ -96,12 +82,14 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_random(seed),
       m_pairCount(supportedPairCount(context.state.PairCount)),
       m_layout(BoardLayout::forPairCount(m_pairCount)),
-      BackgroundPics(
-          {{artwork::Picture::Board20, toPixels(BoardLayout::forPairCount(10).boardSize)},
-           {artwork::Picture::Board30, toPixels(BoardLayout::forPairCount(15).boardSize)},
-           {artwork::Picture::Board42, toPixels(BoardLayout::forPairCount(21).boardSize)},
-           {artwork::Picture::CardBack, CardPixels},
-           {artwork::Picture::TextCardFace, CardPixels}}),
+      BackgroundPics({{artwork::Picture::Board20,
+                       platform::fromTwips(BoardLayout::forPairCount(10).boardSize)},
+                      {artwork::Picture::Board30,
+                       platform::fromTwips(BoardLayout::forPairCount(15).boardSize)},
+                      {artwork::Picture::Board42,
+                       platform::fromTwips(BoardLayout::forPairCount(21).boardSize)},
+                      {artwork::Picture::CardBack, CardPixels},
+                      {artwork::Picture::TextCardFace, CardPixels}}),
       ImageList1({{artwork::Picture::SoundFrame1, CardPixels},
                   {artwork::Picture::SoundFrame2, CardPixels},
                   {artwork::Picture::SoundFrame3, CardPixels},
@@ -142,7 +130,7 @@ void GameForm::createControls()
 {
     m_board = new QWidget(this);
     m_board->setObjectName(QStringLiteral("board"));
-    m_board->setFixedSize(toPixels(BoardLayout::DesignSize));
+    m_board->setFixedSize(platform::fromTwips(BoardLayout::DesignSize));
     setCentralWidget(m_board);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -159,7 +147,7 @@ void GameForm::createControls()
     for (int i = 1; i <= GameState::MaxCards; ++i) {
         txtCard[i] = new BoardText(m_board);
         txtCard[i]->setObjectName(QStringLiteral("txtCard%1").arg(i));
-        txtCard[i]->setBaseFont(sansSerif(9.75, true));
+        txtCard[i]->setBaseFont(platform::screenFont(9.75, true));
         txtCard[i]->setWordWrap(true);
         txtCard[i]->resize(CardPixels);
         txtCard[i]->hide();
@@ -169,25 +157,25 @@ void GameForm::createControls()
     auto makeLabel = [&](const char* name, qreal points, const QRect& place) {
         auto* label = new BoardText(m_board);
         label->setObjectName(QLatin1String(name));
-        label->setBaseFont(sansSerif(points));
+        label->setBaseFont(platform::screenFont(points));
         label->setTextColor(menuColour);
         label->setGeometry(place);
         return label;
     };
-    Label1 = makeLabel("Label1", 13.5, pixelRect(240, 0, 13215, 375));
-    Label2 = makeLabel("Label2", 13.5, pixelRect(1320, 9000, 4935, 495));
-    Label3 = makeLabel("Label3", 13.5, pixelRect(8520, 9000, 1575, 495));
-    Label4 = makeLabel("Label4", 13.5, pixelRect(10440, 9000, 615, 495));
-    labTimeDisplay = makeLabel("labTimeDisplay", 13.5, pixelRect(11400, 9000, 735, 495));
+    Label1 = makeLabel("Label1", 13.5, platform::fromTwips(240, 0, 13215, 375));
+    Label2 = makeLabel("Label2", 13.5, platform::fromTwips(1320, 9000, 4935, 495));
+    Label3 = makeLabel("Label3", 13.5, platform::fromTwips(8520, 9000, 1575, 495));
+    Label4 = makeLabel("Label4", 13.5, platform::fromTwips(10440, 9000, 615, 495));
+    labTimeDisplay = makeLabel("labTimeDisplay", 13.5, platform::fromTwips(11400, 9000, 735, 495));
     labTimeDisplay->setTextColor(QColor(192, 192, 0));
     labTimeDisplay->hide();
-    labReShuffle = makeLabel("labReShuffle", 24, pixelRect(3240, 2880, 3015, 735));
+    labReShuffle = makeLabel("labReShuffle", 24, platform::fromTwips(3240, 2880, 3015, 735));
     labReShuffle->setText(QStringLiteral("Reshuffling"));
     labReShuffle->hide();
 
     imgStop = new ImageControl(m_board);
     imgStop->setObjectName(QStringLiteral("imgStop"));
-    imgStop->setGeometry(pixelRect(240, 9120, 375, 375));
+    imgStop->setGeometry(platform::fromTwips(240, 9120, 375, 375));
     imgStop->setPicture(artwork::picture(artwork::Picture::Stop, imgStop->size()));
     imgStop->setToolTip(
         QStringLiteral("If you're tired of waiting for a sound to play, and it is the second item "
@@ -196,7 +184,7 @@ void GameForm::createControls()
 
     imgRepeat = new ImageControl(m_board);
     imgRepeat->setObjectName(QStringLiteral("imgRepeat"));
-    imgRepeat->setGeometry(pixelRect(720, 9120, 780, 375));
+    imgRepeat->setGeometry(platform::fromTwips(720, 9120, 780, 375));
     imgRepeat->setPicture(artwork::picture(artwork::Picture::Repeat, imgRepeat->size()));
     imgRepeat->setToolTip(
         QStringLiteral("If you missed the last sound played, you can replay it by pressing R."));
@@ -316,21 +304,21 @@ void GameForm::renewCardCover()
 
 void GameForm::arrangeBoard()
 {
-    m_board->setFixedSize(toPixels(m_layout.boardSize));
+    m_board->setFixedSize(platform::fromTwips(m_layout.boardSize));
     auto* background = m_board->findChild<QLabel*>(QStringLiteral("background"));
     background->setPixmap(
         BackgroundPics.image(int(m_layout.background) - int(artwork::Picture::Board20) + 1));
     background->adjustSize();
     background->lower();
 
-    Label1->resize(toPixels(m_layout.label1Width), Label1->height());
-    labReShuffle->move(toPixels(m_layout.reshufflePlace.x()),
-                       toPixels(m_layout.reshufflePlace.y()));
-    const int top = toPixels(m_layout.label2Place.y());
-    Label2->move(toPixels(m_layout.label2Place.x()), top);
-    Label3->move(toPixels(m_layout.label3Left), top);
-    Label4->move(toPixels(m_layout.label4Left), top);
-    labTimeDisplay->move(toPixels(m_layout.timeDisplayLeft), top);
+    Label1->resize(platform::fromTwips(m_layout.label1Width), Label1->height());
+    labReShuffle->move(platform::fromTwips(m_layout.reshufflePlace.x()),
+                       platform::fromTwips(m_layout.reshufflePlace.y()));
+    const int top = platform::fromTwips(m_layout.label2Place.y());
+    Label2->move(platform::fromTwips(m_layout.label2Place.x()), top);
+    Label3->move(platform::fromTwips(m_layout.label3Left), top);
+    Label4->move(platform::fromTwips(m_layout.label4Left), top);
+    labTimeDisplay->move(platform::fromTwips(m_layout.timeDisplayLeft), top);
     imgStop->move(imgStop->x(), top);
     imgRepeat->move(imgRepeat->x(), top);
     // On the smaller boards the turn label starts left of the sound buttons: a long name must
@@ -344,7 +332,7 @@ void GameForm::arrangeBoard()
             continue;
         }
         const QPoint place = m_layout.cardPlace(i);
-        card[i]->move(toPixels(place.x()), toPixels(place.y()));
+        card[i]->move(platform::fromTwips(place.x()), platform::fromTwips(place.y()));
         txtCard[i]->move(card[i]->pos());
     }
 }

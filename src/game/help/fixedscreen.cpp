@@ -1,6 +1,6 @@
 #include "game/help/fixedscreen.h"
 
-#include "game/help/twips.h"
+#include "platform/twips.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,7 +19,7 @@ QLabel* makeFixedScreen(QWidget* screen, const QString& title, artwork::Picture 
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const QSize area = sizeFromTwips(areaTwips.width(), areaTwips.height());
+    const QSize area = platform::sizeFromTwips(areaTwips.width(), areaTwips.height());
     auto* label = new QLabel(screen);
     label->setObjectName(QStringLiteral("background"));
     label->setFixedSize(area);

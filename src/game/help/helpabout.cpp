@@ -5,7 +5,7 @@
 #include "game/help/fitlabel.h"
 #include "game/help/fixedscreen.h"
 #include "game/help/opentexteditor.h"
-#include "game/help/twips.h"
+#include "platform/twips.h"
 
 #include <QKeyEvent>
 #include <QLayout>
@@ -34,7 +34,7 @@ HelpAbout::HelpAbout(GameContext& context, QWidget* parent) : QWidget(parent), m
 
 bool HelpAbout::load()
 {
-    move(fromTwips(885, 1665, 0, 0).topLeft());
+    move(platform::fromTwips(885, 1665, 0, 0).topLeft());
     return true;
 }
 
@@ -64,28 +64,29 @@ void HelpAbout::buildControls()
 {
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
-    Label1 = addLabel("Label1", QStringLiteral("Twindle Zodovovavor"), fromTwips(240, 0, 6855, 375),
-                      13.5, false, centred);
+    Label1 = addLabel("Label1", QStringLiteral("Twindle Zodovovavor"),
+                      platform::fromTwips(240, 0, 6855, 375), 13.5, false, centred);
     Label9 =
         addLabel("Label9", QStringLiteral("A memory game of associations for one to four players"),
-                 fromTwips(240, 360, 6975, 375), 9.75, true, centred);
+                 platform::fromTwips(240, 360, 6975, 375), 9.75, true, centred);
     Label2 = addLabel("Label2", QStringLiteral("Based on the classic Memory / Concentration Game"),
-                      fromTwips(240, 720, 6855, 375), 13.5, false, centred);
+                      platform::fromTwips(240, 720, 6855, 375), 13.5, false, centred);
     Label3 = addLabel("Label3", QStringLiteral("Create your own association game!  See QORVEL.TXT"),
-                      fromTwips(240, 1080, 6975, 375), 12, true, left);
+                      platform::fromTwips(240, 1080, 6975, 375), 12, true, left);
     Label4 = addLabel("Label4", QStringLiteral("(F1) for details."),
-                      fromTwips(2160, 1440, 1935, 375), 12, true, left);
+                      platform::fromTwips(2160, 1440, 1935, 375), 12, true, left);
     Label5 = addLabel("Label5", QStringLiteral("For more gamesets, see"),
-                      fromTwips(4080, 1440, 3015, 375), 12, true, left);
-    Label6 = addLabel("Label6", ProjectPage, fromTwips(2160, 1800, 3735, 255), 12, true, left);
+                      platform::fromTwips(4080, 1440, 3015, 375), 12, true, left);
+    Label6 =
+        addLabel("Label6", ProjectPage, platform::fromTwips(2160, 1800, 3735, 255), 12, true, left);
     QPalette darkBlue = Label6->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     Label6->setPalette(darkBlue);
 
     Command1 = new QPushButton(QStringLiteral("Back"), m_background);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(fromTwips(6000, 2040, 1215, 495));
-    Command1->setFont(screenFont(13.5));
+    Command1->setGeometry(platform::fromTwips(6000, 2040, 1215, 495));
+    Command1->setFont(platform::screenFont(13.5));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -96,7 +97,7 @@ FitLabel* HelpAbout::addLabel(const char* name, const QString& caption, QRect pl
     auto* label = new FitLabel(caption, m_background);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
-    label->setFont(screenFont(pointSize, bold));
+    label->setFont(platform::screenFont(pointSize, bold));
     label->setAlignment(alignment);
     return label;
 }

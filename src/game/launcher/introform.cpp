@@ -6,6 +6,7 @@
 #include "game/launcher/captionfit.h"
 #include "game/launcher/checkgameset.h"
 #include "game/launcher/dropdownlist.h"
+#include "platform/twips.h"
 #include "records/categories.h"
 
 #include <QCloseEvent>
@@ -39,16 +40,9 @@ const QString InformationTitle = QStringLiteral("Twindle Zodovovavor Information
 const QString ErrorTitle = QStringLiteral("Twindle Zodovovavor Error!");
 const QString ProgramTitle = QStringLiteral("Twindle Zodovovavor Version");
 
-QRect twips(int left, int top, int width, int height)
-{
-    constexpr int t = platform::TwipsPerPixel;
-    return {left / t, top / t, width / t, height / t};
-}
-
 QFont screenFont(double points)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = platform::screenFont(points);
     font.setPixelSize(qRound(points * 96 / 72));
     return font;
 }
@@ -146,52 +140,60 @@ void IntroForm::createControls()
 
     QWidget* c = m_client;
     Label2 = makeLabel(c, "Label2", QStringLiteral("Twindle - Zodovovavor Version"),
-                       twips(120, 120, 9375, 375));
+                       platform::fromTwips(120, 120, 9375, 375));
     Label2->setAlignment(Qt::AlignCenter);
     Label4 = makeLabel(c, "Label4",
                        QStringLiteral("Find the pairs that belong together: words, pictures "
                                       "and sounds."),
-                       twips(120, 480, 9375, 255));
+                       platform::fromTwips(120, 480, 9375, 255));
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setFont(screenFont(TaglinePoints));
-    Label3 = makeLabel(c, "Label3", QStringLiteral("Game Size:"), twips(600, 1080, 1575, 375));
+    Label3 = makeLabel(c, "Label3", QStringLiteral("Game Size:"),
+                       platform::fromTwips(600, 1080, 1575, 375));
     Choose_Game_Type =
         makeList(c, "Choose_Game_Type",
                  {QStringLiteral("Small - 20 Cards"), QStringLiteral("Medium - 30 Cards"),
                   QStringLiteral("Large - 42 Cards")},
-                 twips(2520, 960, 4575, 480));
+                 platform::fromTwips(2520, 960, 4575, 480));
     Choose_Game_Type->setCurrentIndex(-1);
-    Label1 = makeLabel(c, "Label1", QStringLiteral("Current Game:"), twips(360, 1680, 1935, 495));
+    Label1 = makeLabel(c, "Label1", QStringLiteral("Current Game:"),
+                       platform::fromTwips(360, 1680, 1935, 495));
     Choose_Category = makeList(c, "Choose_Category", {QStringLiteral("Choose Category")},
-                               twips(2520, 1680, 4575, 480));
-    cmdEdit = makeButton(c, "cmdEdit", QStringLiteral("&Edit Game"), twips(2520, 2280, 2055, 495));
+                               platform::fromTwips(2520, 1680, 4575, 480));
+    cmdEdit = makeButton(c, "cmdEdit", QStringLiteral("&Edit Game"),
+                         platform::fromTwips(2520, 2280, 2055, 495));
 
     constexpr std::array<int, 5> rowTop{0, 4200, 4680, 5160, 5640};
     for (int i = 1; i <= 4; ++i) {
         const QByteArray suffix = QByteArray::number(i);
         labPlayer[i] = makeLabel(c, "labPlayer" + suffix, QStringLiteral("Player"),
-                                 twips(3240, rowTop[i], 975, 375));
-        labNum[i] =
-            makeLabel(c, "labNum" + suffix, QString::number(i), twips(4200, rowTop[i], 255, 375));
+                                 platform::fromTwips(3240, rowTop[i], 975, 375));
+        labNum[i] = makeLabel(c, "labNum" + suffix, QString::number(i),
+                              platform::fromTwips(4200, rowTop[i], 255, 375));
         labName[i] = makeLabel(c, "labName" + suffix, QStringLiteral("Name:"),
-                               twips(4560, rowTop[i], 975, 375));
+                               platform::fromTwips(4560, rowTop[i], 975, 375));
         Player[i] = new QLineEdit(QStringLiteral("Player %1").arg(i), c);
         Player[i]->setObjectName("Player" + suffix);
-        Player[i]->setGeometry(twips(5760, rowTop[i], 3615, 495));
+        Player[i]->setGeometry(platform::fromTwips(5760, rowTop[i], 3615, 495));
     }
 
-    labPlayers =
-        makeLabel(c, "labPlayers", QStringLiteral("Players:"), twips(8040, 2760, 975, 375));
-    cmdMinus = makeButton(c, "cmdMinus", QStringLiteral("-"), twips(7800, 3360, 495, 495));
-    labCounter = makeBoxLabel(c, "labCounter", QStringLiteral("1"), twips(8280, 3360, 495, 495));
-    cmdPlus = makeButton(c, "cmdPlus", QStringLiteral("+"), twips(8760, 3360, 495, 495));
+    labPlayers = makeLabel(c, "labPlayers", QStringLiteral("Players:"),
+                           platform::fromTwips(8040, 2760, 975, 375));
+    cmdMinus =
+        makeButton(c, "cmdMinus", QStringLiteral("-"), platform::fromTwips(7800, 3360, 495, 495));
+    labCounter = makeBoxLabel(c, "labCounter", QStringLiteral("1"),
+                              platform::fromTwips(8280, 3360, 495, 495));
+    cmdPlus =
+        makeButton(c, "cmdPlus", QStringLiteral("+"), platform::fromTwips(8760, 3360, 495, 495));
 
-    cmdTimedGame =
-        makeButton(c, "cmdTimedGame", QStringLiteral("&Time Game"), twips(720, 4680, 1695, 495));
-    cmdTimeMinus = makeButton(c, "cmdTimeMinus", QStringLiteral("-"), twips(720, 5280, 495, 495));
-    labTimeGame =
-        makeBoxLabel(c, "labTimeGame", QStringLiteral("1:00"), twips(1200, 5280, 735, 495));
-    cmdTimePlus = makeButton(c, "cmdTimePlus", QStringLiteral("+"), twips(1920, 5280, 495, 495));
+    cmdTimedGame = makeButton(c, "cmdTimedGame", QStringLiteral("&Time Game"),
+                              platform::fromTwips(720, 4680, 1695, 495));
+    cmdTimeMinus = makeButton(c, "cmdTimeMinus", QStringLiteral("-"),
+                              platform::fromTwips(720, 5280, 495, 495));
+    labTimeGame = makeBoxLabel(c, "labTimeGame", QStringLiteral("1:00"),
+                               platform::fromTwips(1200, 5280, 735, 495));
+    cmdTimePlus = makeButton(c, "cmdTimePlus", QStringLiteral("+"),
+                             platform::fromTwips(1920, 5280, 495, 495));
     for (QWidget* control :
          {static_cast<QWidget*>(cmdTimeMinus), static_cast<QWidget*>(labTimeGame),
           static_cast<QWidget*>(cmdTimePlus)}) {
@@ -200,11 +202,11 @@ void IntroForm::createControls()
     }
 
     cmdAutoShuffle = makeButton(c, "cmdAutoShuffle", QStringLiteral("&Intermittent Shuffle:"),
-                                twips(240, 6480, 2655, 495));
-    labAutoShuffle =
-        makeBoxLabel(c, "labAutoShuffle", QStringLiteral("off"), twips(2880, 6480, 735, 495));
-    cmdBeginGame =
-        makeButton(c, "cmdBeginGame", QStringLiteral("&Begin Game"), twips(6960, 6360, 2415, 615));
+                                platform::fromTwips(240, 6480, 2655, 495));
+    labAutoShuffle = makeBoxLabel(c, "labAutoShuffle", QStringLiteral("off"),
+                                  platform::fromTwips(2880, 6480, 735, 495));
+    cmdBeginGame = makeButton(c, "cmdBeginGame", QStringLiteral("&Begin Game"),
+                              platform::fromTwips(6960, 6360, 2415, 615));
 
     connect(Choose_Category, &DropDownList::chosen, this, &IntroForm::categoryChosen);
     connect(Choose_Game_Type, &DropDownList::chosen, this, &IntroForm::gameTypeChosen);

@@ -4,7 +4,7 @@
 #include "game/help/fitlabel.h"
 #include "game/help/fixedscreen.h"
 #include "game/help/opentexteditor.h"
-#include "game/help/twips.h"
+#include "platform/twips.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -56,14 +56,14 @@ void ResultsForm::buildButtons(int buttonTop)
 {
     cmdRestart = new QPushButton(QStringLiteral("Play Again"), m_background);
     cmdRestart->setObjectName(QStringLiteral("cmdRestart"));
-    cmdRestart->setGeometry(fromTwips(3360, buttonTop, 1815, 495));
-    cmdRestart->setFont(screenFont(ControlPointSize));
+    cmdRestart->setGeometry(platform::fromTwips(3360, buttonTop, 1815, 495));
+    cmdRestart->setFont(platform::screenFont(ControlPointSize));
     connect(cmdRestart, &QPushButton::clicked, this, &ResultsForm::playAgain);
 
     cmdExit = new QPushButton(QStringLiteral("Exit"), m_background);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit->setGeometry(fromTwips(5400, buttonTop, 1815, 495));
-    cmdExit->setFont(screenFont(ControlPointSize));
+    cmdExit->setGeometry(platform::fromTwips(5400, buttonTop, 1815, 495));
+    cmdExit->setFont(platform::screenFont(ControlPointSize));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -72,9 +72,9 @@ FitLabel* ResultsForm::addLabel(const char* name, const QString& caption, QRect 
 {
     auto* label = new FitLabel(caption, m_background);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(
-        fromTwips(placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height()));
-    label->setFont(screenFont(ControlPointSize));
+    label->setGeometry(platform::fromTwips(placeTwips.x(), placeTwips.y(), placeTwips.width(),
+                                           placeTwips.height()));
+    label->setFont(platform::screenFont(ControlPointSize));
     label->setAlignment(alignment);
     return label;
 }

@@ -1,5 +1,5 @@
 #include "game/help/fitlabel.h"
-#include "game/help/twips.h"
+#include "platform/twips.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@ namespace
 TEST(FitLabel, DrawsALongTextSmallerUntilItFitsAndAShortOneAsGiven)
 {
     FitLabel label(QString(25, QLatin1Char('W')));
-    label.setFont(screenFont(13.5));
-    label.setGeometry(fromTwips(1080, 1440, 4095, 375));
+    label.setFont(platform::screenFont(13.5));
+    label.setGeometry(platform::fromTwips(1080, 1440, 4095, 375));
 
     const QFont fitted = label.fittedFont();
     EXPECT_LT(fitted.pointSizeF(), 13.5);
