@@ -1,6 +1,7 @@
 #include "game/board/gameform.h"
 
 #include "game/board/boardtext.h"
+#include "game/board/cardpicture.h"
 #include "game/board/countdown.h"
 #include "game/board/dealorders.h"
 #include "game/board/imagecontrol.h"
@@ -54,21 +55,6 @@ QString resolveRelative(const QString& folder, const QString& relative)
         path = found;
     }
     return path;
-}
-
-// The face of a picture card whose file cannot be shown.
-QPixmap missingPictureFace()
-{
-    QPixmap face(CardPixels);
-    face.fill(QColor(236, 232, 222));
-    QPainter painter(&face);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(150, 140, 125), 2, Qt::DashLine));
-    painter.drawRoundedRect(QRectF(face.rect()).adjusted(4, 4, -4, -4), 6, 6);
-    painter.setPen(QColor(110, 100, 90));
-    painter.setFont(platform::screenFont(8.25, true));
-    painter.drawText(face.rect(), Qt::AlignCenter, QStringLiteral("picture\nnot available"));
-    return face;
 }
 
 } // namespace
@@ -464,16 +450,13 @@ void GameForm::showFace(int index, int soundCardEntry)
 
 QPixmap GameForm::pictureFace(int index)
 {
-    const QString path = gamesetPath(m_deck.card(index).content);
-    QPixmap picture;
-    if (!path.isEmpty())
-        picture.load(path);
+    const QPixmap picture = cardPicture(gamesetPath(m_deck.card(index).content), CardPixels);
     if (picture.isNull()) {
         if (m_missingPicture.isNull())
-            m_missingPicture = missingPictureFace();
+            m_missingPicture = missingPictureFace(CardPixels);
         return m_missingPicture;
     }
-    return picture.scaled(CardPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture;
 }
 
 void GameForm::playCardSound(int index)

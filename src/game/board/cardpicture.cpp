@@ -1,0 +1,29 @@
+#include "game/board/cardpicture.h"
+
+#include "platform/twips.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+QPixmap cardPicture(const QString& path, QSize size)
+{
+    const QFileInfo file(path);
+    QPixmap picture;
+    if (path.isEmpty() || !file.isFile() || !file.isReadable() || !picture.load(path))
+        return {};
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap missingPictureFace(QSize size)
+{
+    QPixmap face(size);
+    face.fill(QColor(236, 232, 222));
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(150, 140, 125), 2, Qt::DashLine));
+    painter.drawRoundedRect(QRectF(face.rect()).adjusted(4, 4, -4, -4), 6, 6);
+    painter.setPen(QColor(110, 100, 90));
+    painter.setFont(platform::screenFont(8.25, true));
+    painter.drawText(face.rect(), Qt::AlignCenter, QStringLiteral("picture\nnot available"));
+    return face;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// Picture files as cards show them, shared by the board and the editor's sample area.
+
+// The picture of a readable regular file stretched to `size`; a null pixmap when the file is
+// missing, is no regular file (a pipe is never opened) or holds no picture Qt can decode.
+QPixmap cardPicture(const QString& path, QSize size);
+
+// The face of a picture card whose file cannot be shown.
+QPixmap missingPictureFace(QSize size);

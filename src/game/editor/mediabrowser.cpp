@@ -1,0 +1,84 @@
+#include "game/editor/mediabrowser.h"
+
+#include "game/editor/directorybox.h"
+#include "game/editor/drivebox.h"
+#include "game/editor/filebox.h"
+#include "game/editor/mediatexts.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+
+#include <QDir>
+#include <QPushButton>
+
+namespace editor
+{
+
+MediaBrowser::MediaBrowser(platform::Services& services, QWidget* parent)
+    : QObject(parent), Drive1(new DriveBox(services.drives, parent)),
+      Dir1(new DirectoryBox(parent)), File1(new FileBox(services.files, parent)),
+      cmdCancel(new QPushButton(QString::fromLatin1(texts::CloseBrowser), parent))
+{
+    Drive1->setGeometry(platform::fromTwips(3960, 5160, 1695, 315));
+    Dir1->setGeometry(platform::fromTwips(3960, 5460, 1695, 1665));
+    File1->setGeometry(platform::fromTwips(5640, 5160, 1935, 1845));
+    cmdCancel->setGeometry(platform::fromTwips(2160, 6120, 1695, 375));
+    cmdCancel->setFont(platform::screenFont(9.75, true));
+    for (QWidget* list : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1),
+                          static_cast<QWidget*>(File1)})
+        list->setFont(platform::screenFont(8.25));
+
+    connect(Drive1, &DriveBox::driveChosen, this, &MediaBrowser::driveChosen);
+    connect(Dir1, &DirectoryBox::pathChanged, File1, &FileBox::setPath);
+    connect(File1, &FileBox::fileClicked, this,
+            [this](const QString& name) { emit fileClicked(folder(), name); });
+    connect(File1, &FileBox::fileChosen, this,
+            [this](const QString& name) { emit fileChosen(folder(), name); });
+
+    File1->setPattern(QString::fromLatin1(texts::PicturePattern));
+    if (!Dir1->setPath(QDir::currentPath()))
+        Dir1->setPath(QDir::rootPath());
+    Drive1->showDriveOf(Dir1->path());
+    HideMediaLists();
+}
+
+void MediaBrowser::ShowMediaLists()
+{
+    File1->refresh();
+    for (QWidget* control : controls())
+        control->show();
+}
+
+void MediaBrowser::HideMediaLists()
+{
+    for (QWidget* control : controls())
+        control->hide();
+}
+
+bool MediaBrowser::isOpen() const
+{
+    return !Dir1->isHidden();
+}
+
+void MediaBrowser::setPattern(const QString& pattern)
+{
+    File1->setPattern(pattern);
+}
+
+QList<QWidget*> MediaBrowser::controls() const
+{
+    return {Drive1, Dir1, File1, cmdCancel};
+}
+
+QString MediaBrowser::folder() const
+{
+    return File1->path();
+}
+
+// A drive that is not ready leaves the lists where they were.
+void MediaBrowser::driveChosen(const QString& root)
+{
+    if (!Dir1->setPath(root))
+        Drive1->showDriveOf(Dir1->path());
+}
+
+} // namespace editor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace platform
+{
+class FileSystem;
+}
+
+namespace editor
+{
+
+enum class MediaCopyResult {
+    Copied,      // the gameset folder holds a complete copy under the same name
+    AlreadyThere, // the file is the gameset folder's own: nothing to copy
+    Unreadable,  // no readable regular file: nothing was touched
+    Failed,      // the copy failed; a file of that name in the gameset folder is as it was
+};
+
+// Whether `path` names a regular file (a link to one counts) that this user may read. Nothing
+// else is ever opened: a pipe or a device would block the screen.
+bool isReadableFile(const QString& path);
+
+// Copies `name` from `sourceFolder` into `gamesetFolder` under the same name. A file of that
+// name already there (matched ignoring case) is replaced only once the copy is complete.
+MediaCopyResult copyMediaFile(platform::FileSystem& files, const QString& sourceFolder,
+                              const QString& name, const QString& gamesetFolder);
+
+} // namespace editor

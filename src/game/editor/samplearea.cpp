@@ -1,0 +1,115 @@
+#include "game/editor/samplearea.h"
+
+#include "game/board/cardpicture.h"
+#include "game/board/imagecontrol.h"
+#include "game/editor/mediacopy.h"
+#include "game/editor/mediatexts.h"
+#include "game/editor/samplecard.h"
+#include "platform/textfit.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace editor
+{
+namespace
+{
+
+constexpr int TextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr int Margin = 4; // pixels between a control's edge and its text
+constexpr qreal SmallestPoints = 6;
+
+QFont fitted(QWidget* control, qreal points, const QString& text)
+{
+    const QSizeF room = control->size() - QSize(2 * Margin, 2 * Margin);
+    return platform::fittedFont(platform::screenFont(points, true), {text}, room, TextFlags,
+                                SmallestPoints);
+}
+
+// A button whose caption breaks between words, as a command button's does.
+class WrappingButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setFont(font());
+        painter.drawText(rect().adjusted(Margin, Margin, -Margin, -Margin), TextFlags, text());
+    }
+};
+
+} // namespace
+
+SampleArea::SampleArea(platform::MessageBoxes& messages, QWidget* parent)
+    : SampleCard(new editor::SampleCard(messages, parent)), SamplePic(new ImageControl(parent)),
+      cmdPlaySound(new WrappingButton(QString::fromLatin1(texts::PlaySound), parent)),
+      SampleNotFound(new QLabel(QString::fromLatin1(texts::ObjectNotFound), parent))
+{
+    const QRect place = platform::fromTwips(Place);
+    SampleCard->setGeometry(place);
+    SampleCard->setTabChangesFocus(true);
+    SamplePic->setGeometry(place);
+    SamplePic->setCursor(Qt::ArrowCursor);
+    cmdPlaySound->setGeometry(place);
+    cmdPlaySound->setFont(fitted(cmdPlaySound, 18, cmdPlaySound->text()));
+    SampleNotFound->setGeometry(place);
+    SampleNotFound->setAlignment(Qt::AlignCenter);
+    SampleNotFound->setWordWrap(true);
+    SampleNotFound->setFrameShape(QFrame::Panel);
+    SampleNotFound->setFrameShadow(QFrame::Sunken);
+    SampleNotFound->setAutoFillBackground(true);
+    SampleNotFound->setStyleSheet(QStringLiteral("QLabel { background: #C0C0C0; color: black; }"));
+    SampleNotFound->setFont(fitted(SampleNotFound, 15, SampleNotFound->text()));
+    HideSample();
+}
+
+void SampleArea::HideSample()
+{
+    SampleCard->hide();
+    SamplePic->hide();
+    cmdPlaySound->hide();
+    SampleNotFound->hide();
+}
+
+void SampleArea::showCard(const QString& text)
+{
+    HideSample();
+    SampleCard->setTextKeepingCaret(text);
+    SampleCard->show();
+}
+
+SampleArea::PictureShown SampleArea::showPicture(const QString& path)
+{
+    HideSample();
+    SamplePicture = cardPicture(path, SamplePic->size());
+    if (!SamplePicture.isNull()) {
+        SamplePic->setPicture(SamplePicture);
+        SamplePic->show();
+        return PictureShown::Picture;
+    }
+    if (isReadableFile(path)) {
+        SamplePic->setPicture(missingPictureFace(SamplePic->size()));
+        SamplePic->show();
+        return PictureShown::Placeholder;
+    }
+    SampleNotFound->show();
+    return PictureShown::NotFound;
+}
+
+void SampleArea::showSoundButton()
+{
+    HideSample();
+    cmdPlaySound->show();
+}
+
+} // namespace editor

@@ -1,0 +1,94 @@
+#include "game/editor/samplecard.h"
+
+#include "game/editor/itemtypes.h"
+#include "game/editor/mediatexts.h"
+#include "platform/messageboxes.h"
+#include "platform/twips.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace editor
+{
+namespace
+{
+
+constexpr QChar Quote = u'"';
+
+} // namespace
+
+SampleCard::SampleCard(platform::MessageBoxes& messages, QWidget* parent)
+    : QTextEdit(parent), m_messages(messages)
+{
+    setAcceptRichText(false);
+    setFont(platform::screenFont(9.75, true));
+    setToolTip(QString::fromLatin1(texts::SampleCardTip));
+    setStyleSheet(QStringLiteral("QTextEdit { background: #C0C0C0; color: black; }"));
+    QTextOption centred(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDefaultTextOption(centred);
+    setPlainText(QString::fromLatin1(texts::SampleCardText));
+}
+
+QString SampleCard::text() const
+{
+    return itemLineBreaks(toPlainText());
+}
+
+void SampleCard::setTextKeepingCaret(const QString& text)
+{
+    const QString lines = editorLineBreaks(text);
+    if (toPlainText() != lines)
+        setPlainText(lines);
+}
+
+void SampleCard::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (typed.contains(Quote)) {
+        refuseQuote();
+    } else {
+        QTextEdit::keyPressEvent(event);
+    }
+    if (!typed.isEmpty())
+        emit keyPressed();
+}
+
+void SampleCard::keyReleaseEvent(QKeyEvent* event)
+{
+    QTextEdit::keyReleaseEvent(event);
+    emit keyReleased();
+}
+
+void SampleCard::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit lostFocus();
+}
+
+bool SampleCard::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText();
+}
+
+void SampleCard::insertFromMimeData(const QMimeData* source)
+{
+    QString pasted = source->text();
+    const bool quoted = pasted.contains(Quote);
+    pasted.remove(Quote);
+    textCursor().insertText(editorLineBreaks(pasted));
+    if (quoted)
+        refuseQuote();
+    emit keyPressed();
+    emit keyReleased();
+}
+
+void SampleCard::refuseQuote()
+{
+    m_messages.error(QString::fromLatin1(texts::QuotesNotAllowed),
+                     QString::fromLatin1(texts::ErrorTitle));
+}
+
+} // namespace editor

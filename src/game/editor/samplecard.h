@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QTextEdit>
+
+namespace platform
+{
+class MessageBoxes;
+}
+
+namespace editor
+{
+
+// The editable sample card: several lines, each centred. Enter starts a new line; the double
+// quote, which a gameset record cannot carry, is refused with a message whether typed or
+// pasted. Its text is given and taken with CR LF line breaks, as items keep them.
+class SampleCard : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    SampleCard(platform::MessageBoxes& messages, QWidget* parent = nullptr);
+
+    QString text() const;
+    // Sets the text unless the card already shows it, so the caret stays where it was.
+    void setTextKeepingCaret(const QString& text);
+
+signals:
+    // A character key (Enter and Backspace included), refused or not; a paste counts as one.
+    void keyPressed();
+    // Any key let go; after a paste as well.
+    void keyReleased();
+    void lostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void refuseQuote();
+
+    platform::MessageBoxes& m_messages;
+};
+
+} // namespace editor
