@@ -29,6 +29,7 @@ MediaBrowser::MediaBrowser(platform::Services& services, QWidget* parent)
 
     connect(Drive1, &DriveBox::driveChosen, this, &MediaBrowser::driveChosen);
     connect(Dir1, &DirectoryBox::pathChanged, File1, &FileBox::setPath);
+    connect(Dir1, &DirectoryBox::pathChanged, Drive1, &DriveBox::showDriveOf);
     connect(File1, &FileBox::fileClicked, this,
             [this](const QString& name) { emit fileClicked(folder(), name); });
     connect(File1, &FileBox::fileChosen, this,
@@ -37,7 +38,6 @@ MediaBrowser::MediaBrowser(platform::Services& services, QWidget* parent)
     File1->setPattern(QString::fromLatin1(texts::PicturePattern));
     if (!Dir1->setPath(QDir::currentPath()))
         Dir1->setPath(QDir::rootPath());
-    Drive1->showDriveOf(Dir1->path());
     HideMediaLists();
 }
 

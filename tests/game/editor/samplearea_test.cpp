@@ -1,0 +1,176 @@
+#include "game/editor/samplearea.h"
+
+#include "game/board/cardpicture.h"
+#include "game/board/imagecontrol.h"
+#include "game/editor/mediatexts.h"
+#include "game/editor/samplecard.h"
+#include "platform/textfit.h"
+#include "support/testservices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace editor
+{
+namespace
+{
+
+const QSize AreaPixels{113, 81};
+
+class Sample : public testing::Test
+{
+protected:
+    QString writeJpeg(const QString& name, QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        }
+        const QString path = services.path(name);
+        EXPECT_TRUE(image.save(path, "JPG"));
+        return path;
+    }
+    // Which of the four controls show.
+    std::vector<bool> shown() const
+    {
+        return {!area.SampleCard->isHidden(), !area.SamplePic->isHidden(),
+                !area.cmdPlaySound->isHidden(), !area.SampleNotFound->isHidden()};
+    }
+
+    support::TestServices services;
+    QWidget screen;
+    SampleArea area{services.messages, &screen};
+};
+
+TEST_F(Sample, TheControlsLieOnOnePlaceAndShowOneAtATime)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{area.SampleCard, area.SamplePic,
+                                                            area.cmdPlaySound, area.SampleNotFound})
+        EXPECT_EQ(control->geometry(), QRect(QPoint(512, 344), AreaPixels));
+    EXPECT_EQ(shown(), std::vector<bool>({false, false, false, false}));
+    area.showCard("Dog");
+    EXPECT_EQ(shown(), std::vector<bool>({true, false, false, false}));
+    area.showSoundButton();
+    EXPECT_EQ(shown(), std::vector<bool>({false, false, true, false}));
+    area.showPicture(services.path("missing.gif"));
+    EXPECT_EQ(shown(), std::vector<bool>({false, false, false, true}));
+    area.HideSample();
+    EXPECT_EQ(shown(), std::vector<bool>({false, false, false, false}));
+}
+
+TEST_F(Sample, TheCaptionsAreTheGamesAndFitTheirControls)
+{
+    EXPECT_EQ(area.cmdPlaySound->text(), "Play Sound");
+    EXPECT_EQ(area.SampleNotFound->text(), "Object Not Found");
+    EXPECT_EQ(area.SampleCard->toPlainText(), "Editable Sample Text Box");
+    EXPECT_EQ(area.SampleCard->toolTip(),
+              "Use this window to work on alignment, or to add blank lines before short phrases.");
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    for (QWidget* control : std::initializer_list<QWidget*>{area.cmdPlaySound, area.SampleNotFound}) {
+        EXPECT_TRUE(control->font().bold());
+        EXPECT_TRUE(platform::textsFit(control->font(), {control->property("text").toString()},
+                                       QSizeF(AreaPixels - QSize(8, 8)), flags));
+    }
+    EXPECT_EQ(area.cmdPlaySound->font().pointSizeF(), 18) << "fits in two lines at its size";
+}
+
+TEST_F(Sample, APictureIsDrawnAsTheBoardDrawsItsCard)
+{
+    const QString path = writeJpeg("dog.jpg", {800, 600});
+    EXPECT_EQ(area.showPicture(path), SampleArea::PictureShown::Picture);
+    EXPECT_EQ(shown(), std::vector<bool>({false, true, false, false}));
+    const QImage expected =
+        QPixmap(path).scaled(AreaPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+    EXPECT_EQ(area.SamplePic->picture().toImage(), expected);
+    EXPECT_EQ(area.SamplePicture.toImage(), expected);
+}
+
+TEST_F(Sample, AFileThatIsNoPictureShowsTheBoardsFaceAndAMissingOneIsNotFound)
+{
+    const QString broken = services.writeFile("dog.gif", "this is no picture");
+    EXPECT_EQ(area.showPicture(broken), SampleArea::PictureShown::Placeholder);
+    EXPECT_EQ(shown(), std::vector<bool>({false, true, false, false}));
+    EXPECT_EQ(area.SamplePic->picture().toImage(), missingPictureFace(AreaPixels).toImage());
+
+    const QString pipe = services.path("pipe.gif");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : QStringList{services.path("missing.gif"), pipe, services.programFolder()}) {
+        EXPECT_EQ(area.showPicture(path), SampleArea::PictureShown::NotFound) << path.toStdString();
+        EXPECT_EQ(shown(), std::vector<bool>({false, false, false, true}));
+    }
+}
+
+class Card : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        card.resize(AreaPixels);
+        card.clear();
+        card.show();
+    }
+
+    support::TestServices services;
+    SampleCard card{services.messages};
+};
+
+TEST_F(Card, AQuoteIsRefusedWithItsMessageAndEveryKeyIsReported)
+{
+    services.messages.expect(platform::MessageButton::Ok);
+    QSignalSpy pressed(&card, &SampleCard::keyPressed);
+    QSignalSpy released(&card, &SampleCard::keyReleased);
+    QTest::keyClicks(&card, "a\"b");
+    EXPECT_EQ(card.text(), "ab");
+    ASSERT_EQ(services.messages.shown().size(), 1);
+    EXPECT_EQ(services.messages.last().text, "Quotes not allowed.");
+    EXPECT_EQ(services.messages.last().title, "Twindle Zodovovavor Error!");
+    EXPECT_EQ(services.messages.last().icon, platform::MessageIcon::Error);
+    EXPECT_EQ(pressed.size(), 3);
+    EXPECT_EQ(released.size(), 3);
+}
+
+TEST_F(Card, APastedQuoteIsKeptOutTheSameWay)
+{
+    services.messages.expect(platform::MessageButton::Ok);
+    QApplication::clipboard()->setText("say \"hi\"\nthere");
+    card.paste();
+    EXPECT_EQ(card.text(), "say hi\r\nthere");
+    EXPECT_EQ(services.messages.texts(), QStringList({"Quotes not allowed."}));
+}
+
+TEST_F(Card, EnterBreaksTheLineAndEveryLineIsCentred)
+{
+    QTest::keyClick(&card, Qt::Key_Return);
+    QTest::keyClick(&card, Qt::Key_Return);
+    QTest::keyClicks(&card, "Dog");
+    EXPECT_EQ(card.text(), "\r\n\r\nDog");
+    const QTextBlock third = card.document()->findBlockByNumber(2);
+    const QTextLine line = third.layout()->lineAt(0);
+    EXPECT_NEAR(line.naturalTextRect().center().x(), line.rect().center().x(), 1.0);
+    EXPECT_GT(line.naturalTextRect().left(), line.rect().left() + 20);
+}
+
+TEST_F(Card, SettingTheTextItHoldsLeavesTheCaret)
+{
+    card.setTextKeepingCaret("\r\nDog");
+    EXPECT_EQ(card.toPlainText(), "\nDog");
+    QTextCursor caret = card.textCursor();
+    caret.setPosition(2);
+    card.setTextCursor(caret);
+    card.setTextKeepingCaret("\r\nDog");
+    EXPECT_EQ(card.textCursor().position(), 2);
+    card.setTextKeepingCaret("Cat");
+    EXPECT_EQ(card.text(), "Cat");
+}
+
+} // namespace
+} // namespace editor
