@@ -5,13 +5,25 @@
 #include <QFileInfo>
 #include <QPainter>
 
-QPixmap cardPicture(const QString& path, QSize size)
+QImage pictureFile(const QString& path)
 {
     const QFileInfo file(path);
-    QPixmap picture;
-    if (path.isEmpty() || !file.isFile() || !file.isReadable() || !picture.load(path))
+    if (path.isEmpty() || !file.isFile() || !file.isReadable())
         return {};
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QImage(path);
+}
+
+QPixmap cardPicture(const QImage& picture, QSize size)
+{
+    if (picture.isNull())
+        return {};
+    return QPixmap::fromImage(picture).scaled(size, Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation);
+}
+
+QPixmap cardPicture(const QString& path, QSize size)
+{
+    return cardPicture(pictureFile(path), size);
 }
 
 QPixmap missingPictureFace(QSize size)

@@ -170,6 +170,8 @@ void EditorModel::setFocus(Focus to)
         typeBoxLostFocus(from.slot);
     else if (from.box == FocusBox::Content)
         contentBoxLostFocus(from.slot);
+    else if (from.box != FocusBox::None)
+        otherBoxLostFocus(from.box);
     // A handler of the box left may have moved the focus on already.
     if (m_focus != to)
         return;

@@ -127,6 +127,8 @@ public:
     virtual void typeBoxLostFocus(int k);
     virtual void contentBoxGotFocus(int k);
     virtual void contentBoxLostFocus(int k);
+    // The sample card, the category box and the directory name box losing the focus.
+    virtual void otherBoxLostFocus(FocusBox /*box*/) {}
 
     // Empties items 1 to `last` of both lists.
     void clearItems(int last);

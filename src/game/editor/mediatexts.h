@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/editor/editortexts.h"
+
 // The editor's texts for pictures, sounds, item fields and the sample area, byte for byte.
 namespace editor::texts
 {
-
-inline constexpr char ErrorTitle[] = "Twindle Zodovovavor Error!";
 
 inline constexpr char PicturePattern[] = "*.gif;*.jpg;*.bmp";
 inline constexpr char SoundPattern[] = "*.wav";
@@ -25,7 +25,7 @@ inline constexpr char WrongType[] = "The type must be T for text, P for picture,
 inline constexpr char QuotesNotAllowed[] = "Quotes not allowed.";
 inline constexpr char CategoryNeedsName[] = "The category must have a name.";
 inline constexpr char CategoryRefused[] =
-    "The game name cannot hold a full stop (.) or a double quote (\").";
+    "The game name cannot hold a full stop (\".\") or a double quote.";
 
 inline constexpr char SampleCardText[] = "Editable Sample Text Box";
 inline constexpr char SampleCardTip[] =

@@ -1,0 +1,317 @@
+#include "game/editor/itemfields.h"
+
+#include "game/board/cardpicture.h"
+#include "game/editor/itemtypes.h"
+#include "game/editor/mediacopy.h"
+#include "game/editor/mediatexts.h"
+#include "platform/messageboxes.h"
+#include "records/gameset.h"
+#include "records/recordfile.h"
+
+namespace editor
+{
+
+ItemFields::ItemFields(platform::MessageBoxes& messages, platform::FileSystem& files,
+                       QString programFolder, SoundPlayer playSound, FilePlayer playFile)
+    : EditorModel(messages, std::move(playSound)),
+      mediaPattern(QString::fromLatin1(texts::PicturePattern)), m_files(files),
+      m_programFolder(std::move(programFolder)), m_playFile(std::move(playFile))
+{
+}
+
+QString ItemFields::gamesetFolder() const
+{
+    if (!records::isPlainFileName(dirNameBox))
+        return {};
+    const QString found = records::resolveInFolder(m_programFolder, dirNameBox);
+    return found.isEmpty() ? m_programFolder + u'/' + dirNameBox : found;
+}
+
+// The media browser
+
+void ItemFields::cmdLoadPicture_Click()
+{
+    focusElsewhere();
+    mediaPattern = QString::fromLatin1(texts::PicturePattern);
+    OpenMediaBrowser();
+}
+
+void ItemFields::cmdLoadSound_Click()
+{
+    focusElsewhere();
+    mediaPattern = QString::fromLatin1(texts::SoundPattern);
+    OpenMediaBrowser();
+}
+
+void ItemFields::OpenMediaBrowser()
+{
+    if (SelectedSlot == 0)
+        SelectedSlot = 1;
+    mediaListsVisible = true;
+    focusContentBox(SelectedSlot);
+    m_playSound(QString::fromLatin1(texts::OpenSound));
+}
+
+void ItemFields::CloseMediaBrowser()
+{
+    focusElsewhere();
+    HideMediaLists();
+    m_playSound(QString::fromLatin1(texts::CloseSound));
+}
+
+void ItemFields::File1_Click(const QString& folder, const QString& name)
+{
+    focusElsewhere();
+    const QString path = folder + u'/' + name;
+    switch (previewKind(name)) {
+    case PreviewKind::Sound:
+        if (isReadableFile(path))
+            m_playFile(path);
+        return;
+    case PreviewKind::Picture:
+        if (!isReadableFile(path))
+            return;
+        showPicture(path);
+        // A file that is no picture shows the board's face for it but joins nothing.
+        if (!SamplePicture.isNull())
+            raiseItemCountToSelected();
+        return;
+    case PreviewKind::None:
+        return;
+    }
+}
+
+void ItemFields::File1_DblClick(const QString& folder, const QString& name)
+{
+    focusElsewhere();
+    if (SelectedSlot == 0)
+        return error(QString::fromLatin1(texts::NoSlotSelected));
+    if (dirNameBox.compare(OpenedDirName, Qt::CaseInsensitive) != 0) {
+        dirNameYellow = true;
+        return error(QString::fromLatin1(texts::DirectoryNameChanged));
+    }
+    PlaceMediaFile(folder, name);
+}
+
+void ItemFields::PlaceMediaFile(const QString& folder, const QString& name)
+{
+    const int slot = SelectedSlot;
+    const int item = itemOfSlot(slot);
+    const QString source = folder + u'/' + name;
+    if (!isReadableFile(source))
+        return error(QString::fromLatin1(texts::CannotReadBefore) + source +
+                     QString::fromLatin1(texts::CannotReadAfter));
+    if (isDuplicate(name, item) && !m_messages.askYesNo(QString::fromLatin1(texts::AlreadyExists)))
+        return;
+
+    contentBox[slot] = name;
+    typeBox[slot] = mediaTypeLetter(name);
+    const MediaCopyResult copied = copyMediaFile(m_files, folder, name, gamesetFolder());
+    if (copied != MediaCopyResult::Copied && copied != MediaCopyResult::AlreadyThere)
+        return error(QString::fromLatin1(texts::CopyFailed) + source +
+                     QString::fromLatin1(texts::CopyFailedTo) + dirNameBox);
+    store(ItemContents[item], contentBox[slot]);
+    store(ItemTypes[item], typeBox[slot]);
+    if (typeBox[slot] == u"P")
+        m_playSound(QString::fromLatin1(texts::SwipeSound));
+    focusContentBox(slot);
+}
+
+bool ItemFields::isDuplicate(const QString& name, int item) const
+{
+    for (int i = 1; i <= ItemCount && i <= MaxItems; ++i) {
+        if (i != item &&
+            records::displayText(ItemContents[i]).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The slot boxes
+
+void ItemFields::ShowSample(int k)
+{
+    HideSample();
+    const QString& type = typeBox[k];
+    if (type == u"T") {
+        sampleCardText = contentBox[k];
+        sample = Sample::Card;
+    } else if (type == u"P") {
+        const QString folder = gamesetFolder();
+        const QString path = folder.isEmpty() ? QString()
+                                              : records::resolveInFolder(folder, contentBox[k]);
+        if (isReadableFile(path))
+            showPicture(path);
+        else
+            sample = Sample::NotFound;
+    } else if (type == u"S") {
+        sample = Sample::PlaySound;
+    }
+}
+
+void ItemFields::showPicture(const QString& path)
+{
+    HideSample();
+    SamplePicture = pictureFile(path);
+    samplePicturePath = path;
+    sample = Sample::Picture;
+}
+
+void ItemFields::txtType1_Enter(int k)
+{
+    normaliseType(k);
+    testType(k);
+    ShowSample(k);
+}
+
+void ItemFields::txtType1_Validate(int k)
+{
+    normaliseType(k);
+    if (!typeBox[k].isEmpty() || !contentBox[k].isEmpty())
+        testType(k);
+    const int item = itemOfSlot(k);
+    store(ItemTypes[item], typeBox[k]);
+    store(ItemContents[item], contentBox[k]);
+}
+
+void ItemFields::typeBoxLostFocus(int k)
+{
+    txtType1_Validate(k);
+    EditorModel::typeBoxLostFocus(k);
+}
+
+void ItemFields::normaliseType(int k)
+{
+    typeBox[k] = normalisedType(typeBox[k]);
+}
+
+bool ItemFields::testType(int k)
+{
+    if (isItemType(typeBox[k]))
+        return true;
+    error(QString::fromLatin1(texts::WrongType));
+    typeBox[k] = QStringLiteral("T");
+    return false;
+}
+
+void ItemFields::contentBoxGotFocus(int k)
+{
+    EditorModel::contentBoxGotFocus(k);
+    if (!contentBox[k].trimmed().isEmpty())
+        return;
+    sampleCardText = contentBox[k];
+    sample = Sample::Card;
+    setFocus({FocusBox::SampleCard, 0});
+}
+
+void ItemFields::txtContent1_Click(int k)
+{
+    if (typeBox[k] == u"T")
+        setFocus({FocusBox::SampleCard, 0});
+}
+
+void ItemFields::txtContent1_Change(int k)
+{
+    sampleCardText = contentBox[k];
+}
+
+void ItemFields::contentQuoteRefused()
+{
+    error(QString::fromLatin1(texts::QuotesNotAllowed));
+}
+
+// The sample card
+
+void ItemFields::SampleCard_KeyPress()
+{
+    raiseItemCountToSelected();
+}
+
+void ItemFields::SampleCard_KeyUp()
+{
+    if (SelectedSlot == 0)
+        return;
+    typeBox[SelectedSlot] = QStringLiteral("T");
+    contentBox[SelectedSlot] = sampleCardText;
+}
+
+void ItemFields::SampleCard_QuoteRefused()
+{
+    error(QString::fromLatin1(texts::QuotesNotAllowed));
+}
+
+void ItemFields::SampleCard_LostFocus()
+{
+    if (SelectedSlot == 0 || typeBox[SelectedSlot] != u"T")
+        return;
+    contentBox[SelectedSlot] = sampleCardText;
+    const int item = itemOfSlot(SelectedSlot);
+    store(ItemContents[item], sampleCardText);
+    store(ItemTypes[item], QStringLiteral("T"));
+}
+
+void ItemFields::raiseItemCountToSelected()
+{
+    if (SelectedSlot > 0)
+        ItemCount = itemCountCovering(ItemCount, itemOfSlot(SelectedSlot));
+}
+
+void ItemFields::cmdPlaySound_Click()
+{
+    focusElsewhere();
+    if (SelectedSlot == 0)
+        return;
+    const QString folder = gamesetFolder();
+    const QString path =
+        folder.isEmpty() ? QString() : records::resolveInFolder(folder, contentBox[SelectedSlot]);
+    if (isReadableFile(path))
+        m_playFile(path);
+}
+
+// The category box and the directory name box
+
+void ItemFields::txtCategory_Click()
+{
+    if (OpenedCategory.isEmpty())
+        OpenedCategory = categoryBox;
+}
+
+void ItemFields::categoryCharacterRefused()
+{
+    error(QString::fromLatin1(texts::CategoryRefused));
+}
+
+void ItemFields::otherBoxLostFocus(FocusBox box)
+{
+    switch (box) {
+    case FocusBox::SampleCard:
+        return SampleCard_LostFocus();
+    case FocusBox::Category:
+        return txtCategory_LostFocus();
+    case FocusBox::DirName:
+        return txtDirName_LostFocus();
+    default:
+        return;
+    }
+}
+
+void ItemFields::txtCategory_LostFocus()
+{
+    if (!categoryBox.trimmed().isEmpty())
+        return;
+    error(QString::fromLatin1(texts::CategoryNeedsName));
+    categoryBox = OpenedCategory;
+}
+
+void ItemFields::txtDirName_LostFocus()
+{
+    dirNameYellow = false;
+    dirNameBox = dirNameBox.trimmed();
+}
+
+void ItemFields::error(const QString& text)
+{
+    m_messages.error(text, QString::fromLatin1(texts::ErrorTitle));
+}
+
+} // namespace editor

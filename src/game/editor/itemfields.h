@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/editor/editormodel.h"
+
+#include <QImage>
+
+namespace platform
+{
+class FileSystem;
+}
+
+namespace editor
+{
+
+// The editor's item fields on top of its model: the rules of each slot box, the type letter,
+// the sample area with its editable card, the category and directory name boxes, and pictures
+// and sounds picked in the media browser, previewed and put into the selected slot.
+class ItemFields : public EditorModel
+{
+public:
+    using FilePlayer = std::function<void(const QString& path)>;
+
+    ItemFields(platform::MessageBoxes& messages, platform::FileSystem& files,
+               QString programFolder, SoundPlayer playSound, FilePlayer playFile);
+
+    // The sample area: the picture last loaded (null for a file that is no picture) and the
+    // file it came from.
+    QImage SamplePicture;
+    QString samplePicturePath;
+
+    // The media browser.
+    QString mediaPattern; // the file list's pattern
+    void cmdLoadPicture_Click();
+    void cmdLoadSound_Click();
+    void cmdCancel_Click() { CloseMediaBrowser(); }
+    void OpenMediaBrowser();
+    void CloseMediaBrowser();
+    // A click on file `name` of `folder` in the file list, and a double click (or Enter).
+    void File1_Click(const QString& folder, const QString& name);
+    void File1_DblClick(const QString& folder, const QString& name);
+    void PlaceMediaFile(const QString& folder, const QString& name);
+
+    // The slot boxes. The type box's Validate runs as the focus leaves it, before its
+    // LostFocus.
+    void ShowSample(int k) override;
+    void txtType1_Enter(int k);
+    void txtType1_Validate(int k);
+    void typeBoxLostFocus(int k) override;
+    void contentBoxGotFocus(int k) override;
+    void txtContent1_Click(int k);
+    void txtContent1_Change(int k);
+    // A double quote typed or pasted into a content box, kept out.
+    void contentQuoteRefused();
+
+    // The sample card.
+    void SampleCard_KeyPress();
+    void SampleCard_KeyUp();
+    void SampleCard_QuoteRefused();
+    void cmdPlaySound_Click();
+
+    // The category box and the directory name box.
+    void txtCategory_Click();
+    void categoryCharacterRefused();
+    void otherBoxLostFocus(FocusBox box) override;
+
+    // The gameset folder: the directory named by the directory name box.
+    QString gamesetFolder() const;
+
+private:
+    void normaliseType(int k);
+    bool testType(int k);
+    void raiseItemCountToSelected();
+    void showPicture(const QString& path);
+    void SampleCard_LostFocus();
+    void txtCategory_LostFocus();
+    void txtDirName_LostFocus();
+    bool isDuplicate(const QString& name, int item) const;
+    void error(const QString& text);
+
+    platform::FileSystem& m_files;
+    QString m_programFolder;
+    FilePlayer m_playFile;
+};
+
+} // namespace editor
