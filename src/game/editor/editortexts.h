@@ -50,18 +50,23 @@ inline constexpr char NotTwdFile[] = "file is not a valid TWD file.  Ignoring.";
 inline constexpr char NameTooLong[] =
     "Directory Name cannot exceed 8 characters.  Changing the name to ";
 
-// The names a gameset needs before anything is created, copied or written.
+// The names a gameset needs before anything is created, copied or written, and the failures
+// of the file system.
 inline constexpr char UnsafeDirName[] =
     "The directory name must be a plain name: it cannot hold \"/\", \"\\\" or control "
     "characters, and it cannot be \".\" or \"..\".  Please type another name in the yellow box.";
 inline constexpr char UnsafeCategory[] =
-    "The game name cannot hold a full stop (\".\") or a double quote.  Please change it before "
-    "saving.";
+    "The game name cannot be empty or hold a full stop (\".\") or a double quote.  Please "
+    "change it before saving.";
+inline constexpr char NotInGamesetDir[] =
+    "A game file opens from its own directory inside the program folder.  Ignoring.";
 inline constexpr char WriteErrorStart[] = "The game file ";
 inline constexpr char WriteErrorEnd[] = " could not be written.  The game was not saved.";
-inline constexpr char ReadErrorEnd[] = " could not be read.  The editor starts with no items.";
-inline constexpr char CreateError[] = "The directory could not be created.  New game not created.";
-inline constexpr char CopyErrorStart[] = "The sound and graphics files could not be copied to the ";
-inline constexpr char CopyErrorEnd[] = " directory.  The game was not saved.";
+inline constexpr char ReadErrorEnd[] = " could not be read.  The editor shows no items.";
+inline constexpr char CreateErrorStart[] = "The directory ";
+inline constexpr char CreateErrorEnd[] = " could not be created.  Nothing was saved or created.";
+inline constexpr char CopyErrorStart[] = "Not every sound and graphics file of the ";
+inline constexpr char CopyErrorMiddle[] = " directory could be copied to the ";
+inline constexpr char CopyErrorEnd[] = " directory.";
 
 } // namespace editor::texts
