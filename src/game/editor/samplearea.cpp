@@ -2,7 +2,6 @@
 
 #include "game/board/cardpicture.h"
 #include "game/board/imagecontrol.h"
-#include "game/editor/mediacopy.h"
 #include "game/editor/mediatexts.h"
 #include "game/editor/samplecard.h"
 #include "platform/textfit.h"
@@ -88,22 +87,18 @@ void SampleArea::showCard(const QString& text)
     SampleCard->show();
 }
 
-SampleArea::PictureShown SampleArea::showPicture(const QString& path)
+void SampleArea::showPicture(const QImage& picture)
 {
     HideSample();
-    SamplePicture = cardPicture(path, SamplePic->size());
-    if (!SamplePicture.isNull()) {
-        SamplePic->setPicture(SamplePicture);
-        SamplePic->show();
-        return PictureShown::Picture;
-    }
-    if (isReadableFile(path)) {
-        SamplePic->setPicture(missingPictureFace(SamplePic->size()));
-        SamplePic->show();
-        return PictureShown::Placeholder;
-    }
+    const QPixmap face = cardPicture(picture, SamplePic->size());
+    SamplePic->setPicture(face.isNull() ? missingPictureFace(SamplePic->size()) : face);
+    SamplePic->show();
+}
+
+void SampleArea::showNotFound()
+{
+    HideSample();
     SampleNotFound->show();
-    return PictureShown::NotFound;
 }
 
 void SampleArea::showSoundButton()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 
@@ -27,21 +28,18 @@ public:
 
     SampleArea(platform::MessageBoxes& messages, QWidget* parent);
 
-    enum class PictureShown { Picture, Placeholder, NotFound };
-
     void HideSample();
     void showCard(const QString& text);
-    // The picture of `path` in SamplePic: the file's picture, the board's face of a picture
-    // that cannot be shown for a file that is no picture, or SampleNotFound for a file that
-    // is missing or cannot be read.
-    PictureShown showPicture(const QString& path);
+    // The picture in SamplePic as the board draws a card: stretched, or for a null picture
+    // (a file that is no picture) the board's face for a picture that cannot be shown.
+    void showPicture(const QImage& picture);
+    void showNotFound();
     void showSoundButton();
 
     editor::SampleCard* SampleCard;
     ImageControl* SamplePic;
     QPushButton* cmdPlaySound;
     QLabel* SampleNotFound;
-    QPixmap SamplePicture;
 };
 
 } // namespace editor

@@ -2,6 +2,9 @@
 // pictures and sounds, the type letter, the sample card and the two name boxes.
 #include "game/editor/itemfields.h"
 
+#include "game/editor/gamesetfiles.h"
+#include "game/gamestate.h"
+
 #include "game/editor/mediatexts.h"
 #include "support/testservices.h"
 
@@ -404,6 +407,28 @@ TEST_F(Fields, TheCardAndTheContentBoxMirrorEachOther)
     f.sampleCardText = "ignored";
     f.focusElsewhere();
     EXPECT_EQ(f.ItemContents[2], "dog.gif") << "the card writes only into a text item";
+}
+
+TEST_F(Fields, LineBreaksOfATextItemSurviveASaveAndALoad)
+{
+    services.writeFile("qorvel.ini", "\"category=Animals.animals\"\r\n");
+    GameState state;
+    state.GameFile = "animals/animals.twd";
+    state.GameDir = "animals";
+    GamesetFiles files(f, state, services.messages, services.files, services.programFolder(),
+                       [](const QString&) {});
+    items({{"T", "Dog"}, {"T", "Cat"}});
+    f.focusContentBox(2);
+    f.txtContent1_Click(2);
+    f.sampleCardText = "\r\n\r\nBig\r\nCat";
+    f.SampleCard_KeyUp();
+    f.focusElsewhere();
+    ASSERT_TRUE(files.WriteGameFile());
+    f.clearItems(2);
+    files.LoadGameFile();
+    EXPECT_EQ(f.ItemCount, 2);
+    EXPECT_EQ(f.ItemContents[2], "\r\n\r\nBig\r\nCat");
+    EXPECT_EQ(f.ItemTypes[2], "T");
 }
 
 TEST_F(Fields, PlaySoundPlaysTheSlotsFileFromTheGamesetFolder)

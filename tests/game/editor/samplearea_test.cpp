@@ -61,7 +61,9 @@ TEST_F(Sample, TheControlsLieOnOnePlaceAndShowOneAtATime)
     EXPECT_EQ(shown(), std::vector<bool>({true, false, false, false}));
     area.showSoundButton();
     EXPECT_EQ(shown(), std::vector<bool>({false, false, true, false}));
-    area.showPicture(services.path("missing.gif"));
+    area.showPicture(QImage());
+    EXPECT_EQ(shown(), std::vector<bool>({false, true, false, false}));
+    area.showNotFound();
     EXPECT_EQ(shown(), std::vector<bool>({false, false, false, true}));
     area.HideSample();
     EXPECT_EQ(shown(), std::vector<bool>({false, false, false, false}));
@@ -86,27 +88,22 @@ TEST_F(Sample, TheCaptionsAreTheGamesAndFitTheirControls)
 TEST_F(Sample, APictureIsDrawnAsTheBoardDrawsItsCard)
 {
     const QString path = writeJpeg("dog.jpg", {800, 600});
-    EXPECT_EQ(area.showPicture(path), SampleArea::PictureShown::Picture);
+    area.showPicture(pictureFile(path));
     EXPECT_EQ(shown(), std::vector<bool>({false, true, false, false}));
     const QImage expected =
         QPixmap(path).scaled(AreaPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
     EXPECT_EQ(area.SamplePic->picture().toImage(), expected);
-    EXPECT_EQ(area.SamplePicture.toImage(), expected);
 }
 
-TEST_F(Sample, AFileThatIsNoPictureShowsTheBoardsFaceAndAMissingOneIsNotFound)
+TEST_F(Sample, AFileThatIsNoPictureShowsTheBoardsFace)
 {
     const QString broken = services.writeFile("dog.gif", "this is no picture");
-    EXPECT_EQ(area.showPicture(broken), SampleArea::PictureShown::Placeholder);
-    EXPECT_EQ(shown(), std::vector<bool>({false, true, false, false}));
-    EXPECT_EQ(area.SamplePic->picture().toImage(), missingPictureFace(AreaPixels).toImage());
-
     const QString pipe = services.path("pipe.gif");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    for (const QString& path : QStringList{services.path("missing.gif"), pipe, services.programFolder()}) {
-        EXPECT_EQ(area.showPicture(path), SampleArea::PictureShown::NotFound) << path.toStdString();
-        EXPECT_EQ(shown(), std::vector<bool>({false, false, false, true}));
-    }
+    for (const QString& path : QStringList{broken, pipe, services.path("missing.gif")})
+        EXPECT_TRUE(pictureFile(path).isNull()) << path.toStdString();
+    area.showPicture(pictureFile(broken));
+    EXPECT_EQ(area.SamplePic->picture().toImage(), missingPictureFace(AreaPixels).toImage());
 }
 
 class Card : public testing::Test
