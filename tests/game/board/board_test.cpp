@@ -119,7 +119,7 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
     start(10);
     auto placeOf = [this](const QByteArray& content) {
         for (int i = 1; i <= 20; ++i) {
-            if (form->deck().card(i).content == content)
+            if (form->rules().deck().card(i).content == content)
                 return i;
         }
         return 0;
@@ -165,7 +165,7 @@ TEST_F(Board, PictureFaceIsTheGamesetsPictureStretched)
                   "T 8",       "T 8b",   "T 9",  "T 9b", "T 10", "T 10b"});
     start(10);
     int picture = 1;
-    while (form->deck().card(picture).type != "P")
+    while (form->rules().deck().card(picture).type != "P")
         ++picture;
     click(picture);
     const QImage face = form->cardControl(picture)->picture().toImage();
