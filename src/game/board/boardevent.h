@@ -150,9 +150,9 @@ struct GameEnded {
 } // namespace board
 
 using BoardEvent =
-    std::variant<board::FaceShown, board::PairTakenOff, board::PairTurnedBack,
-                 board::CardsGathered, board::CardsLaidOut, board::CardsEnabled, board::LabelSet,
-                 board::SoundPlayed, board::FilePlayed, board::WarningPlayed, board::SoundsForced,
-                 board::ProbeHeld, board::SoundStopped, board::RepeatShown, board::StepScheduled,
-                 board::StepsStopped, board::CountdownRunning, board::GameEnded>;
+    std::variant<board::FaceShown, board::PairTakenOff, board::PairTurnedBack, board::CardsGathered,
+                 board::CardsLaidOut, board::CardsEnabled, board::LabelSet, board::SoundPlayed,
+                 board::FilePlayed, board::WarningPlayed, board::SoundsForced, board::ProbeHeld,
+                 board::SoundStopped, board::RepeatShown, board::StepScheduled, board::StepsStopped,
+                 board::CountdownRunning, board::GameEnded>;
 using BoardEvents = std::vector<BoardEvent>;

@@ -258,7 +258,8 @@ void BoardRules::takePairOff()
     report(PairTakenOff{FirstCard, SecondCard});
     m_deck.clear(SecondCard);
     m_deck.clear(FirstCard);
-    report(LabelSet{BoardLabel::Matches, QString::number(state.PlayerMatches[state.CurrentPlayer])});
+    report(
+        LabelSet{BoardLabel::Matches, QString::number(state.PlayerMatches[state.CurrentPlayer])});
     report(SoundPlayed{QStringLiteral("_match2.wav")});
     FirstCard = SecondCard = 0;
     int found = 0;
@@ -374,7 +375,8 @@ void BoardRules::changePlayer()
     report(LabelSet{BoardLabel::Turn,
                     (state.TimedGame ? QStringLiteral("HURRY, ") : QStringLiteral("Go, ")) +
                         state.PlayerNames[state.CurrentPlayer]});
-    report(LabelSet{BoardLabel::Matches, QString::number(state.PlayerMatches[state.CurrentPlayer])});
+    report(
+        LabelSet{BoardLabel::Matches, QString::number(state.PlayerMatches[state.CurrentPlayer])});
     report(SoundPlayed{QStringLiteral("_chng.wav")});
     MatchStreak = 1;
 }

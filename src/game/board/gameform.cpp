@@ -183,8 +183,7 @@ void GameForm::createControls()
     imgRepeat->setToolTip(
         QStringLiteral("If you missed the last sound played, you can replay it by pressing R."));
     imgRepeat->hide();
-    connect(imgRepeat, &ImageControl::clicked, this,
-            [this] { apply(m_rules.repeatPressed()); });
+    connect(imgRepeat, &ImageControl::clicked, this, [this] { apply(m_rules.repeatPressed()); });
 }
 
 void GameForm::createTimers()
@@ -256,9 +255,8 @@ bool GameForm::buildDeck()
 void GameForm::chooseCardBack()
 {
     platform::Services& services = m_context.services;
-    m_rules.chooseCardBack(services.files.findEntries(services.programFolder,
-                                                      QStringLiteral("blank*.*"),
-                                                      platform::EntryKinds::FilesAndFolders));
+    m_rules.chooseCardBack(services.files.findEntries(
+        services.programFolder, QStringLiteral("blank*.*"), platform::EntryKinds::FilesAndFolders));
     CardCover = BackgroundPics.image(4);
     renewCardCover();
 }

@@ -144,6 +144,11 @@ int BoardFixture::nonPartnerOf(int index) const
     return 0;
 }
 
+QWidget* BoardFixture::child(const char* name) const
+{
+    return form->findChild<QWidget*>(QLatin1String(name));
+}
+
 QString BoardFixture::label(const char* name) const
 {
     return form->findChild<BoardText*>(QLatin1String(name))->text();
