@@ -6,6 +6,8 @@
 #include "game/editor/mediatexts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "widgets/captionfit.h"
+#include "widgets/placement.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -18,11 +20,12 @@ MediaBrowser::MediaBrowser(platform::Services& services, QWidget* parent)
       Dir1(new DirectoryBox(parent)), File1(new FileBox(services.files, parent)),
       cmdCancel(new QPushButton(QString::fromLatin1(texts::CloseBrowser), parent))
 {
-    Drive1->setGeometry(platform::fromTwips(3960, 5160, 1695, 315));
-    Dir1->setGeometry(platform::fromTwips(3960, 5460, 1695, 1665));
-    File1->setGeometry(platform::fromTwips(5640, 5160, 1935, 1845));
-    cmdCancel->setGeometry(platform::fromTwips(2160, 6120, 1695, 375));
+    widgets::placeByTwips(Drive1, 3960, 5160, 1695, 315);
+    widgets::placeByTwips(Dir1, 3960, 5460, 1695, 1665);
+    widgets::placeByTwips(File1, 5640, 5160, 1935, 1845);
+    widgets::placeByTwips(cmdCancel, 2160, 6120, 1695, 375);
     cmdCancel->setFont(platform::screenFont(9.75, true));
+    widgets::fitCaption(cmdCancel);
     for (QWidget* list : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1),
                           static_cast<QWidget*>(File1)})
         list->setFont(platform::screenFont(8.25));
