@@ -18,6 +18,9 @@ inline constexpr int MaxItems = 30000;
 inline constexpr int SlotCount = 20;
 inline constexpr int RowCount = 10;
 
+// The text with the spaces (not tabs or line breaks) at both ends removed.
+QString trimmedSpaces(const QString& text);
+
 // One of the two item lists: entries 0 to MaxItems, fixed in size; entry 0 is never an item.
 // Entries hold the record's bytes, so that what the user did not change is saved as it was read.
 class ItemList
@@ -58,7 +61,6 @@ public:
     using SoundPlayer = std::function<void(const QString& systemSound)>;
 
     EditorModel(platform::MessageBoxes& messages, SoundPlayer playSound);
-    virtual ~EditorModel() = default;
 
     // The items.
     ItemList ItemTypes;
@@ -97,7 +99,7 @@ public:
     void ShowSlots();
     void SelectSlot(int k);
     // The sample area: ShowSample(k) previews slot k; the editor's item fields fill it in.
-    virtual void ShowSample(int k);
+    void ShowSample(int k);
     void HideSample();
     void ShowMediaButtons() { mediaButtonsVisible = true; }
     void HideMediaButtons() { mediaButtonsVisible = false; }
@@ -123,19 +125,16 @@ public:
     void focusElsewhere() { setFocus({}); }
 
     // The events of the slot boxes.
-    virtual void typeBoxGotFocus(int k);
-    virtual void typeBoxLostFocus(int k);
-    virtual void contentBoxGotFocus(int k);
-    virtual void contentBoxLostFocus(int k);
+    void typeBoxGotFocus(int k);
+    void typeBoxLostFocus(int k);
+    void contentBoxGotFocus(int k);
+    void contentBoxLostFocus(int k);
+    void dirNameBoxLostFocus();
 
     // Empties items 1 to `last` of both lists.
     void clearItems(int last);
     // Stores a box's text as an item value, keeping the bytes read when the text is unchanged.
     static void store(QByteArray& value, const QString& boxText);
-
-protected:
-    platform::MessageBoxes& m_messages;
-    SoundPlayer m_playSound;
 
 private:
     int selectedItem() const { return SelectedSlot > 0 ? itemOfSlot(SelectedSlot) : 0; }
@@ -147,6 +146,8 @@ private:
     void moveItem(int from, int to);
     void refuseLimit(const char* text);
 
+    platform::MessageBoxes& m_messages;
+    SoundPlayer m_playSound;
     Focus m_focus;
 };
 
