@@ -7,6 +7,17 @@
 namespace editor
 {
 
+QString trimmedSpaces(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 EditorModel::EditorModel(platform::MessageBoxes& messages, SoundPlayer playSound)
     : m_messages(messages), m_playSound(std::move(playSound))
 {
@@ -170,6 +181,8 @@ void EditorModel::setFocus(Focus to)
         typeBoxLostFocus(from.slot);
     else if (from.box == FocusBox::Content)
         contentBoxLostFocus(from.slot);
+    else if (from.box == FocusBox::DirName)
+        dirNameBoxLostFocus();
     else if (from.box != FocusBox::None)
         otherBoxLostFocus(from.box);
     // A handler of the box left may have moved the focus on already.
@@ -207,6 +220,12 @@ void EditorModel::contentBoxLostFocus(int /*k*/)
 {
     if (SelectedSlot > 0)
         store(ItemContents[itemOfSlot(SelectedSlot)], contentBox[SelectedSlot]);
+}
+
+void EditorModel::dirNameBoxLostFocus()
+{
+    dirNameYellow = false;
+    dirNameBox = trimmedSpaces(dirNameBox);
 }
 
 void EditorModel::clearItems(int last)

@@ -18,6 +18,9 @@ inline constexpr int MaxItems = 30000;
 inline constexpr int SlotCount = 20;
 inline constexpr int RowCount = 10;
 
+// The text with the spaces (not tabs or line breaks) at both ends removed.
+QString trimmedSpaces(const QString& text);
+
 // One of the two item lists: entries 0 to MaxItems, fixed in size; entry 0 is never an item.
 // Entries hold the record's bytes, so that what the user did not change is saved as it was read.
 class ItemList
@@ -127,7 +130,8 @@ public:
     virtual void typeBoxLostFocus(int k);
     virtual void contentBoxGotFocus(int k);
     virtual void contentBoxLostFocus(int k);
-    // The sample card, the category box and the directory name box losing the focus.
+    void dirNameBoxLostFocus();
+    // The sample card and the category box losing the focus.
     virtual void otherBoxLostFocus(FocusBox /*box*/) {}
 
     // Empties items 1 to `last` of both lists.

@@ -24,18 +24,6 @@ QString tr(const char* text)
     return QString::fromLatin1(text);
 }
 
-// The text with the spaces (not tabs or line breaks) at both ends removed.
-QString trimmedSpaces(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 bool isBlank(const QByteArray& value)
 {
     return records::trimmedSpaces(value).isEmpty();

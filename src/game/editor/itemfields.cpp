@@ -235,11 +235,6 @@ void ItemFields::SampleCard_KeyUp()
     contentBox[SelectedSlot] = sampleCardText;
 }
 
-void ItemFields::SampleCard_QuoteRefused()
-{
-    error(QString::fromLatin1(texts::QuotesNotAllowed));
-}
-
 void ItemFields::SampleCard_LostFocus()
 {
     if (SelectedSlot == 0 || typeBox[SelectedSlot] != u"T")
@@ -288,8 +283,6 @@ void ItemFields::otherBoxLostFocus(FocusBox box)
         return SampleCard_LostFocus();
     case FocusBox::Category:
         return txtCategory_LostFocus();
-    case FocusBox::DirName:
-        return txtDirName_LostFocus();
     default:
         return;
     }
@@ -301,12 +294,6 @@ void ItemFields::txtCategory_LostFocus()
         return;
     error(QString::fromLatin1(texts::CategoryNeedsName));
     categoryBox = OpenedCategory;
-}
-
-void ItemFields::txtDirName_LostFocus()
-{
-    dirNameYellow = false;
-    dirNameBox = dirNameBox.trimmed();
 }
 
 void ItemFields::error(const QString& text)

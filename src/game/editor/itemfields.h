@@ -55,10 +55,9 @@ public:
     // The sample card.
     void SampleCard_KeyPress();
     void SampleCard_KeyUp();
-    void SampleCard_QuoteRefused();
     void cmdPlaySound_Click();
 
-    // The category box and the directory name box.
+    // The category box.
     void txtCategory_Click();
     void categoryCharacterRefused();
     void otherBoxLostFocus(FocusBox box) override;
@@ -73,7 +72,6 @@ private:
     void showPicture(const QString& path);
     void SampleCard_LostFocus();
     void txtCategory_LostFocus();
-    void txtDirName_LostFocus();
     bool isDuplicate(const QString& name, int item) const;
     void error(const QString& text);
 

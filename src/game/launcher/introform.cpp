@@ -516,14 +516,14 @@ void IntroForm::beginGameClicked()
     close();
 }
 
+// The editor takes over: the launcher closes without cutting the click.
 void IntroForm::editClicked()
 {
     playSound("_click2.wav");
-    // The gameset editor is not part of this version: say so and stay on the launcher.
-    m_context.services.messages.information(
-        QStringLiteral("The gameset editor is not available in this version of Twindle "
-                       "Zodovovavor."),
-        InformationTitle);
+    m_handedOver = true;
+    hide();
+    m_context.screens.showEditForm();
+    close();
 }
 
 void IntroForm::exitClicked()
@@ -577,6 +577,7 @@ void IntroForm::showEvent(QShowEvent* event)
 
 void IntroForm::closeEvent(QCloseEvent* event)
 {
-    OmegaWave1.StopWave();
+    if (!m_handedOver)
+        OmegaWave1.StopWave();
     QMainWindow::closeEvent(event);
 }

@@ -103,4 +103,5 @@ private:
     QString m_preferencesPath;
     records::PreferencesFile m_preferences;
     bool m_centred = false;
+    bool m_handedOver = false; // closing after Edit Game keeps its click
 };

@@ -479,13 +479,11 @@ TEST_F(Fields, RefusedCharactersAreNamedInTheirMessages)
 {
     services.messages.expect(MessageButton::Ok);
     services.messages.expect(MessageButton::Ok);
-    services.messages.expect(MessageButton::Ok);
     f.categoryCharacterRefused();
     f.contentQuoteRefused();
-    f.SampleCard_QuoteRefused();
     EXPECT_EQ(services.messages.texts(),
               QStringList({"The game name cannot hold a full stop (\".\") or a double quote.",
-                           "Quotes not allowed.", "Quotes not allowed."}));
+                           "Quotes not allowed."}));
 }
 
 } // namespace
