@@ -1,8 +1,17 @@
 #include "game/editor/editform.h"
 
 #include "artwork/artwork.h"
+#include "game/board/imagecontrol.h"
+#include "game/editor/directorybox.h"
+#include "game/editor/drivebox.h"
 #include "game/editor/editortexts.h"
+#include "game/editor/filebox.h"
 #include "game/editor/gamesetlists.h"
+#include "game/editor/mediabrowser.h"
+#include "game/editor/mediatexts.h"
+#include "game/editor/samplearea.h"
+#include "game/editor/samplecard.h"
+#include "game/editor/textbox.h"
 #include "game/gamecontext.h"
 #include "game/launcher/captionfit.h"
 #include "platform/twips.h"
@@ -11,16 +20,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextEdit>
 
 namespace
 {
@@ -34,7 +40,6 @@ constexpr int AreaHeight = 7200;
 
 const QColor SelectedColour(0xFF, 0xC0, 0xC0);
 const QColor YellowColour(0xFF, 0xFF, 0xC0);
-const QColor SampleGrey(0xC0, 0xC0, 0xC0);
 
 int rowTop(int row)
 {
@@ -65,7 +70,10 @@ void setText(QLineEdit* box, const QString& text)
 
 EditForm::EditForm(GameContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), OmegaWave1(context.sound),
-      m_model(context.services.messages, [this](const QString& name) { playSound(name); }),
+      m_model(
+          context.services.messages, context.services.files, context.services.programFolder,
+          [this](const QString& name) { playSound(name); },
+          [this](const QString& path) { playFile(path); }),
       m_files(m_model, context.state, context.services.messages, context.services.files,
               context.services.programFolder, [this](const QString& name) { playSound(name); })
 {
@@ -76,6 +84,8 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
     buildMenus();
     buildControls();
 }
+
+EditForm::~EditForm() = default;
 
 bool EditForm::load()
 {
@@ -243,49 +253,29 @@ void EditForm::buildMediaAndSample()
                                twips(2160, 5160, 1695, 375), ButtonPoints, true);
     cmdLoadSound = addButton(QStringLiteral("cmdLoadSound"), QStringLiteral("Load &Sound ->"),
                              twips(2160, 5640, 1695, 375), ButtonPoints, true);
-    cmdCancel = addButton(QStringLiteral("cmdCancel"), QStringLiteral("&Close ->"),
-                          twips(2160, 6120, 1695, 375), ButtonPoints, true);
     // The media buttons are never disabled, so their menu entries click them.
     connect(mnuLoadPic, &QAction::triggered, cmdLoadPicture, &QPushButton::click);
     connect(mnuLoadSound, &QAction::triggered, cmdLoadSound, &QPushButton::click);
 
-    Drive1 = new QComboBox(m_background);
+    m_browser = new editor::MediaBrowser(m_context.services, m_background);
+    Drive1 = m_browser->Drive1;
+    Dir1 = m_browser->Dir1;
+    File1 = m_browser->File1;
+    cmdCancel = m_browser->cmdCancel;
+    m_sample = std::make_unique<editor::SampleArea>(m_context.services.messages, m_background);
+    SampleCard = m_sample->SampleCard;
+    SamplePic = m_sample->SamplePic;
+    cmdPlaySound = m_sample->cmdPlaySound;
+    SampleNotFound = m_sample->SampleNotFound;
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setGeometry(platform::fromTwips(3960, 5160, 1695, 315));
-    Dir1 = new QListWidget(m_background);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(platform::fromTwips(3960, 5460, 1695, 1665));
-    File1 = new QListWidget(m_background);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(platform::fromTwips(5640, 5160, 1935, 1845));
-
-    const QRect sampleArea = platform::fromTwips(7680, 5160, 1695, 1215);
-    SampleCard = new QTextEdit(m_background);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     SampleCard->setObjectName(QStringLiteral("SampleCard"));
-    SampleCard->setGeometry(sampleArea);
-    SampleCard->setFont(platform::screenFont(ButtonPoints, true));
-    SampleCard->setToolTip(QStringLiteral(
-        "Use this window to work on alignment, or to add blank lines before short phrases."));
-    SampleCard->setPlainText(QStringLiteral("Editable Sample Text Box"));
-    SampleCard->setAlignment(Qt::AlignCenter);
-    setBase(SampleCard, SampleGrey);
-    SamplePic = new QLabel(m_background);
     SamplePic->setObjectName(QStringLiteral("SamplePic"));
-    SamplePic->setGeometry(sampleArea);
-    SamplePic->setScaledContents(true);
-    cmdPlaySound = addButton(QStringLiteral("cmdPlaySound"), QStringLiteral("Play Sound"),
-                             twips(7680, 5160, 1695, 1215), 18, true);
-    SampleNotFound = addBox(QStringLiteral("SampleNotFound"), QStringLiteral("Object Not Found"),
-                            twips(7680, 5160, 1695, 1215), 15, true);
-    SampleNotFound->setReadOnly(true);
-    SampleNotFound->setAlignment(Qt::AlignCenter);
-    setBase(SampleNotFound, SampleGrey);
-
-    for (QWidget* list : std::initializer_list<QWidget*>{Drive1, Dir1, File1})
-        list->setFont(platform::screenFont(SmallPoints));
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             cmdCancel, Drive1, Dir1, File1, SampleCard, SamplePic, cmdPlaySound, SampleNotFound})
-        hidden->hide();
+    cmdPlaySound->setObjectName(QStringLiteral("cmdPlaySound"));
+    SampleNotFound->setObjectName(QStringLiteral("SampleNotFound"));
+    connectItemFields();
 }
 
 namespace
@@ -319,10 +309,10 @@ QPushButton* EditForm::addButton(const QString& name, const QString& caption, QR
     return button;
 }
 
-QLineEdit* EditForm::addBox(const QString& name, const QString& text, QRect placeTwips,
-                            qreal points, bool bold)
+editor::TextBox* EditForm::addBox(const QString& name, const QString& text, QRect placeTwips,
+                                  qreal points, bool bold)
 {
-    auto* box = placed(new QLineEdit(text, m_background), name, placeTwips, points, bold);
+    auto* box = placed(new editor::TextBox(text, m_background), name, placeTwips, points, bold);
     box->setTextMargins(0, 0, 0, 0);
     return box;
 }
@@ -382,6 +372,8 @@ bool EditForm::eventFilter(QObject* watched, QEvent* event)
             reason != Qt::PopupFocusReason)
             boxFocused(static_cast<QLineEdit*>(watched), event->type() == QEvent::FocusIn);
     }
+    if (event->type() == QEvent::MouseButtonRelease)
+        boxClicked(watched);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -440,6 +432,8 @@ void EditForm::refresh()
 {
     refreshSlots();
     refreshVisibility();
+    refreshSample();
+    refreshMediaLists();
     refreshGameList();
     syncFocus();
 }
@@ -504,4 +498,120 @@ void EditForm::syncFocus()
         txtDirName->selectAll();
         m_model.dirNameSelectAll = false;
     }
+}
+
+// Pictures, sounds, the item fields and the sample area
+
+void EditForm::connectItemFields()
+{
+    connect(cmdLoadPicture, &QPushButton::clicked, this,
+            [this] { run([this] { m_model.cmdLoadPicture_Click(); }); });
+    connect(cmdLoadSound, &QPushButton::clicked, this,
+            [this] { run([this] { m_model.cmdLoadSound_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this,
+            [this] { run([this] { m_model.cmdCancel_Click(); }); });
+    connect(m_browser, &editor::MediaBrowser::fileClicked, this,
+            [this](const QString& folder, const QString& name) {
+                run([&] { m_model.File1_Click(folder, name); });
+            });
+    connect(m_browser, &editor::MediaBrowser::fileChosen, this,
+            [this](const QString& folder, const QString& name) {
+                run([&] { m_model.File1_DblClick(folder, name); });
+            });
+    connect(cmdPlaySound, &QPushButton::clicked, this,
+            [this] { run([this] { m_model.cmdPlaySound_Click(); }); });
+
+    for (int k = 1; k <= editor::SlotCount; ++k) {
+        connect(txtType1[k], &QLineEdit::returnPressed, this, [this, k] {
+            m_model.txtType1_Enter(k);
+            refresh();
+        });
+        // After the grid's own handler has taken the new text.
+        connect(txtContent1[k], &QLineEdit::textEdited, this, [this, k] {
+            m_model.txtContent1_Change(k);
+            refreshSample();
+        });
+        txtContent1[k]->setRefusedCharacters(QStringLiteral("\""), [this] {
+            m_model.contentQuoteRefused();
+        });
+    }
+    txtCategory->setRefusedCharacters(QStringLiteral(".\""),
+                                      [this] { m_model.categoryCharacterRefused(); });
+    connectSampleCard();
+}
+
+void EditForm::connectSampleCard()
+{
+    connect(SampleCard, &editor::SampleCard::gotFocus, this, [this] {
+        if (m_syncingFocus)
+            return;
+        m_model.setFocus({editor::FocusBox::SampleCard, 0});
+        refresh();
+    });
+    connect(SampleCard, &editor::SampleCard::lostFocus, this, [this] {
+        if (m_syncingFocus || m_model.focus().box != editor::FocusBox::SampleCard)
+            return;
+        m_model.focusElsewhere();
+        refresh();
+    });
+    connect(SampleCard, &editor::SampleCard::keyPressed, this, [this] {
+        m_model.sampleCardText = SampleCard->text();
+        m_model.SampleCard_KeyPress();
+        refresh();
+    });
+    connect(SampleCard, &editor::SampleCard::keyReleased, this, [this] {
+        m_model.sampleCardText = SampleCard->text();
+        m_model.SampleCard_KeyUp();
+        refresh();
+    });
+}
+
+// The Click of a content box and of the category box comes after its GotFocus.
+void EditForm::boxClicked(QObject* box)
+{
+    if (box == txtCategory) {
+        m_model.txtCategory_Click();
+        return;
+    }
+    for (int k = 1; k <= editor::SlotCount; ++k) {
+        if (box == txtContent1[k]) {
+            m_model.txtContent1_Click(k);
+            refresh();
+            return;
+        }
+    }
+}
+
+// What the sample area shows; a picture is drawn again only when another one was loaded.
+void EditForm::refreshSample()
+{
+    switch (m_model.sample) {
+    case editor::Sample::Card:
+        SampleCard->setTextKeepingCaret(m_model.sampleCardText);
+        break;
+    case editor::Sample::Picture:
+        if (m_shownPicture != m_model.SamplePicture.cacheKey() || SamplePic->picture().isNull()) {
+            m_shownPicture = m_model.SamplePicture.cacheKey();
+            m_sample->showPicture(m_model.SamplePicture);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The file list shows its folder anew each time the browser opens, in the pattern chosen.
+void EditForm::refreshMediaLists()
+{
+    if (m_model.mediaListsVisible && File1->pattern() != m_model.mediaPattern)
+        m_browser->setPattern(m_model.mediaPattern);
+    if (m_model.mediaListsVisible && !m_browserShown)
+        File1->refresh();
+    m_browserShown = m_model.mediaListsVisible;
+}
+
+void EditForm::playFile(const QString& path)
+{
+    OmegaWave1.WaveFile = path;
+    OmegaWave1.PlayWave();
 }

@@ -1,31 +1,37 @@
 #pragma once
 
-#include "game/editor/editormodel.h"
 #include "game/editor/gamesetfiles.h"
+#include "game/editor/itemfields.h"
 #include "sound/owave.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace widgets
 {
 class FitLabel;
 }
 class QAction;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QTextEdit;
 class QPushButton;
 struct GameContext;
 
 namespace editor
 {
+class DirectoryBox;
+class DriveBox;
+class FileBox;
 class GameFileList;
 class GameFolderList;
+class MediaBrowser;
+class SampleArea;
+class SampleCard;
+class TextBox;
 } // namespace editor
+class ImageControl;
 
 // The gameset editor's screen: the view of EditorModel and GamesetFiles. Its handlers hand each
 // event to the rules, then show the values they left.
@@ -34,10 +40,11 @@ class EditForm : public QWidget
     Q_OBJECT
 public:
     explicit EditForm(GameContext& context, QWidget* parent = nullptr);
+    ~EditForm() override;
 
     bool load();
 
-    editor::EditorModel& model() { return m_model; }
+    editor::ItemFields& model() { return m_model; }
     editor::GamesetFiles& files() { return m_files; }
     // The screen := the values of the rules.
     void refresh();
@@ -71,7 +78,7 @@ private:
                        bool bold = false);
     QPushButton* addButton(const QString& name, const QString& caption, QRect placeTwips,
                            qreal points, bool bold);
-    QLineEdit* addBox(const QString& name, const QString& text, QRect placeTwips, qreal points,
+    editor::TextBox* addBox(const QString& name, const QString& text, QRect placeTwips, qreal points,
                       bool bold);
     // Runs a step of the rules after the box that has the focus has given it up, as a click on a
     // button takes it, then shows the result.
@@ -86,26 +93,38 @@ private:
     void refreshGameList();
     void syncFocus();
 
+    // Pictures, sounds, the item fields and the sample area.
+    void connectItemFields();
+    void connectSampleCard();
+    void boxClicked(QObject* box);
+    void refreshSample();
+    void refreshMediaLists();
+    void playFile(const QString& path);
+
     GameContext& m_context;
     sound::OWave OmegaWave1;
-    editor::EditorModel m_model;
+    editor::ItemFields m_model;
     editor::GamesetFiles m_files;
     QLabel* m_background = nullptr;
     bool m_syncingFocus = false;
     bool m_centred = false;
     QString m_listedPath;
+    editor::MediaBrowser* m_browser = nullptr;
+    std::unique_ptr<editor::SampleArea> m_sample;
+    qint64 m_shownPicture = 0;
+    bool m_browserShown = false;
 
     widgets::FitLabel* Label1 = nullptr;
-    QLineEdit* txtCategory = nullptr;
+    editor::TextBox* txtCategory = nullptr;
     widgets::FitLabel* Label7 = nullptr;
-    QLineEdit* txtDirName = nullptr;
+    editor::TextBox* txtDirName = nullptr;
     widgets::FitLabel* Label2 = nullptr;
     widgets::FitLabel* Label4 = nullptr;
     widgets::FitLabel* Label3 = nullptr;
     std::array<QPushButton*, editor::RowCount + 1> cmdINS{};
     std::array<QPushButton*, editor::RowCount + 1> cmdDEL{};
-    std::array<QLineEdit*, editor::SlotCount + 1> txtType1{};
-    std::array<QLineEdit*, editor::SlotCount + 1> txtContent1{};
+    std::array<editor::TextBox*, editor::SlotCount + 1> txtType1{};
+    std::array<editor::TextBox*, editor::SlotCount + 1> txtContent1{};
     QPushButton* cmdUpUp = nullptr;
     QPushButton* cmdUp = nullptr;
     widgets::FitLabel* Label6 = nullptr;
@@ -118,13 +137,13 @@ private:
     QPushButton* cmdLoadPicture = nullptr;
     QPushButton* cmdLoadSound = nullptr;
     QPushButton* cmdCancel = nullptr;
-    QComboBox* Drive1 = nullptr;
-    QListWidget* Dir1 = nullptr;
-    QListWidget* File1 = nullptr;
-    QTextEdit* SampleCard = nullptr;
-    QLabel* SamplePic = nullptr;
+    editor::DriveBox* Drive1 = nullptr;
+    editor::DirectoryBox* Dir1 = nullptr;
+    editor::FileBox* File1 = nullptr;
+    editor::SampleCard* SampleCard = nullptr;
+    ImageControl* SamplePic = nullptr;
     QPushButton* cmdPlaySound = nullptr;
-    QLineEdit* SampleNotFound = nullptr;
+    QLabel* SampleNotFound = nullptr;
     widgets::FitLabel* Label8 = nullptr;
     widgets::FitLabel* labNumOfPairs = nullptr;
     QPushButton* cmdExit = nullptr;

@@ -16,6 +16,13 @@ namespace
 
 constexpr QChar Quote = u'"';
 
+// The window being activated or left (a message box coming up) moves no focus within it.
+bool isMoveWithinWindow(const QFocusEvent* event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
 } // namespace
 
 SampleCard::SampleCard(platform::MessageBoxes& messages, QWidget* parent)
@@ -61,10 +68,17 @@ void SampleCard::keyReleaseEvent(QKeyEvent* event)
     emit keyReleased();
 }
 
+void SampleCard::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    if (isMoveWithinWindow(event))
+        emit gotFocus();
+}
+
 void SampleCard::focusOutEvent(QFocusEvent* event)
 {
     QTextEdit::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (isMoveWithinWindow(event))
         emit lostFocus();
 }
 

@@ -29,11 +29,13 @@ signals:
     void keyPressed();
     // Any key let go; after a paste as well.
     void keyReleased();
+    void gotFocus();
     void lostFocus();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -1,97 +1,62 @@
 #include "game/editor/textbox.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QValidator>
 
 namespace editor
 {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+// Takes the refused characters out of every edit before it reaches the text; the message waits
+// until the edit is done.
+class TextBox::Filter : public QValidator
 {
-    connect(this, &QLineEdit::textEdited, this, &TextBox::dropRefused);
+public:
+    explicit Filter(TextBox* box) : QValidator(box), m_box(box) {}
+
+    State validate(QString& input, int& position) const override
+    {
+        qsizetype removedBefore = 0;
+        bool removed = false;
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (!m_box->m_refused.contains(input[i]))
+                continue;
+            input.remove(i, 1);
+            removed = true;
+            if (i < position)
+                ++removedBefore;
+        }
+        position -= int(removedBefore);
+        if (removed)
+            QMetaObject::invokeMethod(m_box, &TextBox::refuse, Qt::QueuedConnection);
+        return Acceptable;
+    }
+
+private:
+    TextBox* m_box;
+};
+
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
+{
 }
 
 void TextBox::setRefusedCharacters(const QString& characters, std::function<void()> refused)
 {
     m_refused = characters;
     m_onRefused = std::move(refused);
-}
-
-void TextBox::setTextKeepingCaret(const QString& text)
-{
-    if (this->text() != text)
-        setText(text);
-}
-
-void TextBox::focusInEvent(QFocusEvent* event)
-{
-    QLineEdit::focusInEvent(event);
-    if (m_keepingFocus) {
-        m_keepingFocus = false;
-        return;
-    }
-    emit gotFocus(event->reason());
-}
-
-void TextBox::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    // A box losing the focus to a message box, a menu or another window keeps it.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return;
-    if (m_validate && !m_validate()) {
-        m_keepingFocus = true;
-        QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
-        return;
-    }
-    emit lostFocus();
-}
-
-void TextBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLineEdit::mouseReleaseEvent(event);
-    emit clicked();
+    setValidator(new Filter(this));
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->text().isEmpty() && holdsRefused(event->text())) {
-        if (m_onRefused)
-            m_onRefused();
-        return;
+    for (const QChar c : event->text()) {
+        if (m_refused.contains(c))
+            return refuse();
     }
     QLineEdit::keyPressEvent(event);
 }
 
-bool TextBox::holdsRefused(const QString& text) const
+void TextBox::refuse()
 {
-    for (const QChar c : text) {
-        if (m_refused.contains(c))
-            return true;
-    }
-    return false;
-}
-
-QString TextBox::withoutRefused(const QString& text) const
-{
-    QString kept;
-    for (const QChar c : text) {
-        if (!m_refused.contains(c))
-            kept += c;
-    }
-    return kept;
-}
-
-// Pasted or dropped text: the refused characters go, the caret stays after what was put in.
-void TextBox::dropRefused()
-{
-    const QString edited = text();
-    if (!holdsRefused(edited))
-        return;
-    const int caret = int(withoutRefused(edited.left(cursorPosition())).size());
-    setText(withoutRefused(edited));
-    setCursorPosition(caret);
     if (m_onRefused)
         m_onRefused();
 }
