@@ -52,6 +52,7 @@ void SampleCard::setTextKeepingCaret(const QString& text)
 
 void SampleCard::keyPressEvent(QKeyEvent* event)
 {
+    m_keysDown.insert(event->key());
     const QString typed = event->text();
     if (typed.contains(Quote)) {
         refuseQuote();
@@ -65,6 +66,8 @@ void SampleCard::keyPressEvent(QKeyEvent* event)
 void SampleCard::keyReleaseEvent(QKeyEvent* event)
 {
     QTextEdit::keyReleaseEvent(event);
+    if (event->isAutoRepeat() || !m_keysDown.remove(event->key()))
+        return;
     emit keyReleased();
 }
 
@@ -78,6 +81,7 @@ void SampleCard::focusInEvent(QFocusEvent* event)
 void SampleCard::focusOutEvent(QFocusEvent* event)
 {
     QTextEdit::focusOutEvent(event);
+    m_keysDown.clear();
     if (isMoveWithinWindow(event))
         emit lostFocus();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QTextEdit>
 
 namespace platform
@@ -27,7 +28,8 @@ public:
 signals:
     // A character key (Enter and Backspace included), refused or not; a paste counts as one.
     void keyPressed();
-    // Any key let go; after a paste as well.
+    // A key let go that was pressed on the card (not one that pressed a shortcut, such as
+    // Alt+S); after a paste as well.
     void keyReleased();
     void gotFocus();
     void lostFocus();
@@ -44,6 +46,7 @@ private:
     void refuseQuote();
 
     platform::MessageBoxes& m_messages;
+    QSet<int> m_keysDown;
 };
 
 } // namespace editor

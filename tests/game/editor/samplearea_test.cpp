@@ -133,6 +133,9 @@ TEST_F(Card, AQuoteIsRefusedWithItsMessageAndEveryKeyIsReported)
     EXPECT_EQ(services.messages.last().icon, platform::MessageIcon::Error);
     EXPECT_EQ(pressed.size(), 3);
     EXPECT_EQ(released.size(), 3);
+
+    QTest::keyRelease(&card, Qt::Key_Alt);
+    EXPECT_EQ(released.size(), 3) << "a key pressed elsewhere, as for a shortcut, is no typing";
 }
 
 TEST_F(Card, APastedQuoteIsKeptOutTheSameWay)
