@@ -8,7 +8,6 @@
 #include <array>
 #include <functional>
 
-class FitLabel;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -23,6 +22,11 @@ namespace editor
 class GameFileList;
 class GameFolderList;
 } // namespace editor
+
+namespace widgets
+{
+class FitLabel;
+}
 
 // The gameset editor's screen: the view of EditorModel and GamesetFiles. Its handlers hand each
 // event to the rules, then show the values they left.
@@ -56,7 +60,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -64,8 +67,8 @@ private:
     void buildControls();
     void buildGrid();
     void buildMediaAndSample();
-    FitLabel* addLabel(const char* name, const QString& caption, QRect placeTwips, qreal points,
-                       bool bold = false);
+    widgets::FitLabel* addLabel(const char* name, const QString& caption, QRect placeTwips,
+                                qreal points, bool bold = false);
     QPushButton* addButton(const QString& name, const QString& caption, QRect placeTwips,
                            qreal points, bool bold);
     QLineEdit* addBox(const QString& name, const QString& text, QRect placeTwips, qreal points,
@@ -89,24 +92,23 @@ private:
     editor::GamesetFiles m_files;
     QLabel* m_background = nullptr;
     bool m_syncingFocus = false;
-    bool m_centred = false;
     QString m_listedPath;
 
-    FitLabel* Label1 = nullptr;
+    widgets::FitLabel* Label1 = nullptr;
     QLineEdit* txtCategory = nullptr;
-    FitLabel* Label7 = nullptr;
+    widgets::FitLabel* Label7 = nullptr;
     QLineEdit* txtDirName = nullptr;
-    FitLabel* Label2 = nullptr;
-    FitLabel* Label4 = nullptr;
-    FitLabel* Label3 = nullptr;
+    widgets::FitLabel* Label2 = nullptr;
+    widgets::FitLabel* Label4 = nullptr;
+    widgets::FitLabel* Label3 = nullptr;
     std::array<QPushButton*, editor::RowCount + 1> cmdINS{};
     std::array<QPushButton*, editor::RowCount + 1> cmdDEL{};
     std::array<QLineEdit*, editor::SlotCount + 1> txtType1{};
     std::array<QLineEdit*, editor::SlotCount + 1> txtContent1{};
     QPushButton* cmdUpUp = nullptr;
     QPushButton* cmdUp = nullptr;
-    FitLabel* Label6 = nullptr;
-    FitLabel* Label5 = nullptr;
+    widgets::FitLabel* Label6 = nullptr;
+    widgets::FitLabel* Label5 = nullptr;
     QPushButton* cmdDown = nullptr;
     QPushButton* cmdDownDown = nullptr;
     QPushButton* cmdNew = nullptr;
@@ -122,8 +124,8 @@ private:
     QLabel* SamplePic = nullptr;
     QPushButton* cmdPlaySound = nullptr;
     QLineEdit* SampleNotFound = nullptr;
-    FitLabel* Label8 = nullptr;
-    FitLabel* labNumOfPairs = nullptr;
+    widgets::FitLabel* Label8 = nullptr;
+    widgets::FitLabel* labNumOfPairs = nullptr;
     QPushButton* cmdExit = nullptr;
     editor::GameFolderList* dlbGameList = nullptr;
     editor::GameFileList* flbGameList = nullptr;

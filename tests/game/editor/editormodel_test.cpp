@@ -1,7 +1,7 @@
 // The editor's slot grid without a screen: what the slots show, selection, the four paging
 // steps with their focus moves and sounds, INS and DEL, and the 30000-item limit.
 #include "game/editor/editormodel.h"
-#include "game/editor/editortexts.h"
+#include "game/gametexts.h"
 #include "support/scriptedmessageboxes.h"
 
 #include <gtest/gtest.h>
@@ -263,7 +263,7 @@ TEST(EditorGrid, NothingReachesPastItem30000)
     EXPECT_TRUE(g.sounds.isEmpty());
     ASSERT_EQ(g.messages.shown().size(), 2);
     EXPECT_EQ(g.messages.texts(),
-              (QStringList{editor::texts::NoRoomToInsert, editor::texts::NoRowsPastLimit}));
+              (QStringList{game::texts::NoRoomToInsert, game::texts::NoRowsPastLimit}));
     for (const platform::MessageRequest& box : g.messages.shown()) {
         EXPECT_EQ(box.icon, platform::MessageIcon::Information);
         EXPECT_EQ(box.title, "Twindle Zodovovavor");
