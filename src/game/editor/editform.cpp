@@ -163,12 +163,12 @@ void EditForm::buildControls()
     for (QLineEdit* box : {txtCategory, txtDirName})
         box->installEventFilter(this);
     connect(txtCategory, &QLineEdit::textEdited, this, [this](const QString& text) {
-        edited(txtCategory);
         m_model.categoryBox = text;
+        edited(txtCategory);
     });
     connect(txtDirName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        edited(txtDirName);
         m_model.dirNameBox = text;
+        edited(txtDirName);
     });
 }
 
@@ -195,12 +195,12 @@ void EditForm::buildGrid()
             txtType1[k]->installEventFilter(this);
             txtContent1[k]->installEventFilter(this);
             connect(txtType1[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
-                edited(txtType1[k]);
                 m_model.typeBox[k] = text;
+                edited(txtType1[k]);
             });
             connect(txtContent1[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
-                edited(txtContent1[k]);
                 m_model.contentBox[k] = text;
+                edited(txtContent1[k]);
             });
         }
     }

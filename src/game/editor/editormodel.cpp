@@ -205,8 +205,10 @@ void EditorModel::typeBoxGotFocus(int k)
 
 void EditorModel::typeBoxLostFocus(int /*k*/)
 {
-    if (SelectedSlot > 0)
-        store(ItemTypes[itemOfSlot(SelectedSlot)], typeBox[SelectedSlot]);
+    if (SelectedSlot <= 0)
+        return;
+    store(ItemTypes[itemOfSlot(SelectedSlot)], typeBox[SelectedSlot]);
+    includeItem(itemOfSlot(SelectedSlot));
 }
 
 void EditorModel::contentBoxGotFocus(int k)
@@ -216,8 +218,21 @@ void EditorModel::contentBoxGotFocus(int k)
 
 void EditorModel::contentBoxLostFocus(int /*k*/)
 {
-    if (SelectedSlot > 0)
-        store(ItemContents[itemOfSlot(SelectedSlot)], contentBox[SelectedSlot]);
+    if (SelectedSlot <= 0)
+        return;
+    store(ItemContents[itemOfSlot(SelectedSlot)], contentBox[SelectedSlot]);
+    includeItem(itemOfSlot(SelectedSlot));
+}
+
+// An item past the end that was given a value becomes part of the gameset, with its partner.
+void EditorModel::includeItem(int item)
+{
+    if (item <= ItemCount)
+        return;
+    if (records::trimmedSpaces(ItemTypes[item]).isEmpty() &&
+        records::trimmedSpaces(ItemContents[item]).isEmpty())
+        return;
+    ItemCount = item + item % 2;
 }
 
 void EditorModel::dirNameBoxLostFocus()

@@ -131,6 +131,8 @@ public:
     void contentBoxLostFocus(int k);
     void dirNameBoxLostFocus();
 
+    // Raises ItemCount to cover `item` (and its partner) when it holds a value.
+    void includeItem(int item);
     // Empties items 1 to `last` of both lists.
     void clearItems(int last);
     // Stores a box's text as an item value, keeping the bytes read when the text is unchanged.

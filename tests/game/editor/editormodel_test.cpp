@@ -162,6 +162,20 @@ TEST(EditorGrid, ABoxLeftForAButtonHasWrittenItsValueAtTheOldWindow)
     EXPECT_EQ(g.model.SelectedSlot, 2);
 }
 
+TEST(EditorGrid, ASlotPastTheEndGivenAValueJoinsTheGamesetWithItsPartner)
+{
+    Grid g;
+    g.fill(4);
+    g.select(7);
+    g.model.focusContentBox(6);
+    EXPECT_EQ(g.model.ItemCount, 4) << "an empty slot left alone stays outside";
+    g.model.contentBox[7] = QStringLiteral("owl");
+    g.select(7);
+    g.model.focusElsewhere();
+    EXPECT_EQ(g.model.ItemCount, 8);
+    EXPECT_EQ(g.model.numOfPairsText(), "4");
+}
+
 TEST(EditorGrid, TextsLeftUnchangedKeepTheirBytes)
 {
     Grid g;

@@ -5,7 +5,7 @@
 #include "game/editor/gamesetfiles.h"
 #include "game/gamestate.h"
 #include "game/gametexts.h"
-#include "records/recordfile.h"
+#include "records.h"
 #include "support/testservices.h"
 
 #include <QDir>
@@ -21,27 +21,13 @@ using platform::MessageButton;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
+using editortest::fileOf;
+using editortest::recordsOf;
+
 namespace
 {
 
 const QString ErrorTitle = QStringLiteral("Twindle Zodovovavor Error!");
-
-QList<QByteArray> recordsOf(const QByteArray& bytes)
-{
-    QList<QByteArray> records;
-    records::RecordReader reader(bytes);
-    while (!reader.AtEndOfFile())
-        records.append(reader.ReadRecord());
-    return records;
-}
-
-QByteArray fileOf(const QList<QByteArray>& records)
-{
-    records::RecordWriter writer;
-    for (const QByteArray& record : records)
-        writer.WriteRecord(record);
-    return writer.bytes();
-}
 
 class Files : public testing::Test
 {
