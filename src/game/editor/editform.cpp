@@ -318,19 +318,18 @@ QLineEdit* EditForm::addBox(const QString& name, const QString& text, QRect plac
 
 void EditForm::cmdExit_Click()
 {
-    m_model.focusElsewhere();
-    if (m_files.ExitEditor()) {
-        refresh();
+    bool leave = false;
+    run([this, &leave] { leave = m_files.ExitEditor(); });
+    if (leave)
         close();
-        return;
-    }
-    refresh();
 }
 
 void EditForm::run(const std::function<void()>& step)
 {
     m_model.focusElsewhere();
+    m_inStep = true;
     step();
+    m_inStep = false;
     refresh();
 }
 
@@ -348,15 +347,18 @@ void EditForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// A box's focus events reach the rules, except those of the window itself being activated or
-// left (a message box coming up), which are no move of the focus within the screen.
+// A box's focus events reach the rules. The window losing the focus (a message box coming up,
+// another window) moves no focus within the screen; the window getting it back does only when
+// the box is not the one the rules hold, outside a step: a first click into the window.
 bool EditForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    const bool in = event->type() == QEvent::FocusIn;
+    if ((in || event->type() == QEvent::FocusOut) && !m_syncingFocus) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!m_syncingFocus && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason)
-            boxFocused(static_cast<QLineEdit*>(watched), event->type() == QEvent::FocusIn);
+        const bool ofWindow =
+            reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!ofWindow || (in && !m_inStep))
+            boxFocused(static_cast<QLineEdit*>(watched), in);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -92,6 +92,7 @@ private:
     editor::GamesetFiles m_files;
     QLabel* m_background = nullptr;
     bool m_syncingFocus = false;
+    bool m_inStep = false; // a step of the rules is running
     QString m_listedPath;
 
     widgets::FitLabel* Label1 = nullptr;
