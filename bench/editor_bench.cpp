@@ -1,19 +1,21 @@
-#include "game/board/imagecontrol.h"
-#include "game/editor/itemfields.h"
-#include "game/editor/samplearea.h"
-#include "platform/messageboxes.h"
-#include "platform/qtfilesystem.h"
+#include "game/editor/editform.h"
+#include "game/editor/editormodel.h"
+#include "game/editor/gamesetfiles.h"
+#include "game/gamecontext.h"
+#include "platform/qtservices.h"
+#include "sound/silentsoundservice.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QRandomGenerator>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace
 {
+
+constexpr int Items = 30000;
 
 void ensureApplication()
 {
@@ -26,95 +28,116 @@ void ensureApplication()
     }
 }
 
-// Every question answered Yes.
-class YesBoxes : public platform::MessageBoxes
+class NoScreens : public Screens
 {
 public:
-    platform::MessageButton show(const platform::MessageRequest&) override
-    {
-        return platform::MessageButton::Yes;
-    }
+    void showIntroForm() override {}
+    void showGameForm() override {}
+    void showStatsForm() override {}
+    void showOneStatForm() override {}
+    void showTimedGameForm() override {}
+    void showHelpAbout() override {}
+    void showEditForm() override {}
 };
 
-// A program folder with an open gameset "animals", a folder of media outside it, and the
-// editor's item fields over them with slot 1 selected.
-struct BenchEditor {
-    BenchEditor()
-    {
-        QDir(program.path()).mkdir("animals");
-        fields.OpenedDirName = fields.dirNameBox = "animals";
-        fields.ShowSlots();
-        fields.focusTypeBox(1);
-    }
-
-    QTemporaryDir program;
-    QTemporaryDir media;
-    YesBoxes messages;
-    platform::QtFileSystem files;
-    editor::ItemFields fields{messages, files, program.path(), [](const QString&) {},
-                              [](const QString&) {}};
-};
-
-// A photograph-like 800 x 600 JPEG: noise, so the decoder has real work.
-void writeJpeg(const QString& path)
+QByteArray gamesetOf(int items)
 {
-    QImage image(800, 600, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb((x + random.bounded(64)) % 256, (y + random.bounded(64)) % 256,
-                           random.bounded(256));
-    }
-    image.save(path, "JPG", 90);
+    QByteArray bytes = "\"title:Bench\"\r\n";
+    for (int item = 1; item <= items; ++item)
+        bytes += "\"T A text of several words for item " + QByteArray::number(item) + "\"\r\n";
+    return bytes;
 }
 
-// A 16-bit mono WAV file of `bytes` bytes of samples.
-void writeWave(const QString& path, qint64 bytes)
+void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-    auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-    file.write("RIFF" + le32(quint32(36 + bytes)) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
-               le32(22050) + le32(44100) + le16(2) + le16(16) + "data" + le32(quint32(bytes)));
-    QByteArray samples(bytes, '\0');
-    for (qint64 i = 0; i < bytes; ++i)
-        samples[i] = char(i * 31 % 251);
-    file.write(samples);
+    file.write(bytes);
 }
 
-} // namespace
+// A program folder holding the gameset "bench" of 30000 text items and its category, with the
+// real services; the editor on it shows no message box.
+class BenchEditor
+{
+public:
+    BenchEditor()
+        : m_services(m_qt.services()),
+          m_sound(m_services.clock), m_context{m_services, m_sound, m_state, m_screens}
+    {
+        m_services.programFolder = m_folder.path();
+        QDir(m_folder.path()).mkpath(QStringLiteral("bench"));
+        writeFile(m_folder.filePath(QStringLiteral("bench/bench.twd")), gamesetOf(Items));
+        writeFile(m_folder.filePath(QStringLiteral("qorvel.ini")), "\"category=Bench.bench\"\r\n");
+        m_state.CategoryName = QStringLiteral("Bench");
+        m_state.GameDir = QStringLiteral("bench");
+        m_state.GameFile = QStringLiteral("bench/bench.twd");
+    }
 
-// From a click on an 800 x 600 JPEG in the file list to its preview painted in the sample area:
-// the file decoded, the count of items raised, the picture stretched and painted.
-static void clickPictureToPreviewPainted(benchmark::State& state)
+    GameContext& context() { return m_context; }
+    GameState& state() { return m_state; }
+    platform::Services& services() { return m_services; }
+
+private:
+    QTemporaryDir m_folder;
+    platform::QtServices m_qt;
+    platform::Services m_services;
+    sound::SilentSoundService m_sound;
+    GameState m_state;
+    NoScreens m_screens;
+    GameContext m_context;
+};
+
+// From a new editor screen to its first paint, the gameset of 30000 items read and shown.
+void openEditorOn30000Items(benchmark::State& state)
 {
     ensureApplication();
     BenchEditor bench;
-    writeJpeg(bench.media.filePath("photo.jpg"));
-    QWidget screen;
-    screen.resize(640, 480);
-    editor::SampleArea area(bench.messages, &screen);
-    screen.show();
     for (auto _ : state) {
-        bench.fields.File1_Click(bench.media.path(), "photo.jpg");
-        area.showPicture(bench.fields.SamplePicture);
-        area.SamplePic->repaint();
+        auto* form = new EditForm(bench.context());
+        form->load();
+        form->show();
+        form->repaint();
+        state.PauseTiming();
+        delete form;
+        state.ResumeTiming();
     }
 }
-BENCHMARK(clickPictureToPreviewPainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(openEditorOn30000Items)->Unit(benchmark::kMillisecond);
 
-// A double click on a 5 MB WAV file: the duplicate test over the items, the copy into the
-// gameset folder replacing the file of the same name, the slot stored.
-static void placeFiveMegabyteWave(benchmark::State& state)
+// A click on ten rows down or up, to the screen repainted with the new rows.
+void pagingStepRepainted(benchmark::State& state)
 {
     ensureApplication();
     BenchEditor bench;
-    writeWave(bench.media.filePath("long.wav"), 5 * 1024 * 1024);
-    for (auto _ : state)
-        bench.fields.File1_DblClick(bench.media.path(), "long.wav");
-    if (bench.fields.ItemContents[1] != "long.wav")
-        state.SkipWithError("the file was not placed");
+    EditForm form(bench.context());
+    form.load();
+    form.show();
+    form.repaint();
+    auto* down = form.findChild<QPushButton*>(QStringLiteral("cmdDownDown"));
+    auto* up = form.findChild<QPushButton*>(QStringLiteral("cmdUpUp"));
+    int step = 0;
+    for (auto _ : state) {
+        (++step % 100 < 50 ? down : up)->click();
+        form.repaint();
+    }
 }
-BENCHMARK(placeFiveMegabyteWave)->Unit(benchmark::kMillisecond);
+BENCHMARK(pagingStepRepainted)->Unit(benchmark::kMillisecond);
+
+// Writing the gameset file of 30000 items and its category statement.
+void saveGamesetOf30000Items(benchmark::State& state)
+{
+    ensureApplication();
+    BenchEditor bench;
+    platform::Services& services = bench.services();
+    editor::EditorModel model(services.messages, [](const QString&) {});
+    editor::GamesetFiles files(model, bench.state(), services.messages, services.files,
+                               services.programFolder, [](const QString&) {});
+    files.Form_Load();
+    for (auto _ : state) {
+        if (!files.WriteGameFile())
+            state.SkipWithError("the gameset was not written");
+    }
+}
+BENCHMARK(saveGamesetOf30000Items)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -4,19 +4,20 @@
 #include "game/board/imagecontrol.h"
 #include "game/editor/directorybox.h"
 #include "game/editor/drivebox.h"
-#include "game/editor/editortexts.h"
 #include "game/editor/filebox.h"
 #include "game/editor/gamesetlists.h"
 #include "game/editor/mediabrowser.h"
-#include "game/editor/mediatexts.h"
 #include "game/editor/samplearea.h"
 #include "game/editor/samplecard.h"
 #include "game/editor/textbox.h"
 #include "game/gamecontext.h"
-#include "game/launcher/captionfit.h"
+#include "game/gametexts.h"
 #include "platform/twips.h"
+#include "widgets/captionfit.h"
 #include "widgets/fitlabel.h"
 #include "widgets/fixedscreen.h"
+#include "widgets/menus.h"
+#include "widgets/placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,10 +27,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace
 {
+
+namespace texts = game::texts;
 
 constexpr qreal LabelPoints = 13.5;
 constexpr qreal NameBoxPoints = 12;
@@ -79,8 +81,9 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("EditForm"));
     m_background =
-        widgets::makeFixedScreen(this, QString::fromLatin1(editor::texts::Caption),
-                        artwork::Picture::EditorBackground, QSize(AreaWidth, AreaHeight));
+        widgets::makeFixedScreen(this, texts::EditorCaption, artwork::Picture::EditorBackground,
+                                 QSize(AreaWidth, AreaHeight));
+    widgets::centreOnFirstShow(this);
     buildMenus();
     buildControls();
 }
@@ -99,50 +102,41 @@ void EditForm::buildMenus()
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
 
-    QMenu* mnuFule = bar->addMenu(QStringLiteral("&File"));
-    mnuFule->setObjectName(QStringLiteral("mnuFule"));
-    mnuNew = mnuFule->addAction(QStringLiteral("&New Game"), this, &EditForm::cmdNew_Click);
-    mnuLoad = mnuFule->addAction(QStringLiteral("&Load Game"), this, &EditForm::cmdLoad_Click);
-    mnuSave = mnuFule->addAction(QStringLiteral("&Save Game"), this, &EditForm::cmdSave_Click);
-    mnuExit = mnuFule->addAction(QStringLiteral("E&xit"), this, &EditForm::cmdExit_Click);
+    QMenu* mnuFule = widgets::addMenu(bar, "mnuFule", QStringLiteral("&File"));
+    mnuNew = widgets::addEntry(mnuFule, "mnuNew", texts::NewGameEntry);
+    mnuLoad = widgets::addEntry(mnuFule, "mnuLoad", texts::LoadGameEntry);
+    mnuSave = widgets::addEntry(mnuFule, "mnuSave", texts::SaveGameEntry);
+    mnuExit = widgets::addExitEntry(mnuFule);
+    connect(mnuNew, &QAction::triggered, this, &EditForm::cmdNew_Click);
+    connect(mnuLoad, &QAction::triggered, this, &EditForm::cmdLoad_Click);
+    connect(mnuSave, &QAction::triggered, this, &EditForm::cmdSave_Click);
+    connect(mnuExit, &QAction::triggered, this, &EditForm::cmdExit_Click);
 
-    QMenu* mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuLoadPic = mnuEdit->addAction(QStringLiteral("Load &Picture"));
-    mnuLoadSound = mnuEdit->addAction(QStringLiteral("Load &Sound"));
-
-    mnuNew->setObjectName(QStringLiteral("mnuNew"));
-    mnuLoad->setObjectName(QStringLiteral("mnuLoad"));
-    mnuSave->setObjectName(QStringLiteral("mnuSave"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    mnuLoadPic->setObjectName(QStringLiteral("mnuLoadPic"));
-    mnuLoadSound->setObjectName(QStringLiteral("mnuLoadSound"));
+    QMenu* mnuEdit = widgets::addMenu(bar, "mnuEdit", texts::EditMenu);
+    mnuLoadPic = widgets::addEntry(mnuEdit, "mnuLoadPic", texts::LoadPictureEntry);
+    mnuLoadSound = widgets::addEntry(mnuEdit, "mnuLoadSound", texts::LoadSoundEntry);
 }
 
 void EditForm::buildControls()
 {
-    Label1 =
-        addLabel("Label1", QStringLiteral("Game Name:"), twips(240, 240, 1815, 375), LabelPoints);
-    txtCategory = addBox(QStringLiteral("txtCategory"), QStringLiteral("Text1"),
+    Label1 = addLabel("Label1", texts::GameNameCaption, twips(240, 240, 1815, 375), LabelPoints);
+    txtCategory = addBox(QStringLiteral("txtCategory"), texts::InitialCategory,
                          twips(2040, 240, 3975, 420), NameBoxPoints, true);
-    Label7 =
-        addLabel("Label7", QStringLiteral("Directory:"), twips(6120, 240, 1215, 375), LabelPoints);
-    txtDirName =
-        addBox(QStringLiteral("txtDirName"), QString::fromLatin1(editor::texts::InitialDirName),
-               twips(7440, 240, 2055, 420), NameBoxPoints, true);
-    Label2 = addLabel("Label2", QStringLiteral("Item 1"), twips(2040, 840, 1215, 375), LabelPoints);
-    Label4 = addLabel("Label4", QStringLiteral("- Pairs With -"), twips(3960, 840, 1695, 375),
-                      LabelPoints);
+    Label7 = addLabel("Label7", texts::DirectoryCaption, twips(6120, 240, 1215, 375), LabelPoints);
+    txtDirName = addBox(QStringLiteral("txtDirName"), texts::InitialDirName,
+                        twips(7440, 240, 2055, 420), NameBoxPoints, true);
+    Label2 = addLabel("Label2", texts::Item1Caption, twips(2040, 840, 1215, 375), LabelPoints);
+    Label4 = addLabel("Label4", texts::PairsWithCaption, twips(3960, 840, 1695, 375), LabelPoints);
     Label4->setAlignment(Qt::AlignCenter);
-    Label3 = addLabel("Label3", QStringLiteral("Item 2"), twips(6840, 840, 1215, 375), LabelPoints);
+    Label3 = addLabel("Label3", texts::Item2Caption, twips(6840, 840, 1215, 375), LabelPoints);
 
     buildGrid();
 
-    cmdNew = addButton(QStringLiteral("cmdNew"), QStringLiteral("&New Game"),
-                       twips(240, 5160, 1695, 375), ButtonPoints, true);
-    cmdLoad = addButton(QStringLiteral("cmdLoad"), QStringLiteral("&Load Game"),
+    cmdNew = addButton(QStringLiteral("cmdNew"), texts::NewGameCaption, twips(240, 5160, 1695, 375),
+                       ButtonPoints, true);
+    cmdLoad = addButton(QStringLiteral("cmdLoad"), texts::LoadGameCaption,
                         twips(240, 5640, 1695, 375), ButtonPoints, true);
-    cmdSave = addButton(QStringLiteral("cmdSave"), QStringLiteral("S&ave Game"),
+    cmdSave = addButton(QStringLiteral("cmdSave"), texts::SaveGameCaption,
                         twips(240, 6120, 1695, 375), ButtonPoints, true);
     connect(cmdNew, &QPushButton::clicked, this, &EditForm::cmdNew_Click);
     connect(cmdLoad, &QPushButton::clicked, this, &EditForm::cmdLoad_Click);
@@ -150,11 +144,10 @@ void EditForm::buildControls()
 
     buildMediaAndSample();
 
-    Label8 =
-        addLabel("Label8", QStringLiteral("# of Pairs:"), twips(720, 6600, 1215, 375), LabelPoints);
+    Label8 = addLabel("Label8", texts::PairsCaption, twips(720, 6600, 1215, 375), LabelPoints);
     labNumOfPairs =
         addLabel("labNumOfPairs", QStringLiteral("0"), twips(2160, 6600, 1095, 375), LabelPoints);
-    cmdExit = addButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit Editor"),
+    cmdExit = addButton(QStringLiteral("cmdExit"), texts::ExitEditorCaption,
                         twips(7680, 6600, 1695, 375), ButtonPoints, true);
     connect(cmdExit, &QPushButton::clicked, this, &EditForm::cmdExit_Click);
 
@@ -179,23 +172,23 @@ void EditForm::buildControls()
     for (QLineEdit* box : {txtCategory, txtDirName})
         box->installEventFilter(this);
     connect(txtCategory, &QLineEdit::textEdited, this, [this](const QString& text) {
-        edited(txtCategory);
         m_model.categoryBox = text;
+        edited(txtCategory);
     });
     connect(txtDirName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        edited(txtDirName);
         m_model.dirNameBox = text;
+        edited(txtDirName);
     });
 }
 
 void EditForm::buildGrid()
 {
-    const QString typeTip = QString::fromLatin1(editor::texts::TypeToolTip);
+    const QString typeTip = texts::TypeToolTip;
     for (int r = 1; r <= editor::RowCount; ++r) {
         const int y = rowTop(r);
-        cmdINS[r] = addButton(QStringLiteral("cmdINS%1").arg(r), QStringLiteral("INS"),
+        cmdINS[r] = addButton(QStringLiteral("cmdINS%1").arg(r), texts::InsCaption,
                               twips(120, y, 495, 285), SmallPoints, false);
-        cmdDEL[r] = addButton(QStringLiteral("cmdDEL%1").arg(r), QStringLiteral("DEL"),
+        cmdDEL[r] = addButton(QStringLiteral("cmdDEL%1").arg(r), texts::DelCaption,
                               twips(9000, y, 495, 285), SmallPoints, false);
         connect(cmdINS[r], &QPushButton::clicked, this,
                 [this, r] { run([this, r] { m_model.cmdINS_Click(r); }); });
@@ -203,37 +196,33 @@ void EditForm::buildGrid()
                 [this, r] { run([this, r] { m_model.cmdDEL_Click(r); }); });
         for (const int k : {2 * r - 1, 2 * r}) {
             const int left = k % 2 == 1 ? 720 : 5160;
-            txtType1[k] = addBox(QStringLiteral("txtType1_%1").arg(k),
-                                 QString::fromLatin1(editor::texts::InitialType),
+            txtType1[k] = addBox(QStringLiteral("txtType1_%1").arg(k), texts::InitialType,
                                  twips(left, y, 615, 285), SmallPoints, false);
             txtType1[k]->setToolTip(typeTip);
-            txtContent1[k] = addBox(QStringLiteral("txtContent1_%1").arg(k),
-                                    QString::fromLatin1(editor::texts::InitialContent),
+            txtContent1[k] = addBox(QStringLiteral("txtContent1_%1").arg(k), texts::InitialContent,
                                     twips(left + 720, y, 3015, 285), SmallPoints, false);
             txtType1[k]->installEventFilter(this);
             txtContent1[k]->installEventFilter(this);
             connect(txtType1[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
-                edited(txtType1[k]);
                 m_model.typeBox[k] = text;
+                edited(txtType1[k]);
             });
             connect(txtContent1[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
-                edited(txtContent1[k]);
                 m_model.contentBox[k] = text;
+                edited(txtContent1[k]);
             });
         }
     }
 
-    cmdUpUp = addButton(QStringLiteral("cmdUpUp"), QStringLiteral("/\\/\\"),
-                        twips(4560, 1320, 495, 375), ButtonPoints, true);
-    cmdUp = addButton(QStringLiteral("cmdUp"), QStringLiteral("/\\"), twips(4560, 1800, 495, 375),
+    cmdUpUp = addButton(QStringLiteral("cmdUpUp"), texts::UpUpCaption, twips(4560, 1320, 495, 375),
+                        ButtonPoints, true);
+    cmdUp = addButton(QStringLiteral("cmdUp"), texts::UpCaption, twips(4560, 1800, 495, 375),
                       ButtonPoints, true);
-    Label6 =
-        addLabel("Label6", QStringLiteral("up"), twips(4560, 2160, 495, 255), SmallPoints, true);
-    Label5 =
-        addLabel("Label5", QStringLiteral("down"), twips(4560, 3840, 495, 255), SmallPoints, true);
-    cmdDown = addButton(QStringLiteral("cmdDown"), QStringLiteral("\\/"),
-                        twips(4560, 4080, 495, 375), ButtonPoints, true);
-    cmdDownDown = addButton(QStringLiteral("cmdDownDown"), QStringLiteral("\\/\\/"),
+    Label6 = addLabel("Label6", texts::UpLabel, twips(4560, 2160, 495, 255), SmallPoints, true);
+    Label5 = addLabel("Label5", texts::DownLabel, twips(4560, 3840, 495, 255), SmallPoints, true);
+    cmdDown = addButton(QStringLiteral("cmdDown"), texts::DownCaption, twips(4560, 4080, 495, 375),
+                        ButtonPoints, true);
+    cmdDownDown = addButton(QStringLiteral("cmdDownDown"), texts::DownDownCaption,
                             twips(4560, 4560, 495, 375), ButtonPoints, true);
     for (widgets::FitLabel* label : {Label6, Label5})
         label->setAlignment(Qt::AlignCenter);
@@ -249,9 +238,9 @@ void EditForm::buildGrid()
 // The media browser and the sample area, placed and hidden until a step shows them.
 void EditForm::buildMediaAndSample()
 {
-    cmdLoadPicture = addButton(QStringLiteral("cmdLoadPicture"), QStringLiteral("Load &Picture ->"),
+    cmdLoadPicture = addButton(QStringLiteral("cmdLoadPicture"), texts::LoadPictureCaption,
                                twips(2160, 5160, 1695, 375), ButtonPoints, true);
-    cmdLoadSound = addButton(QStringLiteral("cmdLoadSound"), QStringLiteral("Load &Sound ->"),
+    cmdLoadSound = addButton(QStringLiteral("cmdLoadSound"), texts::LoadSoundCaption,
                              twips(2160, 5640, 1695, 375), ButtonPoints, true);
     // The media buttons are never disabled, so their menu entries click them.
     connect(mnuLoadPic, &QAction::triggered, cmdLoadPicture, &QPushButton::click);
@@ -293,10 +282,10 @@ Control* placed(Control* control, const QString& name, QRect placeTwips, qreal p
 } // namespace
 
 widgets::FitLabel* EditForm::addLabel(const char* name, const QString& caption, QRect placeTwips,
-                             qreal points, bool bold)
+                                      qreal points, bool bold)
 {
-    auto* label = placed(new widgets::FitLabel(caption, m_background), QLatin1String(name), placeTwips,
-                         points, bold);
+    auto* label = placed(new widgets::FitLabel(caption, m_background), QLatin1String(name),
+                         placeTwips, points, bold);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
@@ -305,7 +294,7 @@ QPushButton* EditForm::addButton(const QString& name, const QString& caption, QR
                                  qreal points, bool bold)
 {
     auto* button = placed(new QPushButton(caption, m_background), name, placeTwips, points, bold);
-    fitCaption(button);
+    widgets::fitCaption(button);
     return button;
 }
 
@@ -319,19 +308,18 @@ editor::TextBox* EditForm::addBox(const QString& name, const QString& text, QRec
 
 void EditForm::cmdExit_Click()
 {
-    m_model.focusElsewhere();
-    if (m_files.ExitEditor()) {
-        refresh();
+    bool leave = false;
+    run([this, &leave] { leave = m_files.ExitEditor(); });
+    if (leave)
         close();
-        return;
-    }
-    refresh();
 }
 
 void EditForm::run(const std::function<void()>& step)
 {
     m_model.focusElsewhere();
+    m_inStep = true;
     step();
+    m_inStep = false;
     refresh();
 }
 
@@ -349,28 +337,18 @@ void EditForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void EditForm::showEvent(QShowEvent* event)
-{
-    if (!m_centred) {
-        m_centred = true;
-        if (const QScreen* where = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(where->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
-    QWidget::showEvent(event);
-}
-
-// A box's focus events reach the rules, except those of the window itself being activated or
-// left (a message box coming up), which are no move of the focus within the screen.
+// A box's focus events reach the rules. The window losing the focus (a message box coming up,
+// another window) moves no focus within the screen; the window getting it back does only when
+// the box is not the one the rules hold, outside a step: a first click into the window.
 bool EditForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    const bool in = event->type() == QEvent::FocusIn;
+    if ((in || event->type() == QEvent::FocusOut) && !m_syncingFocus) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!m_syncingFocus && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason)
-            boxFocused(static_cast<QLineEdit*>(watched), event->type() == QEvent::FocusIn);
+        const bool ofWindow =
+            reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!ofWindow || (in && !m_inStep))
+            boxFocused(static_cast<QLineEdit*>(watched), in);
     }
     if (event->type() == QEvent::MouseButtonRelease)
         boxClicked(watched);

@@ -9,10 +9,6 @@
 #include <functional>
 #include <memory>
 
-namespace widgets
-{
-class FitLabel;
-}
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -32,6 +28,11 @@ class SampleCard;
 class TextBox;
 } // namespace editor
 class ImageControl;
+
+namespace widgets
+{
+class FitLabel;
+}
 
 // The gameset editor's screen: the view of EditorModel and GamesetFiles. Its handlers hand each
 // event to the rules, then show the values they left.
@@ -66,7 +67,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,8 +74,8 @@ private:
     void buildControls();
     void buildGrid();
     void buildMediaAndSample();
-    widgets::FitLabel* addLabel(const char* name, const QString& caption, QRect placeTwips, qreal points,
-                       bool bold = false);
+    widgets::FitLabel* addLabel(const char* name, const QString& caption, QRect placeTwips,
+                                qreal points, bool bold = false);
     QPushButton* addButton(const QString& name, const QString& caption, QRect placeTwips,
                            qreal points, bool bold);
     editor::TextBox* addBox(const QString& name, const QString& text, QRect placeTwips, qreal points,
@@ -107,7 +107,7 @@ private:
     editor::GamesetFiles m_files;
     QLabel* m_background = nullptr;
     bool m_syncingFocus = false;
-    bool m_centred = false;
+    bool m_inStep = false; // a step of the rules is running
     QString m_listedPath;
     editor::MediaBrowser* m_browser = nullptr;
     std::unique_ptr<editor::SampleArea> m_sample;

@@ -1,6 +1,6 @@
 #include "game/editor/editormodel.h"
 
-#include "game/editor/editortexts.h"
+#include "game/gametexts.h"
 #include "platform/messageboxes.h"
 #include "records/recordfile.h"
 
@@ -21,8 +21,8 @@ QString trimmedSpaces(const QString& text)
 EditorModel::EditorModel(platform::MessageBoxes& messages, SoundPlayer playSound)
     : m_messages(messages), m_playSound(std::move(playSound))
 {
-    typeBox.fill(QString::fromLatin1(texts::InitialType));
-    contentBox.fill(QString::fromLatin1(texts::InitialContent));
+    typeBox.fill(game::texts::InitialType);
+    contentBox.fill(game::texts::InitialContent);
 }
 
 void EditorModel::ShowSlots()
@@ -71,7 +71,7 @@ void EditorModel::cmdDown_Click()
 {
     focusElsewhere();
     if (FirstVisibleItem + 2 + SlotCount - 1 > MaxItems)
-        return refuseLimit(texts::NoRowsPastLimit);
+        return refuseLimit(game::texts::NoRowsPastLimit);
     FirstVisibleItem += 2;
     ShowSlots();
     HideSample();
@@ -128,7 +128,7 @@ void EditorModel::cmdINS_Click(int row)
     if (first > ItemCount)
         return;
     if (ItemCount + 2 > MaxItems)
-        return refuseLimit(texts::NoRoomToInsert);
+        return refuseLimit(game::texts::NoRoomToInsert);
     for (int i = ItemCount; i >= first; --i)
         moveItem(i, i + 2);
     ItemCount += 2;
@@ -168,7 +168,7 @@ void EditorModel::moveItem(int from, int to)
 // Nothing changes: the request would reach past the last item the lists hold.
 void EditorModel::refuseLimit(const char* text)
 {
-    m_messages.information(QString::fromLatin1(text), QString::fromLatin1(texts::NoticeTitle));
+    m_messages.information(text, game::texts::EditorNoticeTitle);
 }
 
 void EditorModel::setFocus(Focus to)
@@ -207,8 +207,10 @@ void EditorModel::typeBoxGotFocus(int k)
 
 void EditorModel::typeBoxLostFocus(int /*k*/)
 {
-    if (SelectedSlot > 0)
-        store(ItemTypes[itemOfSlot(SelectedSlot)], typeBox[SelectedSlot]);
+    if (SelectedSlot <= 0)
+        return;
+    store(ItemTypes[itemOfSlot(SelectedSlot)], typeBox[SelectedSlot]);
+    includeItem(itemOfSlot(SelectedSlot));
 }
 
 void EditorModel::contentBoxGotFocus(int k)
@@ -218,8 +220,21 @@ void EditorModel::contentBoxGotFocus(int k)
 
 void EditorModel::contentBoxLostFocus(int /*k*/)
 {
-    if (SelectedSlot > 0)
-        store(ItemContents[itemOfSlot(SelectedSlot)], contentBox[SelectedSlot]);
+    if (SelectedSlot <= 0)
+        return;
+    store(ItemContents[itemOfSlot(SelectedSlot)], contentBox[SelectedSlot]);
+    includeItem(itemOfSlot(SelectedSlot));
+}
+
+// An item past the end that was given a value becomes part of the gameset, with its partner.
+void EditorModel::includeItem(int item)
+{
+    if (item <= ItemCount)
+        return;
+    if (records::trimmedSpaces(ItemTypes[item]).isEmpty() &&
+        records::trimmedSpaces(ItemContents[item]).isEmpty())
+        return;
+    ItemCount = item + item % 2;
 }
 
 void EditorModel::dirNameBoxLostFocus()

@@ -134,6 +134,8 @@ public:
     // The sample card and the category box losing the focus.
     virtual void otherBoxLostFocus(FocusBox /*box*/) {}
 
+    // Raises ItemCount to cover `item` (and its partner) when it holds a value.
+    void includeItem(int item);
     // Empties items 1 to `last` of both lists.
     void clearItems(int last);
     // Stores a box's text as an item value, keeping the bytes read when the text is unchanged.

@@ -1,7 +1,7 @@
 #include "game/editor/gamesetfiles.h"
 
-#include "game/editor/editortexts.h"
 #include "game/gamestate.h"
+#include "game/gametexts.h"
 #include "platform/filesystem.h"
 #include "platform/messageboxes.h"
 #include "records/categories.h"
@@ -19,10 +19,7 @@ namespace
 
 constexpr int MaxDirNameLength = 8;
 
-QString tr(const char* text)
-{
-    return QString::fromLatin1(text);
-}
+namespace texts = game::texts;
 
 bool isBlank(const QByteArray& value)
 {
@@ -49,11 +46,11 @@ void GamesetFiles::Form_Load()
         LoadGameFile();
         m_model.ShowSlots();
     } else {
-        m_model.categoryBox = tr(texts::NewCategory);
+        m_model.categoryBox = texts::NewGameCategory;
         m_model.saveEnabled = false;
-        m_model.dirNameBox = tr(texts::InitialDirName);
+        m_model.dirNameBox = texts::InitialDirName;
         m_model.dirNameYellow = true;
-        m_messages.information(tr(texts::StartNotice), tr(texts::NoticeTitle));
+        m_messages.information(texts::StartNotice, texts::EditorNoticeTitle);
     }
     m_model.FirstVisibleItem = 1;
     m_model.SelectedSlot = 0;
@@ -93,12 +90,12 @@ void GamesetFiles::CheckGameChanged(bool& Changed)
     const auto bytes = records::readWholeFile(gameFilePath());
     records::RecordReader file(bytes.value_or(QByteArray()));
     if (!bytes || file.AtEndOfFile()) {
-        error(tr(texts::CheckErrorStart) + m_state.GameFile + tr(texts::CheckErrorEnd));
+        error(QString(texts::CheckError).arg(m_state.GameFile));
         return;
     }
     const QByteArray title = file.ReadRecord();
     if (title.size() < 6) {
-        error(tr(texts::CheckErrorStart) + m_state.GameFile + tr(texts::CheckErrorEnd));
+        error(QString(texts::CheckError).arg(m_state.GameFile));
         return;
     }
     if (records::displayText(records::trimmedSpaces(title.mid(6))) !=
@@ -129,9 +126,8 @@ void GamesetFiles::AskSaveExisting(bool& Cancelled)
     if (!changed)
         return;
     const platform::MessageButton answer = m_messages.show(
-        {tr(texts::SaveExistingStart) + m_state.GameDir + tr(texts::SaveExistingEnd),
-         platform::MessageIcon::None, platform::MessageButtons::YesNoCancel,
-         platform::MessageButton::No, QString()});
+        {QString(texts::SaveExisting).arg(m_state.GameDir), platform::MessageIcon::None,
+         platform::MessageButtons::YesNoCancel, platform::MessageButton::No, QString()});
     // A save that did not happen keeps the changes: the step that asked goes no further.
     if (answer == platform::MessageButton::Yes && !WriteGameFile())
         Cancelled = true;
@@ -146,7 +142,7 @@ void GamesetFiles::LoadGameFile()
     m_titleBytes.clear();
     const auto bytes = records::readWholeFile(gameFilePath());
     if (!bytes) {
-        error(tr(texts::WriteErrorStart) + m_state.GameFile + tr(texts::ReadErrorEnd));
+        error(QString(texts::GameFileNotRead).arg(m_state.GameFile));
     } else if (const auto content = records::decodeGameset(*bytes)) {
         m_titleBytes = content->titleRecord.mid(6);
         for (const records::Item& item : content->items) {
@@ -192,7 +188,7 @@ bool GamesetFiles::WriteGameFile()
         return false;
     m_model.ShowSlots();
     if (!records::RecordCategory(m_programFolder, m_model.categoryBox, m_state.GameDir))
-        error(tr(records::CategoryIndexAccessErrorText));
+        error(texts::IndexAccessError);
     return true;
 }
 
@@ -201,24 +197,24 @@ void GamesetFiles::SaveGame()
     TruncateDirName();
     if (m_model.dirNameBox.isEmpty()) {
         m_model.dirNameYellow = true;
-        m_messages.information(tr(texts::NoDirName), tr(texts::NameNoticeTitle));
+        m_messages.information(texts::NoDirName, texts::DirNameNoticeTitle);
         return;
     }
     if (!checkDirName() || !checkCategory())
         return;
     if (isOpenedDir(m_model.dirNameBox)) {
-        if (ask(tr(texts::SaveStart) + m_state.GameDir + tr(texts::SaveEnd)))
+        if (ask(QString(texts::SaveQuestion).arg(m_state.GameDir)))
             WriteGameFile();
         return;
     }
-    if (!ask(tr(texts::DirNameChanged))) {
+    if (!ask(texts::DirNameChanged)) {
         putBackOpenedDir();
         return;
     }
     const QString box = m_model.dirNameBox;
     if (!m_files.exists(inProgramFolder(box + '/' + box + QStringLiteral(".twd"))))
         saveUnderNewName();
-    else if (ask(tr(texts::ReplaceExisting)))
+    else if (ask(texts::ReplaceExisting))
         saveOntoExisting();
     else
         putBackOpenedDir();
@@ -264,7 +260,7 @@ bool GamesetFiles::CopyMediaFiles()
     if (target.isEmpty()) {
         target = inProgramFolder(box);
         if (!m_files.createFolder(target)) {
-            error(tr(texts::CreateErrorStart) + box + tr(texts::CreateErrorEnd));
+            error(QString(texts::DirectoryNotCreated).arg(box));
             return false;
         }
     }
@@ -285,11 +281,10 @@ bool GamesetFiles::CopyMediaFiles()
             copied = false;
     }
     if (copied)
-        m_messages.information(from + tr(texts::CopiedMiddle) + box + tr(texts::CopiedEnd),
-                               tr(texts::NoticeTitle));
+        m_messages.information(QString(texts::MediaCopied).arg(from, box),
+                               texts::EditorNoticeTitle);
     else
-        error(tr(texts::CopyErrorStart) + from + tr(texts::CopyErrorMiddle) + box +
-              tr(texts::CopyErrorEnd));
+        error(QString(texts::MediaNotCopied).arg(from, box));
     return true;
 }
 
@@ -298,7 +293,7 @@ void GamesetFiles::NewGame()
     TruncateDirName();
     if (m_model.dirNameBox.isEmpty() || isOpenedDir(m_model.dirNameBox)) {
         m_model.dirNameYellow = true;
-        error(tr(texts::NeedNewName));
+        error(texts::NeedNewName);
         m_model.focusDirNameBox();
         return;
     }
@@ -309,7 +304,7 @@ void GamesetFiles::NewGame()
 
 void GamesetFiles::ConfirmNewGame()
 {
-    if (!ask(tr(texts::CreateStart) + m_model.dirNameBox + tr(texts::CreateEnd))) {
+    if (!ask(QString(texts::CreateQuestion).arg(m_model.dirNameBox))) {
         putBackOpenedDir();
         return;
     }
@@ -326,12 +321,12 @@ void GamesetFiles::CreateNewGame()
 {
     const QString box = m_model.dirNameBox;
     if (m_files.exists(inProgramFolder(box))) {
-        error(tr(texts::DirectoryExists));
+        error(texts::DirectoryExists);
         putBackOpenedDir();
         return;
     }
     if (!m_files.createFolder(inProgramFolder(box))) {
-        error(tr(texts::CreateErrorStart) + box + tr(texts::CreateErrorEnd));
+        error(QString(texts::DirectoryNotCreated).arg(box));
         return;
     }
     // Slots filled past the end belong to the old gameset too: a new one starts empty.
@@ -347,7 +342,7 @@ void GamesetFiles::CreateNewGame()
     if (!writeTitleOnly())
         return;
     m_model.saveEnabled = true;
-    m_messages.information(tr(texts::GameCreated), tr(texts::NoticeTitle));
+    m_messages.information(texts::GameCreated, texts::EditorNoticeTitle);
 }
 
 bool GamesetFiles::writeTitleOnly()
@@ -367,7 +362,7 @@ bool GamesetFiles::writeGameFileBytes(const QByteArray& bytes)
         existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner);
     if (!protectedFile && records::writeFileAtomically(path, bytes))
         return true;
-    error(tr(texts::WriteErrorStart) + m_state.GameFile + tr(texts::WriteErrorEnd));
+    error(QString(texts::GameFileNotWritten).arg(m_state.GameFile));
     return false;
 }
 
@@ -404,7 +399,7 @@ void GamesetFiles::dlbGameList_Change(const QString& path)
 {
     const QString cleaned = QDir::cleanPath(path);
     if (cleaned != m_programFolder && !cleaned.startsWith(m_programFolder + '/')) {
-        error(tr(texts::HigherLevel) + m_programFolder);
+        error(QString(texts::HigherLevel).arg(m_programFolder));
         m_gameListPath = m_programFolder;
         return;
     }
@@ -418,13 +413,13 @@ void GamesetFiles::flbGameList_Click(const QString& fileName)
     records::RecordReader file(bytes.value_or(QByteArray()));
     const QByteArray title = file.AtEndOfFile() ? QByteArray() : file.ReadRecord();
     if (title.left(6).toLower() != "title:") {
-        error(tr(texts::NotTwdFile));
+        error(texts::NotTwdFile);
         m_model.focusTypeBox(1);
         return;
     }
     const QString dir = m_gameListPath.mid(m_programFolder.size() + 1);
     if (!records::isPlainFileName(dir)) {
-        error(tr(texts::NotInGamesetDir));
+        error(texts::NotInGamesetDir);
         m_model.focusTypeBox(1);
         return;
     }
@@ -454,8 +449,8 @@ void GamesetFiles::TruncateDirName()
     if (m_model.dirNameBox.size() <= MaxDirNameLength)
         return;
     m_model.dirNameBox.truncate(MaxDirNameLength);
-    m_messages.information(tr(texts::NameTooLong) + m_model.dirNameBox.toUpper(),
-                           tr(texts::NameNoticeTitle));
+    m_messages.information(QString(texts::NameTooLong).arg(m_model.dirNameBox.toUpper()),
+                           texts::DirNameNoticeTitle);
 }
 
 // The gameset file's path, its directory and name found ignoring case; as given when absent.
@@ -481,7 +476,7 @@ bool GamesetFiles::checkDirName()
     if (records::isPlainFileName(m_model.dirNameBox))
         return true;
     m_model.dirNameYellow = true;
-    error(tr(texts::UnsafeDirName));
+    error(texts::UnsafeDirName);
     return false;
 }
 
@@ -491,7 +486,7 @@ bool GamesetFiles::checkCategory()
     const QString name = m_model.categoryBox;
     if (!trimmedSpaces(name).isEmpty() && !name.contains(u'.') && !name.contains(u'"'))
         return true;
-    error(tr(texts::UnsafeCategory));
+    error(texts::UnsafeCategory);
     return false;
 }
 
@@ -503,7 +498,7 @@ void GamesetFiles::setGameDir(const QString& dir)
 
 void GamesetFiles::error(const QString& text)
 {
-    m_messages.error(text, tr(texts::ErrorTitle));
+    m_messages.error(text, texts::ErrorTitle);
 }
 
 bool GamesetFiles::ask(const QString& text)

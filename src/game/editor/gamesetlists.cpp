@@ -12,6 +12,7 @@ namespace
 {
 
 constexpr int PathRole = Qt::UserRole;
+constexpr int IconPixels = 16;
 const QString UpEntry = QStringLiteral("[..]");
 
 } // namespace
@@ -19,6 +20,7 @@ const QString UpEntry = QStringLiteral("[..]");
 GameFolderList::GameFolderList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(IconPixels, IconPixels));
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit pathChosen(item->data(PathRole).toString()); });
 }

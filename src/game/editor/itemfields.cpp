@@ -3,7 +3,7 @@
 #include "game/board/cardpicture.h"
 #include "game/editor/itemtypes.h"
 #include "game/editor/mediacopy.h"
-#include "game/editor/mediatexts.h"
+#include "game/gametexts.h"
 #include "platform/messageboxes.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
@@ -11,10 +11,12 @@
 namespace editor
 {
 
+namespace texts = game::texts;
+
 ItemFields::ItemFields(platform::MessageBoxes& messages, platform::FileSystem& files,
                        QString programFolder, SoundPlayer playSound, FilePlayer playFile)
     : EditorModel(messages, std::move(playSound)),
-      mediaPattern(QString::fromLatin1(texts::PicturePattern)), m_files(files),
+      mediaPattern(texts::PicturePattern), m_files(files),
       m_programFolder(std::move(programFolder)), m_playFile(std::move(playFile))
 {
 }
@@ -32,14 +34,14 @@ QString ItemFields::gamesetFolder() const
 void ItemFields::cmdLoadPicture_Click()
 {
     focusElsewhere();
-    mediaPattern = QString::fromLatin1(texts::PicturePattern);
+    mediaPattern = texts::PicturePattern;
     OpenMediaBrowser();
 }
 
 void ItemFields::cmdLoadSound_Click()
 {
     focusElsewhere();
-    mediaPattern = QString::fromLatin1(texts::SoundPattern);
+    mediaPattern = texts::SoundPattern;
     OpenMediaBrowser();
 }
 
@@ -49,14 +51,14 @@ void ItemFields::OpenMediaBrowser()
         SelectedSlot = 1;
     mediaListsVisible = true;
     focusContentBox(SelectedSlot);
-    m_playSound(QString::fromLatin1(texts::OpenSound));
+    m_playSound(QStringLiteral("_click2.wav"));
 }
 
 void ItemFields::CloseMediaBrowser()
 {
     focusElsewhere();
     HideMediaLists();
-    m_playSound(QString::fromLatin1(texts::CloseSound));
+    m_playSound(QStringLiteral("_click1.wav"));
 }
 
 void ItemFields::File1_Click(const QString& folder, const QString& name)
@@ -85,10 +87,10 @@ void ItemFields::File1_DblClick(const QString& folder, const QString& name)
 {
     focusElsewhere();
     if (SelectedSlot == 0)
-        return error(QString::fromLatin1(texts::NoSlotSelected));
+        return error(texts::NoSlotSelected);
     if (dirNameBox.compare(OpenedDirName, Qt::CaseInsensitive) != 0) {
         dirNameYellow = true;
-        return error(QString::fromLatin1(texts::DirectoryNameChanged));
+        return error(texts::MediaDirNameChanged);
     }
     PlaceMediaFile(folder, name);
 }
@@ -99,21 +101,19 @@ void ItemFields::PlaceMediaFile(const QString& folder, const QString& name)
     const int item = itemOfSlot(slot);
     const QString source = folder + u'/' + name;
     if (!isReadableFile(source))
-        return error(QString::fromLatin1(texts::CannotReadBefore) + source +
-                     QString::fromLatin1(texts::CannotReadAfter));
-    if (isDuplicate(name, item) && !m_messages.askYesNo(QString::fromLatin1(texts::AlreadyExists)))
+        return error(QString(texts::MediaUnreadable).arg(source));
+    if (isDuplicate(name, item) && !m_messages.askYesNo(texts::MediaAlreadyExists))
         return;
 
     contentBox[slot] = name;
     typeBox[slot] = mediaTypeLetter(name);
     const MediaCopyResult copied = copyMediaFile(m_files, folder, name, gamesetFolder());
     if (copied != MediaCopyResult::Copied && copied != MediaCopyResult::AlreadyThere)
-        return error(QString::fromLatin1(texts::CopyFailed) + source +
-                     QString::fromLatin1(texts::CopyFailedTo) + dirNameBox);
+        return error(QString(texts::MediaCopyFailed).arg(source, dirNameBox));
     store(ItemContents[item], contentBox[slot]);
     store(ItemTypes[item], typeBox[slot]);
     if (typeBox[slot] == u"P")
-        m_playSound(QString::fromLatin1(texts::SwipeSound));
+        m_playSound(QStringLiteral("_swipe1.wav"));
     focusContentBox(slot);
 }
 
@@ -189,7 +189,7 @@ bool ItemFields::testType(int k)
 {
     if (isItemType(typeBox[k]))
         return true;
-    error(QString::fromLatin1(texts::WrongType));
+    error(texts::WrongType);
     typeBox[k] = QStringLiteral("T");
     return false;
 }
@@ -217,7 +217,7 @@ void ItemFields::txtContent1_Change(int k)
 
 void ItemFields::contentQuoteRefused()
 {
-    error(QString::fromLatin1(texts::QuotesNotAllowed));
+    error(texts::QuotesNotAllowed);
 }
 
 // The sample card
@@ -273,7 +273,7 @@ void ItemFields::txtCategory_Click()
 
 void ItemFields::categoryCharacterRefused()
 {
-    error(QString::fromLatin1(texts::CategoryRefused));
+    error(texts::CategoryCharacterRefused);
 }
 
 void ItemFields::otherBoxLostFocus(FocusBox box)
@@ -292,13 +292,13 @@ void ItemFields::txtCategory_LostFocus()
 {
     if (!categoryBox.trimmed().isEmpty())
         return;
-    error(QString::fromLatin1(texts::CategoryNeedsName));
+    error(texts::CategoryNeedsName);
     categoryBox = OpenedCategory;
 }
 
 void ItemFields::error(const QString& text)
 {
-    m_messages.error(text, QString::fromLatin1(texts::ErrorTitle));
+    m_messages.error(text, texts::ErrorTitle);
 }
 
 } // namespace editor

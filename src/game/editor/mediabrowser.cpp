@@ -3,7 +3,7 @@
 #include "game/editor/directorybox.h"
 #include "game/editor/drivebox.h"
 #include "game/editor/filebox.h"
-#include "game/editor/mediatexts.h"
+#include "game/gametexts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "widgets/captionfit.h"
@@ -18,7 +18,7 @@ namespace editor
 MediaBrowser::MediaBrowser(platform::Services& services, QWidget* parent)
     : QObject(parent), Drive1(new DriveBox(services.drives, parent)),
       Dir1(new DirectoryBox(parent)), File1(new FileBox(services.files, parent)),
-      cmdCancel(new QPushButton(QString::fromLatin1(texts::CloseBrowser), parent))
+      cmdCancel(new QPushButton(game::texts::CloseMediaCaption, parent))
 {
     widgets::placeByTwips(Drive1, 3960, 5160, 1695, 315);
     widgets::placeByTwips(Dir1, 3960, 5460, 1695, 1665);
@@ -38,7 +38,7 @@ MediaBrowser::MediaBrowser(platform::Services& services, QWidget* parent)
     connect(File1, &FileBox::fileChosen, this,
             [this](const QString& name) { emit fileChosen(folder(), name); });
 
-    File1->setPattern(QString::fromLatin1(texts::PicturePattern));
+    File1->setPattern(game::texts::PicturePattern);
     if (!Dir1->setPath(QDir::currentPath()))
         Dir1->setPath(QDir::rootPath());
     HideMediaLists();

@@ -2,8 +2,8 @@
 
 #include "game/board/cardpicture.h"
 #include "game/board/imagecontrol.h"
-#include "game/editor/mediatexts.h"
 #include "game/editor/samplecard.h"
+#include "game/gametexts.h"
 #include "platform/textfit.h"
 #include "platform/twips.h"
 
@@ -32,7 +32,10 @@ QFont fitted(QWidget* control, qreal points, const QString& text)
 class WrappingButton : public QPushButton
 {
 public:
-    using QPushButton::QPushButton;
+    WrappingButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+    {
+        setProperty("wordWrap", true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -51,8 +54,8 @@ protected:
 
 SampleArea::SampleArea(platform::MessageBoxes& messages, QWidget* parent)
     : SampleCard(new editor::SampleCard(messages, parent)), SamplePic(new ImageControl(parent)),
-      cmdPlaySound(new WrappingButton(QString::fromLatin1(texts::PlaySound), parent)),
-      SampleNotFound(new QLabel(QString::fromLatin1(texts::ObjectNotFound), parent))
+      cmdPlaySound(new WrappingButton(game::texts::PlaySoundCaption, parent)),
+      SampleNotFound(new QLabel(game::texts::ObjectNotFound, parent))
 {
     const QRect place = platform::fromTwips(Place);
     SampleCard->setGeometry(place);

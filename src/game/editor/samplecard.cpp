@@ -1,7 +1,7 @@
 #include "game/editor/samplecard.h"
 
 #include "game/editor/itemtypes.h"
-#include "game/editor/mediatexts.h"
+#include "game/gametexts.h"
 #include "platform/messageboxes.h"
 #include "platform/twips.h"
 
@@ -30,12 +30,12 @@ SampleCard::SampleCard(platform::MessageBoxes& messages, QWidget* parent)
 {
     setAcceptRichText(false);
     setFont(platform::screenFont(9.75, true));
-    setToolTip(QString::fromLatin1(texts::SampleCardTip));
+    setToolTip(game::texts::SampleCardTip);
     setStyleSheet(QStringLiteral("QTextEdit { background: #C0C0C0; color: black; }"));
     QTextOption centred(Qt::AlignHCenter);
     centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDefaultTextOption(centred);
-    setPlainText(QString::fromLatin1(texts::SampleCardText));
+    setPlainText(game::texts::SampleCardText);
 }
 
 QString SampleCard::text() const
@@ -105,8 +105,7 @@ void SampleCard::insertFromMimeData(const QMimeData* source)
 
 void SampleCard::refuseQuote()
 {
-    m_messages.error(QString::fromLatin1(texts::QuotesNotAllowed),
-                     QString::fromLatin1(texts::ErrorTitle));
+    m_messages.error(game::texts::QuotesNotAllowed, game::texts::ErrorTitle);
 }
 
 } // namespace editor

@@ -1,7 +1,7 @@
 // The editor's slot grid without a screen: what the slots show, selection, the four paging
 // steps with their focus moves and sounds, INS and DEL, and the 30000-item limit.
 #include "game/editor/editormodel.h"
-#include "game/editor/editortexts.h"
+#include "game/gametexts.h"
 #include "support/scriptedmessageboxes.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +162,20 @@ TEST(EditorGrid, ABoxLeftForAButtonHasWrittenItsValueAtTheOldWindow)
     EXPECT_EQ(g.model.SelectedSlot, 2);
 }
 
+TEST(EditorGrid, ASlotPastTheEndGivenAValueJoinsTheGamesetWithItsPartner)
+{
+    Grid g;
+    g.fill(4);
+    g.select(7);
+    g.model.focusContentBox(6);
+    EXPECT_EQ(g.model.ItemCount, 4) << "an empty slot left alone stays outside";
+    g.model.contentBox[7] = QStringLiteral("owl");
+    g.select(7);
+    g.model.focusElsewhere();
+    EXPECT_EQ(g.model.ItemCount, 8);
+    EXPECT_EQ(g.model.numOfPairsText(), "4");
+}
+
 TEST(EditorGrid, TextsLeftUnchangedKeepTheirBytes)
 {
     Grid g;
@@ -263,7 +277,7 @@ TEST(EditorGrid, NothingReachesPastItem30000)
     EXPECT_TRUE(g.sounds.isEmpty());
     ASSERT_EQ(g.messages.shown().size(), 2);
     EXPECT_EQ(g.messages.texts(),
-              (QStringList{editor::texts::NoRoomToInsert, editor::texts::NoRowsPastLimit}));
+              (QStringList{game::texts::NoRoomToInsert, game::texts::NoRowsPastLimit}));
     for (const platform::MessageRequest& box : g.messages.shown()) {
         EXPECT_EQ(box.icon, platform::MessageIcon::Information);
         EXPECT_EQ(box.title, "Twindle Zodovovavor");

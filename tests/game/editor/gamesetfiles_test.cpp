@@ -2,10 +2,10 @@
 // new directory name with its media), creating and loading gamesets, the category index, every
 // question and message, and the names and files that are refused.
 #include "game/editor/editormodel.h"
-#include "game/editor/editortexts.h"
 #include "game/editor/gamesetfiles.h"
 #include "game/gamestate.h"
-#include "records/recordfile.h"
+#include "game/gametexts.h"
+#include "records.h"
 #include "support/testservices.h"
 
 #include <QDir>
@@ -21,27 +21,13 @@ using platform::MessageButton;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
+using editortest::fileOf;
+using editortest::recordsOf;
+
 namespace
 {
 
 const QString ErrorTitle = QStringLiteral("Twindle Zodovovavor Error!");
-
-QList<QByteArray> recordsOf(const QByteArray& bytes)
-{
-    QList<QByteArray> records;
-    records::RecordReader reader(bytes);
-    while (!reader.AtEndOfFile())
-        records.append(reader.ReadRecord());
-    return records;
-}
-
-QByteArray fileOf(const QList<QByteArray>& records)
-{
-    records::RecordWriter writer;
-    for (const QByteArray& record : records)
-        writer.WriteRecord(record);
-    return writer.bytes();
-}
 
 class Files : public testing::Test
 {
@@ -423,7 +409,7 @@ TEST_F(Files, UnsafeDirectoryNamesAreRefusedBeforeAnythingHappens)
             answer({MessageButton::Ok});
             save ? files.SaveGame() : files.NewGame();
             ASSERT_EQ(t.messages.shown().size(), 1) << name;
-            expectMessage(0, editor::texts::UnsafeDirName, MessageIcon::Error, ErrorTitle);
+            expectMessage(0, game::texts::UnsafeDirName, MessageIcon::Error, ErrorTitle);
             EXPECT_TRUE(model.dirNameYellow);
         }
     }
@@ -445,7 +431,7 @@ TEST_F(Files, CategoriesThatTheFilesCannotHoldAreRefusedAtSave)
             answer({MessageButton::Ok});
             files.SaveGame();
             ASSERT_EQ(t.messages.shown().size(), 1) << category;
-            expectMessage(0, editor::texts::UnsafeCategory, MessageIcon::Error, ErrorTitle);
+            expectMessage(0, game::texts::UnsafeCategory, MessageIcon::Error, ErrorTitle);
         }
     }
     EXPECT_EQ(t.readFile(QStringLiteral("animals/animals.twd")), before);
@@ -543,7 +529,7 @@ TEST_F(Files, ASaveAnsweredYesThatFailsKeepsTheUserInTheEditor)
     model.categoryBox = QStringLiteral("Beasts.of.prey");
     answer({MessageButton::Yes, MessageButton::Ok});
     EXPECT_FALSE(files.ExitEditor());
-    expectMessage(1, editor::texts::UnsafeCategory, MessageIcon::Error, ErrorTitle);
+    expectMessage(1, game::texts::UnsafeCategory, MessageIcon::Error, ErrorTitle);
 }
 
 TEST_F(Files, TheGamesetListOpensAtTheProgramFolderAndStaysInsideIt)
@@ -611,8 +597,8 @@ TEST_F(Files, AFileWithoutATitleOrOutsideAGamesetDirectoryIsNotOpened)
     t.writeFile(QStringLiteral("plain/plain.twd"), fileOf({"T owl", "T hoot"}));
     t.writeFile(QStringLiteral("top.twd"), fileOf({"title:Top", "T a", "T b"}));
     const std::vector<std::pair<QString, QString>> clicks{
-        {QStringLiteral("plain"), editor::texts::NotTwdFile},
-        {QString(), editor::texts::NotInGamesetDir},
+        {QStringLiteral("plain"), game::texts::NotTwdFile},
+        {QString(), game::texts::NotInGamesetDir},
     };
     for (const auto& [dir, message] : clicks) {
         openAnimals();

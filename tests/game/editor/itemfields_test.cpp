@@ -5,7 +5,7 @@
 #include "game/editor/gamesetfiles.h"
 #include "game/gamestate.h"
 
-#include "game/editor/mediatexts.h"
+#include "game/gametexts.h"
 #include "support/testservices.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 #include "game/editor/drivebox.h"
 #include "game/editor/filebox.h"
 #include "game/editor/mediabrowser.h"
-#include "game/editor/mediatexts.h"
+#include "game/gametexts.h"
 
 #include "support/testservices.h"
 
@@ -40,8 +40,8 @@ TEST_F(MediaLists, TheFileListShowsTheFilesOfItsPatternsIgnoringCase)
         const char* pattern;
         QStringList names;
     } cases[] = {
-        {texts::PicturePattern, {"Bird.bmp", "cat.jpg", "DOG.GIF"}},
-        {texts::SoundPattern, {"bark.wav", "MEOW.WAV"}},
+        {game::texts::PicturePattern, {"Bird.bmp", "cat.jpg", "DOG.GIF"}},
+        {game::texts::SoundPattern, {"bark.wav", "MEOW.WAV"}},
         {"*.txt", {"notes.txt"}},
     };
     for (const auto& c : cases) {
@@ -53,7 +53,7 @@ TEST_F(MediaLists, TheFileListShowsTheFilesOfItsPatternsIgnoringCase)
 TEST_F(MediaLists, AClickPreviewsAndADoubleClickOrEnterChooses)
 {
     FileBox files(services.files);
-    files.setPattern(QString::fromLatin1(texts::PicturePattern));
+    files.setPattern(QString::fromLatin1(game::texts::PicturePattern));
     files.setPath(services.path("media"));
     files.resize(150, 150);
     files.show();
@@ -129,7 +129,7 @@ TEST_F(MediaLists, TheBrowserFollowsItsListsAndIgnoresADriveThatIsNotReady)
     browser.Dir1->setPath(services.path("media"));
     EXPECT_EQ(browser.folder(), services.path("media"));
     EXPECT_EQ(browser.File1->fileNames(), QStringList({"Bird.bmp", "cat.jpg", "DOG.GIF"}));
-    browser.setPattern(QString::fromLatin1(texts::SoundPattern));
+    browser.setPattern(QString::fromLatin1(game::texts::SoundPattern));
     EXPECT_EQ(browser.File1->fileNames(), QStringList({"bark.wav", "MEOW.WAV"}));
 
     services.drives.setDrives({"/", services.path("media/pictures"), "/no/such/drive"});

@@ -2,7 +2,7 @@
 
 #include "game/board/cardpicture.h"
 #include "game/board/imagecontrol.h"
-#include "game/editor/mediatexts.h"
+#include "game/gametexts.h"
 #include "game/editor/samplecard.h"
 #include "platform/textfit.h"
 #include "support/testservices.h"
