@@ -23,6 +23,13 @@ bool isMoveWithinWindow(const QFocusEvent* event)
            event->reason() != Qt::PopupFocusReason;
 }
 
+// Shift, Ctrl, Alt and the like only change other keys; letting one go is no typing.
+bool isModifier(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_AltGr || key == Qt::Key_Meta;
+}
+
 } // namespace
 
 SampleCard::SampleCard(platform::MessageBoxes& messages, QWidget* parent)
@@ -52,7 +59,8 @@ void SampleCard::setTextKeepingCaret(const QString& text)
 
 void SampleCard::keyPressEvent(QKeyEvent* event)
 {
-    m_keysDown.insert(event->key());
+    if (!isModifier(event->key()))
+        m_keysDown.insert(event->key());
     const QString typed = event->text();
     if (typed.contains(Quote)) {
         refuseQuote();

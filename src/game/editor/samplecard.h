@@ -28,8 +28,8 @@ public:
 signals:
     // A character key (Enter and Backspace included), refused or not; a paste counts as one.
     void keyPressed();
-    // A key let go that was pressed on the card (not one that pressed a shortcut, such as
-    // Alt+S); after a paste as well.
+    // A key let go that was pressed on the card, other than Shift, Ctrl or Alt: an access key
+    // such as Alt+S types nothing. After a paste as well.
     void keyReleased();
     void gotFocus();
     void lostFocus();
