@@ -67,7 +67,8 @@ class BenchEditor
 public:
     BenchEditor()
         : m_services(m_qt.services()),
-          m_sound(m_services.clock), m_context{m_services, m_sound, m_state, m_screens}
+          m_sound(m_services.clock, m_services.files), m_context{m_services, m_sound, m_state,
+                                                                 m_screens}
     {
         m_services.programFolder = m_folder.path();
         QDir(m_folder.path()).mkpath(QStringLiteral("bench"));

@@ -1,5 +1,6 @@
 #include "game/board/cardpicture.h"
 
+#include "game/gametexts.h"
 #include "platform/twips.h"
 
 #include <QFileInfo>
@@ -36,6 +37,6 @@ QPixmap missingPictureFace(QSize size)
     painter.drawRoundedRect(QRectF(face.rect()).adjusted(4, 4, -4, -4), 6, 6);
     painter.setPen(QColor(110, 100, 90));
     painter.setFont(platform::screenFont(8.25, true));
-    painter.drawText(face.rect(), Qt::AlignCenter, QStringLiteral("picture\nnot available"));
+    painter.drawText(face.rect(), Qt::AlignCenter, game::texts::PictureNotAvailable);
     return face;
 }

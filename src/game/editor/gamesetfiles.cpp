@@ -187,7 +187,8 @@ bool GamesetFiles::WriteGameFile()
     if (!writeGameFileBytes(file.bytes()))
         return false;
     m_model.ShowSlots();
-    if (!records::RecordCategory(m_programFolder, m_model.categoryBox, m_state.GameDir))
+    if (!records::RecordCategory(m_files.pathIn(m_programFolder, records::CategoryIndexName),
+                                 m_model.categoryBox, m_state.GameDir))
         error(texts::IndexAccessError);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "game/editor/itemtypes.h"
 #include "game/editor/mediacopy.h"
 #include "game/gametexts.h"
+#include "platform/filesystem.h"
 #include "platform/messageboxes.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
@@ -25,8 +26,15 @@ QString ItemFields::gamesetFolder() const
 {
     if (!records::isPlainFileName(dirNameBox))
         return {};
-    const QString found = records::resolveInFolder(m_programFolder, dirNameBox);
-    return found.isEmpty() ? m_programFolder + u'/' + dirNameBox : found;
+    return m_files.pathIn(m_programFolder, dirNameBox);
+}
+
+QString ItemFields::gamesetFile(const QString& name) const
+{
+    const QString folder = gamesetFolder();
+    if (folder.isEmpty() || !records::isPlainFileName(name))
+        return {};
+    return m_files.resolvedIn(folder, name);
 }
 
 // The media browser
@@ -137,9 +145,7 @@ void ItemFields::ShowSample(int k)
         sampleCardText = contentBox[k];
         sample = Sample::Card;
     } else if (type == u"P") {
-        const QString folder = gamesetFolder();
-        const QString path = folder.isEmpty() ? QString()
-                                              : records::resolveInFolder(folder, contentBox[k]);
+        const QString path = gamesetFile(contentBox[k]);
         if (isReadableFile(path))
             showPicture(path);
         else
@@ -256,9 +262,7 @@ void ItemFields::cmdPlaySound_Click()
     focusElsewhere();
     if (SelectedSlot == 0)
         return;
-    const QString folder = gamesetFolder();
-    const QString path =
-        folder.isEmpty() ? QString() : records::resolveInFolder(folder, contentBox[SelectedSlot]);
+    const QString path = gamesetFile(contentBox[SelectedSlot]);
     if (isReadableFile(path))
         m_playFile(path);
 }

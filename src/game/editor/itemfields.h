@@ -62,8 +62,11 @@ public:
     void categoryCharacterRefused();
     void otherBoxLostFocus(FocusBox box) override;
 
-    // The gameset folder: the directory named by the directory name box.
+    // The gameset folder: the directory named by the directory name box; empty for a name
+    // that is not one plain file name.
     QString gamesetFolder() const;
+    // The file `name` of the gameset folder, found ignoring case; empty when there is none.
+    QString gamesetFile(const QString& name) const;
 
 private:
     void normaliseType(int k);

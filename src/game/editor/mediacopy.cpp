@@ -35,7 +35,7 @@ MediaCopyResult copyMediaFile(platform::FileSystem& files, const QString& source
     const QString folder = files.resolvedPath(gamesetFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return MediaCopyResult::Failed;
-    const QString existing = records::resolveInFolder(folder, name);
+    const QString existing = files.resolvedIn(folder, name);
     if (!existing.isEmpty() && isSameFile(source, existing))
         return MediaCopyResult::AlreadyThere;
     return files.copyFile(source, folder + u'/' + name) ? MediaCopyResult::Copied
