@@ -1,6 +1,5 @@
 #include "game/board/gameform.h"
 
-#include "game/board/cardpicture.h"
 #include "game/board/imagecontrol.h"
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
@@ -8,6 +7,7 @@
 #include "platform/timer.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
+#include "widgets/cardpicture.h"
 #include "widgets/fitlabel.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
@@ -510,10 +510,11 @@ void GameForm::showTextFace(int index)
 QPixmap GameForm::pictureFace(int index)
 {
     const QPixmap picture =
-        cardPicture(gamesetPath(m_rules.deck().card(index).content), CardPixels);
+        widgets::cardPicture(gamesetPath(m_rules.deck().card(index).content), CardPixels);
     if (picture.isNull()) {
         if (m_missingPicture.isNull())
-            m_missingPicture = missingPictureFace(CardPixels);
+            m_missingPicture =
+                widgets::missingPictureFace(CardPixels, game::texts::PictureNotAvailable);
         return m_missingPicture;
     }
     return picture;

@@ -50,8 +50,8 @@ void DirectoryBox::list()
     }
     QListWidgetItem* current = item(count() - 1);
     const QString base = parts.isEmpty() ? QString() : m_path;
-    const QFileInfoList children = QDir(m_path).entryInfoList(
-        QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList children = QDir(m_path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                              QDir::Name | QDir::IgnoreCase);
     const int depth = count();
     for (const QFileInfo& child : children)
         addFolder(child.fileName(), base + u'/' + child.fileName(), depth, false);

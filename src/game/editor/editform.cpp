@@ -1,7 +1,6 @@
 #include "game/editor/editform.h"
 
 #include "artwork/artwork.h"
-#include "game/board/imagecontrol.h"
 #include "game/editor/directorybox.h"
 #include "game/editor/drivebox.h"
 #include "game/editor/filebox.h"

@@ -27,7 +27,6 @@ class SampleArea;
 class SampleCard;
 class TextBox;
 } // namespace editor
-class ImageControl;
 
 namespace widgets
 {
@@ -141,7 +140,7 @@ private:
     editor::DirectoryBox* Dir1 = nullptr;
     editor::FileBox* File1 = nullptr;
     editor::SampleCard* SampleCard = nullptr;
-    ImageControl* SamplePic = nullptr;
+    QLabel* SamplePic = nullptr;
     QPushButton* cmdPlaySound = nullptr;
     QLabel* SampleNotFound = nullptr;
     widgets::FitLabel* Label8 = nullptr;

@@ -1,6 +1,5 @@
 #include "game/editor/itemfields.h"
 
-#include "game/board/cardpicture.h"
 #include "game/editor/itemtypes.h"
 #include "game/editor/mediacopy.h"
 #include "game/gametexts.h"
@@ -8,6 +7,7 @@
 #include "platform/messageboxes.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
+#include "widgets/cardpicture.h"
 
 namespace editor
 {
@@ -16,9 +16,8 @@ namespace texts = game::texts;
 
 ItemFields::ItemFields(platform::MessageBoxes& messages, platform::FileSystem& files,
                        QString programFolder, SoundPlayer playSound, FilePlayer playFile)
-    : EditorModel(messages, std::move(playSound)),
-      mediaPattern(texts::PicturePattern), m_files(files),
-      m_programFolder(std::move(programFolder)), m_playFile(std::move(playFile))
+    : EditorModel(messages, std::move(playSound)), mediaPattern(texts::PicturePattern),
+      m_files(files), m_programFolder(std::move(programFolder)), m_playFile(std::move(playFile))
 {
 }
 
@@ -158,7 +157,7 @@ void ItemFields::ShowSample(int k)
 void ItemFields::showPicture(const QString& path)
 {
     HideSample();
-    SamplePicture = pictureFile(path);
+    SamplePicture = widgets::pictureFile(path);
     samplePicturePath = path;
     sample = Sample::Picture;
 }

@@ -20,8 +20,8 @@ class ItemFields : public EditorModel
 public:
     using FilePlayer = std::function<void(const QString& path)>;
 
-    ItemFields(platform::MessageBoxes& messages, platform::FileSystem& files,
-               QString programFolder, SoundPlayer playSound, FilePlayer playFile);
+    ItemFields(platform::MessageBoxes& messages, platform::FileSystem& files, QString programFolder,
+               SoundPlayer playSound, FilePlayer playFile);
 
     // The sample area: the picture last loaded (null for a file that is no picture) and the
     // file it came from.

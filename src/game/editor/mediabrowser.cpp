@@ -26,8 +26,8 @@ MediaBrowser::MediaBrowser(platform::Services& services, QWidget* parent)
     widgets::placeByTwips(cmdCancel, 2160, 6120, 1695, 375);
     cmdCancel->setFont(platform::screenFont(9.75, true));
     widgets::fitCaption(cmdCancel);
-    for (QWidget* list : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1),
-                          static_cast<QWidget*>(File1)})
+    for (QWidget* list :
+         {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1)})
         list->setFont(platform::screenFont(8.25));
 
     connect(Drive1, &DriveBox::driveChosen, this, &MediaBrowser::driveChosen);

@@ -11,10 +11,10 @@ namespace editor
 {
 
 enum class MediaCopyResult {
-    Copied,      // the gameset folder holds a complete copy under the same name
+    Copied,       // the gameset folder holds a complete copy under the same name
     AlreadyThere, // the file is the gameset folder's own: nothing to copy
-    Unreadable,  // no readable regular file: nothing was touched
-    Failed,      // the copy failed; a file of that name in the gameset folder is as it was
+    Unreadable,   // no readable regular file: nothing was touched
+    Failed,       // the copy failed; a file of that name in the gameset folder is as it was
 };
 
 // Whether `path` names a regular file (a link to one counts) that this user may read. Nothing

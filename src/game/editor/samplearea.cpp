@@ -1,11 +1,10 @@
 #include "game/editor/samplearea.h"
 
-#include "game/board/cardpicture.h"
-#include "game/board/imagecontrol.h"
 #include "game/editor/samplecard.h"
 #include "game/gametexts.h"
 #include "platform/textfit.h"
 #include "platform/twips.h"
+#include "widgets/cardpicture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,7 +52,7 @@ protected:
 } // namespace
 
 SampleArea::SampleArea(platform::MessageBoxes& messages, QWidget* parent)
-    : SampleCard(new editor::SampleCard(messages, parent)), SamplePic(new ImageControl(parent)),
+    : SampleCard(new editor::SampleCard(messages, parent)), SamplePic(new QLabel(parent)),
       cmdPlaySound(new WrappingButton(game::texts::PlaySoundCaption, parent)),
       SampleNotFound(new QLabel(game::texts::ObjectNotFound, parent))
 {
@@ -61,7 +60,6 @@ SampleArea::SampleArea(platform::MessageBoxes& messages, QWidget* parent)
     SampleCard->setGeometry(place);
     SampleCard->setTabChangesFocus(true);
     SamplePic->setGeometry(place);
-    SamplePic->setCursor(Qt::ArrowCursor);
     cmdPlaySound->setGeometry(place);
     cmdPlaySound->setFont(fitted(cmdPlaySound, 18, cmdPlaySound->text()));
     SampleNotFound->setGeometry(place);
@@ -93,8 +91,10 @@ void SampleArea::showCard(const QString& text)
 void SampleArea::showPicture(const QImage& picture)
 {
     HideSample();
-    const QPixmap face = cardPicture(picture, SamplePic->size());
-    SamplePic->setPicture(face.isNull() ? missingPictureFace(SamplePic->size()) : face);
+    const QPixmap face = widgets::cardPicture(picture, SamplePic->size());
+    SamplePic->setPixmap(face.isNull() ? widgets::missingPictureFace(
+                                             SamplePic->size(), game::texts::PictureNotAvailable)
+                                       : face);
     SamplePic->show();
 }
 

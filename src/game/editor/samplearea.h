@@ -4,7 +4,6 @@
 #include <QPixmap>
 #include <QRect>
 
-class ImageControl;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -37,7 +36,7 @@ public:
     void showSoundButton();
 
     editor::SampleCard* SampleCard;
-    ImageControl* SamplePic;
+    QLabel* SamplePic;
     QPushButton* cmdPlaySound;
     QLabel* SampleNotFound;
 };

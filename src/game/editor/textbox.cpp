@@ -35,9 +35,7 @@ private:
     TextBox* m_box;
 };
 
-TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
-{
-}
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
 
 void TextBox::setRefusedCharacters(const QString& characters, std::function<void()> refused)
 {

@@ -1,9 +1,8 @@
 // The editor's screen with its pictures, sounds, item fields and sample area: what a user does
 // with the mouse and the keyboard, from a click to the files, the boxes and the sounds.
-#include "game/board/imagecontrol.h"
+#include "game/editor/directorybox.h"
 #include "game/editor/editform.h"
 #include "game/editor/filebox.h"
-#include "game/editor/directorybox.h"
 #include "records.h"
 #include "support/testgamecontext.h"
 #include "support/wavefiles.h"
@@ -56,7 +55,10 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    QLineEdit* typeBox(int k) const { return control<QLineEdit>(QStringLiteral("txtType1_%1").arg(k)); }
+    QLineEdit* typeBox(int k) const
+    {
+        return control<QLineEdit>(QStringLiteral("txtType1_%1").arg(k));
+    }
     QLineEdit* contentBox(int k) const
     {
         return control<QLineEdit>(QStringLiteral("txtContent1_%1").arg(k));
@@ -101,7 +103,7 @@ TEST_F(MediaScreen, APictureAndASoundFromAnotherFolderArePreviewedAndPutIntoSlot
 
     clickFile("cow.jpg");
     EXPECT_EQ(sample(), std::vector<bool>({false, true, false, false}));
-    EXPECT_FALSE(control<ImageControl>("SamplePic")->picture().isNull());
+    EXPECT_FALSE(control<QLabel>("SamplePic")->pixmap().isNull());
     EXPECT_EQ(control<QLabel>("labNumOfPairs")->text(), "5") << "slot 9 joined the gameset";
 
     clickFile("cow.jpg", true);

@@ -1,10 +1,8 @@
 // The editor's item fields without a screen: the media browser's preview and placing of
 // pictures and sounds, the type letter, the sample card and the two name boxes.
-#include "game/editor/itemfields.h"
-
 #include "game/editor/gamesetfiles.h"
+#include "game/editor/itemfields.h"
 #include "game/gamestate.h"
-
 #include "game/gametexts.h"
 #include "support/testservices.h"
 
@@ -30,7 +28,8 @@ protected:
         QImage picture(800, 600, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
         ASSERT_TRUE(picture.save(outside.filePath("dog.jpg")));
-        ASSERT_TRUE(picture.save(outside.filePath("DOG.GIF"), "BMP")); // decodes whatever its ending
+        ASSERT_TRUE(
+            picture.save(outside.filePath("DOG.GIF"), "BMP")); // decodes whatever its ending
         writeOutside("bark.wav", "RIFF bark");
         writeOutside("broken.jpg", "no picture in here");
         f.OpenedDirName = f.dirNameBox = "animals";
@@ -136,7 +135,8 @@ TEST_F(Fields, ADoubleClickCopiesTheFileAndPutsItIntoTheSlot)
     items({{"T", "Dog"}, {"T", "Cat"}});
     select(2);
     f.File1_DblClick(outside.path(), "dog.jpg");
-    EXPECT_EQ(services.readFile("animals/dog.jpg").size(), QFileInfo(outside.filePath("dog.jpg")).size());
+    EXPECT_EQ(services.readFile("animals/dog.jpg").size(),
+              QFileInfo(outside.filePath("dog.jpg")).size());
     EXPECT_EQ(f.typeBox[2], "P");
     EXPECT_EQ(f.contentBox[2], "dog.jpg");
     EXPECT_EQ(f.ItemTypes[2], "P");
@@ -261,8 +261,8 @@ TEST_F(Fields, AnUnreadableSourceIsRefusedAndNothingChanges)
     for (const char* name : {"pipe.wav", "missing.wav"}) {
         services.messages.expect(MessageButton::Ok);
         f.File1_DblClick(outside.path(), name);
-        EXPECT_EQ(services.messages.last().text, "The file " + outside.filePath(name) +
-                                                     " cannot be read.  Nothing was copied.");
+        EXPECT_EQ(services.messages.last().text,
+                  "The file " + outside.filePath(name) + " cannot be read.  Nothing was copied.");
         EXPECT_EQ(f.contentBox[2], "Cat");
         EXPECT_EQ(f.ItemContents[2], "Cat");
     }

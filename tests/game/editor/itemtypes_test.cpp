@@ -13,7 +13,7 @@ TEST(ItemTypes, NormalisedIsTheFirstLetterUpperCasedWithoutSpaces)
         const char* typed;
         const char* type;
         bool valid;
-    } cases[] = {{" p ", "P", true}, {"sound", "S", true}, {"t", "T", true}, {"x", "X", false},
+    } cases[] = {{" p ", "P", true}, {"sound", "S", true}, {"t", "T", true},  {"x", "X", false},
                  {"", "", false},    {"  ", "", false},    {"Pt", "P", true}, {"7", "7", false}};
     for (const auto& c : cases) {
         const QString type = normalisedType(QString::fromUtf8(c.typed));
@@ -30,11 +30,11 @@ TEST(ItemTypes, MediaFilesAreSoundsOrPicturesByTheirEnding)
         const char* letter;
         PreviewKind preview;
     } cases[] = {
-        {"bark.wav", "S", PreviewKind::Sound},   {"BARK.WAV", "S", PreviewKind::Sound},
-        {"bark.Wav", "S", PreviewKind::Sound},   {"dog.gif", "P", PreviewKind::Picture},
-        {"DOG.GIF", "P", PreviewKind::Picture},  {"dog.jpg", "P", PreviewKind::Picture},
-        {"dog.BMP", "P", PreviewKind::Picture},  {"dog.jpeg", "P", PreviewKind::None},
-        {"notes.txt", "P", PreviewKind::None},   {"wav", "S", PreviewKind::Sound},
+        {"bark.wav", "S", PreviewKind::Sound},  {"BARK.WAV", "S", PreviewKind::Sound},
+        {"bark.Wav", "S", PreviewKind::Sound},  {"dog.gif", "P", PreviewKind::Picture},
+        {"DOG.GIF", "P", PreviewKind::Picture}, {"dog.jpg", "P", PreviewKind::Picture},
+        {"dog.BMP", "P", PreviewKind::Picture}, {"dog.jpeg", "P", PreviewKind::None},
+        {"notes.txt", "P", PreviewKind::None},  {"wav", "S", PreviewKind::Sound},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromUtf8(c.name);

@@ -1,5 +1,4 @@
 #include "game/editor/mediacopy.h"
-
 #include "support/testservices.h"
 
 #include <QFile>

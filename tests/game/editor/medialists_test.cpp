@@ -3,7 +3,6 @@
 #include "game/editor/filebox.h"
 #include "game/editor/mediabrowser.h"
 #include "game/gametexts.h"
-
 #include "support/testservices.h"
 
 #include <QPushButton>

@@ -1,11 +1,9 @@
 #include "game/editor/samplearea.h"
-
-#include "game/board/cardpicture.h"
-#include "game/board/imagecontrol.h"
-#include "game/gametexts.h"
 #include "game/editor/samplecard.h"
+#include "game/gametexts.h"
 #include "platform/textfit.h"
 #include "support/testservices.h"
+#include "widgets/cardpicture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,7 +75,8 @@ TEST_F(Sample, TheCaptionsAreTheGamesAndFitTheirControls)
     EXPECT_EQ(area.SampleCard->toolTip(),
               "Use this window to work on alignment, or to add blank lines before short phrases.");
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    for (QWidget* control : std::initializer_list<QWidget*>{area.cmdPlaySound, area.SampleNotFound}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{area.cmdPlaySound, area.SampleNotFound}) {
         EXPECT_TRUE(control->font().bold());
         EXPECT_TRUE(platform::textsFit(control->font(), {control->property("text").toString()},
                                        QSizeF(AreaPixels - QSize(8, 8)), flags));
@@ -88,11 +87,11 @@ TEST_F(Sample, TheCaptionsAreTheGamesAndFitTheirControls)
 TEST_F(Sample, APictureIsDrawnAsTheBoardDrawsItsCard)
 {
     const QString path = writeJpeg("dog.jpg", {800, 600});
-    area.showPicture(pictureFile(path));
+    area.showPicture(widgets::pictureFile(path));
     EXPECT_EQ(shown(), std::vector<bool>({false, true, false, false}));
     const QImage expected =
         QPixmap(path).scaled(AreaPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
-    EXPECT_EQ(area.SamplePic->picture().toImage(), expected);
+    EXPECT_EQ(area.SamplePic->pixmap().toImage(), expected);
 }
 
 TEST_F(Sample, AFileThatIsNoPictureShowsTheBoardsFace)
@@ -101,9 +100,10 @@ TEST_F(Sample, AFileThatIsNoPictureShowsTheBoardsFace)
     const QString pipe = services.path("pipe.gif");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     for (const QString& path : QStringList{broken, pipe, services.path("missing.gif")})
-        EXPECT_TRUE(pictureFile(path).isNull()) << path.toStdString();
-    area.showPicture(pictureFile(broken));
-    EXPECT_EQ(area.SamplePic->picture().toImage(), missingPictureFace(AreaPixels).toImage());
+        EXPECT_TRUE(widgets::pictureFile(path).isNull()) << path.toStdString();
+    area.showPicture(widgets::pictureFile(broken));
+    EXPECT_EQ(area.SamplePic->pixmap().toImage(),
+              widgets::missingPictureFace(AreaPixels, game::texts::PictureNotAvailable).toImage());
 }
 
 class Card : public testing::Test

@@ -1,10 +1,12 @@
-#include "game/board/cardpicture.h"
+#include "widgets/cardpicture.h"
 
-#include "game/gametexts.h"
 #include "platform/twips.h"
 
 #include <QFileInfo>
 #include <QPainter>
+
+namespace widgets
+{
 
 QImage pictureFile(const QString& path)
 {
@@ -27,7 +29,7 @@ QPixmap cardPicture(const QString& path, QSize size)
     return cardPicture(pictureFile(path), size);
 }
 
-QPixmap missingPictureFace(QSize size)
+QPixmap missingPictureFace(QSize size, const QString& caption)
 {
     QPixmap face(size);
     face.fill(QColor(236, 232, 222));
@@ -37,6 +39,8 @@ QPixmap missingPictureFace(QSize size)
     painter.drawRoundedRect(QRectF(face.rect()).adjusted(4, 4, -4, -4), 6, 6);
     painter.setPen(QColor(110, 100, 90));
     painter.setFont(platform::screenFont(8.25, true));
-    painter.drawText(face.rect(), Qt::AlignCenter, game::texts::PictureNotAvailable);
+    painter.drawText(face.rect(), Qt::AlignCenter, caption);
     return face;
 }
+
+} // namespace widgets
