@@ -508,9 +508,8 @@ void EditForm::connectItemFields()
             m_model.txtContent1_Change(k);
             refreshSample();
         });
-        txtContent1[k]->setRefusedCharacters(QStringLiteral("\""), [this] {
-            m_model.contentQuoteRefused();
-        });
+        txtContent1[k]->setRefusedCharacters(QStringLiteral("\""),
+                                             [this] { m_model.contentQuoteRefused(); });
     }
     txtCategory->setRefusedCharacters(QStringLiteral(".\""),
                                       [this] { m_model.categoryCharacterRefused(); });

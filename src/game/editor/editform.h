@@ -77,8 +77,8 @@ private:
                                 qreal points, bool bold = false);
     QPushButton* addButton(const QString& name, const QString& caption, QRect placeTwips,
                            qreal points, bool bold);
-    editor::TextBox* addBox(const QString& name, const QString& text, QRect placeTwips, qreal points,
-                      bool bold);
+    editor::TextBox* addBox(const QString& name, const QString& text, QRect placeTwips,
+                            qreal points, bool bold);
     // Runs a step of the rules after the box that has the focus has given it up, as a click on a
     // button takes it, then shows the result.
     void run(const std::function<void()>& step);
