@@ -38,6 +38,8 @@ constexpr double TaglinePoints = 9.75;
 
 const QString InformationTitle = QStringLiteral("Twindle Zodovovavor Information.");
 const QString ErrorTitle = QStringLiteral("Twindle Zodovovavor Error!");
+constexpr char PreferencesNotSavedText[] =
+    "Your settings could not be saved in QORVEL.CFG.  The game begins with them all the same.";
 const QString ProgramTitle = QStringLiteral("Twindle Zodovovavor Version");
 
 QFont screenFont(double points)
@@ -174,6 +176,8 @@ void IntroForm::createControls()
                                platform::fromTwips(4560, rowTop[i], 975, 375));
         Player[i] = new QLineEdit(QStringLiteral("Player %1").arg(i), c);
         Player[i]->setObjectName("Player" + suffix);
+        // The box holds no more than the game keeps, so no name is cut without warning.
+        Player[i]->setMaxLength(MaxNameLength);
         Player[i]->setGeometry(platform::fromTwips(5760, rowTop[i], 3615, 495));
     }
 
@@ -503,7 +507,8 @@ void IntroForm::beginGameClicked()
         return;
 
     // A file that cannot be written keeps its old settings whole; the game begins all the same.
-    SavePreferences();
+    if (!SavePreferences())
+        m_context.services.messages.error(QString::fromUtf8(PreferencesNotSavedText), ErrorTitle);
     if (state.TimedGame) {
         state.TimeLimitText = labTimeGame->text();
         state.TimeDisplayText = labTimeGame->text();
