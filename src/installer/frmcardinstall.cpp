@@ -162,8 +162,13 @@ void frmCardInstall::createMenu()
 
 void frmCardInstall::connectHandlers()
 {
-    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
+    // The user's choice counts, the same drive again included: after browsing away it opens
+    // the disc's gamesets folder again.
+    connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
+    connect(Drive1, &DriveList::aboutToShowPopup, this, [this] { refreshDrives(); });
     connect(Dir1, &FolderList::pathChanged, this, [this] { Dir1_Change(); });
+    connect(Dir1, &FolderList::pathRefused, this,
+            [this] { setStatusText(texts::StatusNoGamesets); });
     for (int i = 1; i <= RowsPerPage; ++i)
         connect(Check1[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { cmdUp_Click(); });
@@ -190,6 +195,18 @@ void frmCardInstall::selectStartDrive()
         }
     }
     Drive1->setCurrentIndex(best);
+}
+
+// Drives come and go (a disc put in, a stick pulled): the list is read anew each time it opens,
+// keeping the chosen drive when it is still there.
+void frmCardInstall::refreshDrives()
+{
+    const QString chosen = Drive1->currentText();
+    const QSignalBlocker blocker(Drive1);
+    Drive1->clear();
+    Drive1->addItems(m_services.drives.drives());
+    Drive1->setCurrentIndex(Drive1->findText(chosen));
+    Drive1->setToolTip(Drive1->currentText());
 }
 
 void frmCardInstall::load()

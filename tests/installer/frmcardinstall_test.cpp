@@ -6,6 +6,7 @@
 #include "platform/qtfilesystem.h"
 #include "support/testservices.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using gamesetfolders::writeFile;
@@ -62,6 +64,12 @@ protected:
         return enabled;
     }
     void clickRow(int row) { QTest::mouseClick(screen->Check1[row], Qt::LeftButton); }
+    // A choice of the user from the open drive list, as Qt reports it.
+    void chooseDrive(int index)
+    {
+        screen->Drive1->setCurrentIndex(index);
+        emit screen->Drive1->activated(index);
+    }
     bool shown(const QWidget* widget) const { return !widget->isHidden(); }
 
     support::TestServices services;
@@ -197,20 +205,70 @@ TEST_F(CardInstallScreen, ChoosingTheDiscDriveOpensItsGamesetFolder)
     frmCardInstall& form = open(source.path());
     ASSERT_EQ(form.Drive1->currentIndex(), 0);
 
-    form.Drive1->setCurrentIndex(1);
+    chooseDrive(1);
     EXPECT_EQ(form.Dir1->path(), gamesets);
     EXPECT_EQ(form.statusText(), "Found 2 Gamesets.");
     EXPECT_EQ(form.gamesets().GamesetCount(), 2);
 
-    form.Drive1->setCurrentIndex(2);
+    chooseDrive(2);
     EXPECT_EQ(form.Dir1->path(), emptyDrive.path());
     EXPECT_EQ(form.statusText(), NoGamesets);
     EXPECT_EQ(form.gamesets().GamesetCount(), 0);
 
-    form.Drive1->setCurrentIndex(3);
+    chooseDrive(3);
     EXPECT_EQ(form.Dir1->path(), emptyDrive.path());
     EXPECT_EQ(form.statusText(), NoGamesets);
     EXPECT_TRUE(services.messages.shown().isEmpty());
+}
+
+// The normal first run: the installer is open before the disc goes in.
+TEST_F(CardInstallScreen, ADiscPutInLaterAppearsAndChoosingItAgainOpensItsGamesets)
+{
+    QTemporaryDir disc;
+    const QString gamesets = disc.path() + "/twindle association install/gamesets";
+    writeGamesets(gamesets, 1);
+    frmCardInstall& form = open(source.path());
+    ASSERT_EQ(form.Drive1->count(), 1);
+
+    services.drives.setDrives({"/", disc.path()});
+    form.Drive1->showPopup();
+    form.Drive1->hidePopup();
+    ASSERT_EQ(form.Drive1->count(), 2);
+    EXPECT_EQ(form.Drive1->currentIndex(), 0) << "opening the list chooses nothing";
+    EXPECT_EQ(form.Dir1->path(), source.path());
+
+    chooseDrive(1);
+    EXPECT_EQ(form.Dir1->path(), gamesets);
+    form.Dir1->setPath(source.path());
+    chooseDrive(1);
+    EXPECT_EQ(form.Dir1->path(), gamesets);
+
+    QWheelEvent wheel(QPointF(5, 5), form.Drive1->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.Drive1, &wheel);
+    EXPECT_EQ(form.Drive1->currentIndex(), 1);
+    EXPECT_EQ(form.Dir1->path(), gamesets);
+
+    services.drives.setDrives({"/"});
+    form.Drive1->showPopup();
+    form.Drive1->hidePopup();
+    EXPECT_EQ(form.Drive1->count(), 1) << "a drive taken out leaves the list";
+    EXPECT_EQ(form.Dir1->path(), gamesets);
+}
+
+TEST_F(CardInstallScreen, AFolderThatCannotBeEnteredSaysSoAndLeavesTheList)
+{
+    QDir(source.path()).mkpath("gone");
+    frmCardInstall& form = open(source.path());
+    const auto found = form.Dir1->findItems("gone", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    QDir(source.path()).rmdir("gone");
+
+    emit form.Dir1->itemActivated(found.first(), 0);
+
+    EXPECT_EQ(form.Dir1->path(), source.path());
+    EXPECT_EQ(form.statusText(), NoGamesets);
+    EXPECT_TRUE(form.Dir1->findItems("gone", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
 }
 
 TEST_F(CardInstallScreen, TheFolderListMovesIntoAnActivatedSubFolder)

@@ -61,6 +61,11 @@ struct ReplacementCase {
     Replacement prepare;
 };
 
+void PrintTo(const ReplacementCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FailedReplacement : public testing::TestWithParam<ReplacementCase>
 {
 protected:

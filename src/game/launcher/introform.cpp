@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -339,9 +340,16 @@ bool IntroForm::ReadCategories()
         endProgram();
         return false;
     }
-    for (qsizetype i = 0; i < index->invalidStatements.size(); ++i)
+    // One box for each of the first few invalid statements, then one box for the rest.
+    const qsizetype invalid = index->invalidStatements.size();
+    for (qsizetype i = 0; i < std::min(invalid, records::MaxInvalidCategoryBoxes); ++i)
         services.messages.information(QString::fromLatin1(records::InvalidCategoryText),
                                       QString::fromLatin1(records::InvalidCategoryTitle));
+    if (invalid > records::MaxInvalidCategoryBoxes)
+        services.messages.information(
+            QString::fromLatin1(records::MoreInvalidCategoriesText)
+                .arg(invalid - records::MaxInvalidCategoryBoxes),
+            QString::fromLatin1(records::InvalidCategoryTitle));
 
     GameState& state = m_context.state;
     state.CategoryCount = 0;

@@ -315,6 +315,26 @@ TEST_F(LauncherTest, InvalidStatementsAreReportedOneByOneAndSkipped)
     EXPECT_EQ(t.state.GameDir, "");
 }
 
+TEST_F(LauncherTest, AfterTenInvalidStatementsOneBoxSaysHowManyMoreWereSkipped)
+{
+    writePreferences({"catgy=1"});
+    QList<QByteArray> index(25, "category=NoDir");
+    index.append("category=Birds.birds");
+    t.writeFile(QStringLiteral("qorvel.ini"), recordsOf(index));
+    for (int i = 0; i < 11; ++i)
+        t.messages.expect(MessageButton::Ok);
+
+    ASSERT_TRUE(load());
+
+    QStringList expected(10, QStringLiteral("Invalid CATEGORY statement found in QORVEL.INI.  "
+                                            "This category will be skipped."));
+    expected << "15 more invalid CATEGORY statements found in QORVEL.INI were skipped.";
+    EXPECT_EQ(t.messages.texts(), expected);
+    EXPECT_EQ(t.messages.last().title, "QORVEL Error!");
+    EXPECT_EQ(t.messages.last().icon, MessageIcon::Information);
+    EXPECT_EQ(t.state.CategoryCount, 1);
+}
+
 TEST_F(LauncherTest, ChoosingACategorySetsTheGamesetAndClicks)
 {
     loadWith({"catgy=1"});
