@@ -32,8 +32,10 @@ protected:
         services.writeFile("qorvel.ini", "\"[Categories]\"\r\n");
     }
 
-    // Scans `folder`, ticks `names` and installs them; the status texts are kept.
-    bool install(const QString& folder, const QStringList& names)
+    // Scans `folder`, ticks `names`, runs `meanwhile` and installs them; the status texts
+    // of this install are kept.
+    bool install(const QString& folder, const QStringList& names,
+                 const std::function<void()>& meanwhile = {})
     {
         list = GamesetList();
         EXPECT_TRUE(installer::ScanGamesets(services.files, folder, list));
@@ -41,7 +43,10 @@ protected:
             EXPECT_TRUE(gamesetfolders::tick(list, name)) << name.toStdString();
         installer::GamesetInstall installation(services.files, services.messages,
                                                services.programFolder());
+        statuses.clear();
         installation.setStatusHandler([this](const QString& text) { statuses << text; });
+        if (meanwhile)
+            meanwhile();
         return installation.InstallGamesets(folder, list);
     }
 
@@ -204,18 +209,10 @@ TEST_F(Install, ASourceThatNoLongerHoldsTheGamesetFailsBeforeTouchingAnything)
         QTemporaryDir again;
         writeGameset(again.path(), "cats", "Cats");
         writeFile(again.path(), "cat.wav", "RIFF new cat");
-        list = GamesetList();
-        ASSERT_TRUE(installer::ScanGamesets(services.files, again.path(), list));
-        ASSERT_TRUE(gamesetfolders::tick(list, "cats"));
-        c.change(again.path());
         services.messages.clear();
         services.messages.expect(MessageButton::Ok);
-        statuses.clear();
 
-        installer::GamesetInstall installation(services.files, services.messages,
-                                               services.programFolder());
-        installation.setStatusHandler([this](const QString& text) { statuses << text; });
-        EXPECT_FALSE(installation.InstallGamesets(again.path(), list));
+        EXPECT_FALSE(install(again.path(), {"cats"}, [&] { c.change(again.path()); }));
 
         EXPECT_EQ(services.messages.texts(), QStringList({"There was an error copying a file."}));
         EXPECT_EQ(entriesOf(services.path("cats")), installed);
@@ -255,23 +252,17 @@ TEST_F(Install, AFullDiskFailsTheStepThatWritesAndKeepsTheIndex)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
         QDir(services.path("cats")).removeRecursively();
-        list = GamesetList();
-        ASSERT_TRUE(installer::ScanGamesets(services.files, source.path(), list));
-        ASSERT_TRUE(gamesetfolders::tick(list, "cats"));
         const QByteArray index = services.readFile("qorvel.ini");
         services.messages.clear();
         services.messages.expect(MessageButton::Ok);
-        statuses.clear();
-        installer::GamesetInstall installation(services.files, services.messages,
-                                               services.programFolder());
-        installation.setStatusHandler([this](const QString& text) { statuses << text; });
-
         rlimit saved{};
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = c.limit;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool installed = installation.InstallGamesets(source.path(), list);
+
+        const bool installed = install(source.path(), {"cats"}, [&] {
+            rlimit small = saved;
+            small.rlim_cur = c.limit;
+            setrlimit(RLIMIT_FSIZE, &small);
+        });
         setrlimit(RLIMIT_FSIZE, &saved);
 
         EXPECT_FALSE(installed);
