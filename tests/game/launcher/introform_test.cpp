@@ -47,6 +47,7 @@ protected:
         for (int i = 1; i <= 42; ++i)
             gameset += "\"T animal " + QByteArray::number(i) + "\"\r\n";
         t.writeFile(QStringLiteral("animals/animals.twd"), gameset);
+        t.writeFile(QStringLiteral("qorvel.txt"), "How to play");
     }
 
     ~LauncherTest() override { delete form; }
