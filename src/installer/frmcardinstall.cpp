@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGraphicsDropShadowEffect>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -37,6 +36,8 @@ constexpr std::array<int, RowsPerPage + 1> RowTops{0,    2640, 3000, 3360, 3720,
                                                    4440, 4800, 5160, 5520, 5880};
 // The completion texts' colour, &H00C0C0FF.
 const QColor CompletionColour(255, 192, 192);
+const QColor CompletionBackdrop(64, 24, 40);
+constexpr int CompletionMarginPixels = 3;
 
 QFont plainFont()
 {
@@ -55,15 +56,16 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-// The light completion colour needs a dark edge to stay legible on the light background.
-void setCompletionColour(QWidget* widget)
+// The light completion colour reads clearly only on a dark backdrop of its own (a contrast of
+// about 9 to 1), whatever the background picture shows behind it.
+void setCompletionColour(QLabel* label)
 {
-    setTextColour(widget, CompletionColour);
-    auto* shadow = new QGraphicsDropShadowEffect(widget);
-    shadow->setColor(QColor(96, 24, 32, 230));
-    shadow->setOffset(1.0, 1.0);
-    shadow->setBlurRadius(2.0);
-    widget->setGraphicsEffect(shadow);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, CompletionColour);
+    palette.setColor(QPalette::Window, CompletionBackdrop);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setMargin(CompletionMarginPixels);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using gamesetfolders::writeFile;
@@ -28,6 +29,37 @@ namespace
 {
 
 const QString NoGamesets = "No Gameset (.TWD) files found in this directory.";
+
+double luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
+           0.0722 * linear(qBlue(pixel));
+}
+
+// The contrast ratio between a label's background as the window shows it (its corner) and its
+// text: the pixel nearest to the text colour.
+double textContrast(const QImage& image, const QColor& textColour)
+{
+    const auto distance = [&](QRgb pixel) {
+        return std::abs(qRed(pixel) - textColour.red()) +
+               std::abs(qGreen(pixel) - textColour.green()) +
+               std::abs(qBlue(pixel) - textColour.blue());
+    };
+    QRgb text = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (distance(image.pixel(x, y)) < distance(text))
+                text = image.pixel(x, y);
+        }
+    }
+    const double a = luminance(text);
+    const double b = luminance(image.pixel(0, 0));
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 class CardInstallScreen : public testing::Test
 {
@@ -319,6 +351,10 @@ TEST_F(CardInstallScreen, AfterAnInstallTheScreenOffersMore)
         form.labText2->fullText(),
         "To install another gameset, navigate to a new directory and select another gameset.");
     EXPECT_EQ(form.labText2->palette().color(QPalette::WindowText), QColor(255, 192, 192));
+    for (QWidget* text : {form.labText1, form.labText2})
+        EXPECT_GE(textContrast(form.grab(QRect(text->mapTo(&form, QPoint()), text->size())).toImage(),
+                               QColor(255, 192, 192)),
+                  4.5);
     for (QWidget* control : std::initializer_list<QWidget*>{
              form.labText1, form.labText2, form.labSelect, form.labGameTitle, form.cmdUp,
              form.cmdDown, form.cmdInstall, form.Drive1, form.Dir1, form.cmdPlay, form.cmdExit})
