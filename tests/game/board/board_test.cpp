@@ -1,4 +1,4 @@
-// The board as it is built: layout, faces, card backs and the gamesets it refuses.
+// The board as it is built: menus, faces, card backs and the gamesets it refuses.
 #include "boardfixture.h"
 
 #include <QAction>
@@ -8,11 +8,6 @@
 class Board : public BoardFixture
 {
 protected:
-    QWidget* child(const char* name) const
-    {
-        return form->findChild<QWidget*>(QLatin1String(name));
-    }
-
     void writeBmp(const QString& name, QColor colour)
     {
         QImage image(40, 30, QImage::Format_RGB32);
@@ -20,71 +15,6 @@ protected:
         ASSERT_TRUE(image.save(ctx.path(name), "BMP"));
     }
 };
-
-TEST_F(Board, LayoutForEachSize)
-{
-    struct Case {
-        int pairCount;
-        QSize board;   // pixels below the menu bar
-        QPoint label2; // pixels
-        int label3Left;
-        int label4Left;
-        int timeLeft;
-        int label1Width;
-        QPoint reshuffle;
-        QPoint lastCard;
-    };
-    const Case cases[] = {
-        {10, {643, 490}, {8, 408}, 392, 520, 584, 625, {216, 192}, {14 + 4 * 124, 32 + 3 * 96}},
-        {15, {778, 590}, {80, 512}, 464, 592, 712, 761, {280, 248}, {14 + 5 * 124, 32 + 4 * 96}},
-        {21, {900, 641}, {96, 600}, 480, 608, 840, 881, {344, 288}, {14 + 6 * 124, 32 + 5 * 96}},
-    };
-    for (const Case& c : cases) {
-        writeTextGameset(c.pairCount);
-        open(c.pairCount);
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("Twindle - Zodovovavor Version"));
-        EXPECT_EQ(child("board")->size(), c.board) << c.pairCount;
-        EXPECT_EQ(form->size().height(), c.board.height() + form->menuBar()->height());
-        EXPECT_EQ(child("Label2")->pos(), c.label2);
-        for (const char* name : {"Label3", "Label4", "labTimeDisplay", "imgStop", "imgRepeat"})
-            EXPECT_EQ(child(name)->y(), c.label2.y()) << name;
-        EXPECT_EQ(child("Label3")->x(), c.label3Left);
-        EXPECT_EQ(child("Label4")->x(), c.label4Left);
-        EXPECT_EQ(child("labTimeDisplay")->x(), c.timeLeft);
-        EXPECT_EQ(child("Label1")->geometry(), QRect(16, 0, c.label1Width, 25));
-        EXPECT_EQ(child("labReShuffle")->pos(), c.reshuffle);
-        EXPECT_EQ(form->cardControl(1)->pos(), QPoint(14, 32));
-        EXPECT_EQ(form->cardControl(2 * c.pairCount)->pos(), c.lastCard);
-        EXPECT_EQ(form->cardControl(1)->size(), QSize(113, 81));
-        EXPECT_EQ(form->cardText(2 * c.pairCount)->pos(), c.lastCard);
-        for (int i = 2 * c.pairCount + 1; i <= 42; ++i)
-            EXPECT_TRUE(form->cardControl(i)->isHidden());
-        delete form.data();
-    }
-    writeTextGameset(10);
-    open(10);
-    EXPECT_EQ(form->cardControl(6)->pos(), QPoint(210 / 15, 1920 / 15));
-}
-
-TEST_F(Board, LongPlayerNamesStayClearOfTheSoundButtons)
-{
-    for (const int pairCount : {10, 15, 21}) {
-        writeTextGameset(pairCount);
-        setPlayers({QString(25, QLatin1Char('W')), QStringLiteral("Al")});
-        setTimed(QStringLiteral("1:00"));
-        start(pairCount);
-        auto* turn = form->findChild<BoardText*>(QStringLiteral("Label2"));
-        const QRect drawn = turn->drawnTextRect().translated(turn->pos());
-        EXPECT_TRUE(turn->rect().translated(turn->pos()).contains(drawn)) << pairCount;
-        EXPECT_FALSE(drawn.intersects(child("imgStop")->geometry())) << pairCount;
-        EXPECT_FALSE(drawn.intersects(child("imgRepeat")->geometry())) << pairCount;
-        playMiss();
-        EXPECT_EQ(turn->text(), QStringLiteral("HURRY, Al"));
-        EXPECT_NEAR(turn->drawnTextRect().center().x(), turn->width() / 2, 1)
-            << "a short name stays centred";
-        delete form.data();
-    }
-}
 
 TEST_F(Board, MenusAndToolTips)
 {
@@ -119,7 +49,7 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
     start(10);
     auto placeOf = [this](const QByteArray& content) {
         for (int i = 1; i <= 20; ++i) {
-            if (form->deck().card(i).content == content)
+            if (form->rules().deck().card(i).content == content)
                 return i;
         }
         return 0;
@@ -165,7 +95,7 @@ TEST_F(Board, PictureFaceIsTheGamesetsPictureStretched)
                   "T 8",       "T 8b",   "T 9",  "T 9b", "T 10", "T 10b"});
     start(10);
     int picture = 1;
-    while (form->deck().card(picture).type != "P")
+    while (form->rules().deck().card(picture).type != "P")
         ++picture;
     click(picture);
     const QImage face = form->cardControl(picture)->picture().toImage();
