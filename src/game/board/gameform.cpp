@@ -78,6 +78,18 @@ QPixmap missingPictureFace()
     return face;
 }
 
+// Read as bytes from a regular file only: a FIFO or a device named by a gameset or found in the
+// program folder never blocks the board. Null when there is no picture to show.
+QPixmap loadPicture(const QString& path)
+{
+    QPixmap picture;
+    if (path.isEmpty())
+        return picture;
+    if (const auto bytes = platform::readRegularFile(path, MaxPictureFileBytes))
+        picture.loadFromData(*bytes);
+    return picture;
+}
+
 // The picture stretched over the whole card, with the card's rounded corners and a thin frame.
 QPixmap roundedPictureFace(const QPixmap& picture)
 {
@@ -306,7 +318,7 @@ void GameForm::renewCardCover()
         return;
     }
     // A back picture that cannot be loaded leaves the cover it had.
-    const QPixmap loaded(m_context.services.inProgramFolder(m_rules.cardBackFile()));
+    const QPixmap loaded = loadPicture(m_context.services.inProgramFolder(m_rules.cardBackFile()));
     if (!loaded.isNull())
         CardCover = loaded.scaled(CardPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -563,16 +575,10 @@ void GameForm::showTextFace(int index)
     txtCard[index]->raise();
 }
 
-// Read as bytes from a regular file only: a FIFO or a device named by a gameset never blocks
-// the board.
 QPixmap GameForm::pictureFace(int index)
 {
     const QString path = gamesetPath(m_rules.deck().card(index).content);
-    QPixmap picture;
-    if (!path.isEmpty()) {
-        if (const auto bytes = platform::readRegularFile(path, MaxPictureFileBytes))
-            picture.loadFromData(*bytes);
-    }
+    const QPixmap picture = loadPicture(path);
     if (picture.isNull()) {
         if (m_missingPicture.isNull())
             m_missingPicture = missingPictureFace();
