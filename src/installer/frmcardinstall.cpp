@@ -358,10 +358,11 @@ void frmCardInstall::showProgress(const QString& text)
 
 void frmCardInstall::finishInstall()
 {
-    labText1->setFittedText(texts::CompleteText1);
-    labText2->setFittedText(texts::CompleteText2);
+    // The backdrop's margin first: the texts are fitted to the room it leaves.
     setCompletionColour(labText1);
     setCompletionColour(labText2);
+    labText1->setFittedText(texts::CompleteText1);
+    labText2->setFittedText(texts::CompleteText2);
     labText1->show();
     labText2->show();
     cmdExit->show();

@@ -351,6 +351,14 @@ TEST_F(CardInstallScreen, AfterAnInstallTheScreenOffersMore)
         form.labText2->fullText(),
         "To install another gameset, navigate to a new directory and select another gameset.");
     EXPECT_EQ(form.labText2->palette().color(QPalette::WindowText), QColor(255, 192, 192));
+    for (installer::FittedLabel* text : {form.labText1, form.labText2}) {
+        const int margin = text->margin();
+        const QRect room = text->contentsRect().adjusted(margin, margin, -margin, -margin);
+        EXPECT_TRUE(room.contains(QFontMetrics(text->font())
+                                      .boundingRect(room, int(text->alignment()) | Qt::TextWordWrap,
+                                                    text->fullText())))
+            << "clipped: " << text->fullText().toStdString();
+    }
     for (QWidget* text : {form.labText1, form.labText2})
         EXPECT_GE(textContrast(form.grab(QRect(text->mapTo(&form, QPoint()), text->size())).toImage(),
                                QColor(255, 192, 192)),
