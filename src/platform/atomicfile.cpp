@@ -1,13 +1,12 @@
 #include "platform/atomicfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-
 #include <algorithm>
-
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -23,6 +22,8 @@ constexpr char UnfinishedMark[] = ".twz-unfinished-";
 constexpr int SuffixLength = 8;
 // Keeps the temporary name within the file system's limit of 255 bytes for any file name.
 constexpr int MaxNameInTemporary = 80;
+// A temporary file written to within this time may belong to the other program, still busy.
+constexpr qint64 BusySeconds = 60;
 
 QByteArray encoded(const QString& path)
 {
@@ -50,8 +51,10 @@ int retrying(auto call)
 // A file that replaces another never gets wider permissions than the old one had.
 void keepNarrowerPermissions(int fd, const QString& path)
 {
-    struct stat old{};
-    struct stat fresh{};
+    struct stat old {
+    };
+    struct stat fresh {
+    };
     if (::stat(encoded(path).constData(), &old) == 0 && S_ISREG(old.st_mode) &&
         ::fstat(fd, &fresh) == 0)
         ::fchmod(fd, fresh.st_mode & old.st_mode & 0777);
@@ -70,11 +73,12 @@ void syncFolder(const QString& folder)
 int openRegularForReading(const QString& path)
 {
     // O_NONBLOCK lets the open of a FIFO return at once; it is refused just below.
-    const int fd =
-        retrying([&] { return ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
+    const int fd = retrying(
+        [&] { return ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
     if (fd < 0)
         return -1;
-    struct stat info{};
+    struct stat info {
+    };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
         ::fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(fd);
@@ -175,7 +179,8 @@ bool copyRegularFile(const QString& from, const QString& to)
     bool ok = output.open();
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     while (ok) {
-        const ssize_t got = retrying([&] { return int(::read(input, chunk.data(), chunk.size())); });
+        const ssize_t got =
+            retrying([&] { return int(::read(input, chunk.data(), chunk.size())); });
         if (got <= 0) {
             ok = got == 0;
             break;
@@ -214,7 +219,8 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
 
 bool isRegularFile(const QString& path)
 {
-    struct stat info{};
+    struct stat info {
+    };
     return ::stat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -232,7 +238,8 @@ void removeUnfinishedFiles(const QString& folder)
         const QFileInfoList entries =
             QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QFileInfo& entry : entries) {
-            if (!entry.isSymLink() && entry.isFile() && isUnfinishedFileName(entry.fileName()))
+            if (!entry.isSymLink() && entry.isFile() && isUnfinishedFileName(entry.fileName()) &&
+                entry.lastModified().secsTo(QDateTime::currentDateTime()) > BusySeconds)
                 QFile::remove(entry.filePath());
         }
     };

@@ -17,7 +17,8 @@ int QtDisplay::frameIntervalMs() const
 {
     constexpr qreal CommonRefreshHz = 60.0;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal rate = screen && screen->refreshRate() > 1.0 ? screen->refreshRate() : CommonRefreshHz;
+    const qreal rate =
+        screen && screen->refreshRate() > 1.0 ? screen->refreshRate() : CommonRefreshHz;
     return qRound(1000.0 / rate);
 }
 

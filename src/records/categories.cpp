@@ -96,7 +96,8 @@ bool CategoryIndexUpdate::recordCategory(const QString& displayName, const QStri
     if (!isPlainFileName(dirName))
         return false;
     const QByteArray statement =
-        "category=" + storedText(recordedCategoryName(displayName, dirName)) + '.' + storedText(dirName);
+        "category=" + storedText(recordedCategoryName(displayName, dirName)) + '.' +
+        storedText(dirName);
     for (qsizetype i = m_records.size() - 1; i >= 0; --i) {
         if (isStatementForDir(m_records.at(i), dirName)) {
             m_records[i] = statement;

@@ -47,8 +47,8 @@ struct CategoryIndex {
 };
 
 // Reads "category=name.dir" statements (keyword in any case) until MaxCategories are
-// accepted, however many other records come first. Statements without a name or directory, or whose directory is not one plain path
-// component, are invalid; every other record is ignored.
+// accepted, however many other records come first. Statements without a name or directory, or whose
+// directory is not one plain path component, are invalid; every other record is ignored.
 CategoryIndex parseCategoryIndex(const QByteArray& fileBytes);
 
 // The index file of a program folder, found ignoring case; the lower-case name when absent.
@@ -70,8 +70,8 @@ public:
     static std::optional<CategoryIndexUpdate> read(const QString& programFolder);
 
     // Puts "category=name.dir" in place of the last statement for that directory, or after
-    // the last record, the name as recordedCategoryName() gives it. False, changing nothing, when the list would exceed MaxRecords or the
-    // directory name is not one plain path component.
+    // the last record, the name as recordedCategoryName() gives it. False, changing nothing, when
+    // the list would exceed MaxRecords or the directory name is not one plain path component.
     bool recordCategory(const QString& displayName, const QString& dirName);
     QByteArray bytes() const;
     const QList<QByteArray>& records() const { return m_records; }

@@ -1,7 +1,6 @@
 #include "sound/sdlsoundservice.h"
 
 #include "sound/waveinfo.h"
-
 #include "sound/wavepath.h"
 
 #include <QFileInfo>

@@ -354,15 +354,16 @@ TEST_F(CardInstallScreen, AfterAnInstallTheScreenOffersMore)
     for (installer::FittedLabel* text : {form.labText1, form.labText2}) {
         const int margin = text->margin();
         const QRect room = text->contentsRect().adjusted(margin, margin, -margin, -margin);
-        EXPECT_TRUE(room.contains(QFontMetrics(text->font())
-                                      .boundingRect(room, int(text->alignment()) | Qt::TextWordWrap,
-                                                    text->fullText())))
+        EXPECT_TRUE(room.contains(
+            QFontMetrics(text->font())
+                .boundingRect(room, int(text->alignment()) | Qt::TextWordWrap, text->fullText())))
             << "clipped: " << text->fullText().toStdString();
     }
     for (QWidget* text : {form.labText1, form.labText2})
-        EXPECT_GE(textContrast(form.grab(QRect(text->mapTo(&form, QPoint()), text->size())).toImage(),
-                               QColor(255, 192, 192)),
-                  4.5);
+        EXPECT_GE(
+            textContrast(form.grab(QRect(text->mapTo(&form, QPoint()), text->size())).toImage(),
+                         QColor(255, 192, 192)),
+            4.5);
     for (QWidget* control : std::initializer_list<QWidget*>{
              form.labText1, form.labText2, form.labSelect, form.labGameTitle, form.cmdUp,
              form.cmdDown, form.cmdInstall, form.Drive1, form.Dir1, form.cmdPlay, form.cmdExit})

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
-#include <sys/resource.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using gamesetfolders::readFile;
 using gamesetfolders::writeFile;

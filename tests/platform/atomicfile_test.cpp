@@ -1,14 +1,14 @@
 #include "platform/atomicfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -31,8 +31,8 @@ QByteArray contents(const QString& path)
 
 QStringList allEntries(const QString& folder)
 {
-    QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
     names.sort();
     return names;
 }
@@ -143,7 +143,8 @@ TEST(AtomicFile, ReplacesWholeAndNeverWidensPermissions)
 
     ASSERT_TRUE(platform::copyRegularFile(source, target));
     EXPECT_EQ(contents(target), "wide open");
-    struct stat copied{};
+    struct stat copied {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &copied), 0);
     EXPECT_EQ(copied.st_mode & 0777, 0644u);
 
@@ -192,12 +193,28 @@ TEST(AtomicFile, LeftoversOfAnInterruptedReplacementAreRemovedAndNothingElse)
     QDir(dir.path()).mkpath("cats/deeper");
     ASSERT_TRUE(writePlain(dir.filePath("cats/.cat1.bmp.twz-unfinished-zz99zz99"), "x"));
     ASSERT_TRUE(writePlain(dir.filePath("cats/deeper/.x.twz-unfinished-zz99zz99"), "x"));
-    ASSERT_TRUE(QFile::link(dir.filePath("qorvel.cfg"), dir.filePath(".link.twz-unfinished-a1b2c3d4")));
+    ASSERT_TRUE(
+        QFile::link(dir.filePath("qorvel.cfg"), dir.filePath(".link.twz-unfinished-a1b2c3d4")));
+
+    // All of them from an hour ago, but one just written, which may still be in use.
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& name :
+         allEntries(dir.path()) + QStringList{"cats/.cat1.bmp.twz-unfinished-zz99zz99",
+                                              "cats/deeper/.x.twz-unfinished-zz99zz99"}) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(anHourAgo, QFileDevice::FileModificationTime);
+    }
+    const QString busy = ".qorvel.ini.twz-unfinished-busy0000";
+    ASSERT_TRUE(writePlain(dir.filePath(busy), "being written"));
 
     platform::removeUnfinishedFiles(dir.path());
 
     QStringList expected = kept;
-    expected << ".sub.twz-unfinished-a1b2c3d4" << ".link.twz-unfinished-a1b2c3d4" << "cats";
+    expected << busy;
+    expected << ".sub.twz-unfinished-a1b2c3d4"
+             << ".link.twz-unfinished-a1b2c3d4"
+             << "cats";
     expected.sort();
     EXPECT_EQ(allEntries(dir.path()).join('/'), expected.join('/'));
     EXPECT_EQ(allEntries(dir.filePath("cats")).join('/'), "deeper");

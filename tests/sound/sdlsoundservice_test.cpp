@@ -1,8 +1,8 @@
 #include "platform/qtclock.h"
 #include "sound/sdlsoundservice.h"
 #include "sound/silentsoundservice.h"
-#include "sound/waveinfo.h"
 #include "sound/soundsystem.h"
+#include "sound/waveinfo.h"
 #include "support/wavefiles.h"
 
 #include <QFile>
@@ -192,8 +192,7 @@ TEST(SoundBoundsTest, ASoundThatCostsTooMuchCannotBePlayed)
          false},
         {"a short header on a huge file",
          sparseWave(folder.path(), "huge.wav", 8000, 8000, sound::MaxSoundFileBytes + 1), false},
-        {"four minutes", sparseWave(folder.path(), "fine.wav", 8000, 8000 * 240, 8000 * 240),
-         true},
+        {"four minutes", sparseWave(folder.path(), "fine.wav", 8000, 8000 * 240, 8000 * 240), true},
     };
     platform::QtClock clock;
     auto sdl = SdlSoundService::open(clock, QStringLiteral("dummy"));

@@ -14,8 +14,7 @@ namespace support
 class FakeTextEditor : public platform::TextEditor
 {
 public:
-    void openFile(const QString& path,
-                  std::function<void(platform::EditorFailure)> failed) override
+    void openFile(const QString& path, std::function<void(platform::EditorFailure)> failed) override
     {
         m_opened.append(path);
         if (m_failing)

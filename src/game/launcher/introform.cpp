@@ -14,10 +14,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <algorithm>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace
 {
@@ -339,10 +339,9 @@ bool IntroForm::ReadCategories()
         services.messages.information(QString::fromLatin1(records::InvalidCategoryText),
                                       QString::fromLatin1(records::InvalidCategoryTitle));
     if (invalid > records::MaxInvalidCategoryBoxes)
-        services.messages.information(
-            QString::fromLatin1(records::MoreInvalidCategoriesText)
-                .arg(invalid - records::MaxInvalidCategoryBoxes),
-            QString::fromLatin1(records::InvalidCategoryTitle));
+        services.messages.information(QString::fromLatin1(records::MoreInvalidCategoriesText)
+                                          .arg(invalid - records::MaxInvalidCategoryBoxes),
+                                      QString::fromLatin1(records::InvalidCategoryTitle));
 
     GameState& state = m_context.state;
     state.CategoryCount = 0;

@@ -43,9 +43,8 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
     writeBmp(QStringLiteral("gs/Dog.BMP"), Qt::red);
     writeBmp(QStringLiteral("secret.bmp"), Qt::blue);
     ctx.writeFile(QStringLiteral("gs/broken.jpg"), "not a picture");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(ctx.path(QStringLiteral("gs/pipe.bmp"))).constData(),
-                       0600),
-              0);
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(ctx.path(QStringLiteral("gs/pipe.bmp"))).constData(), 0600), 0);
     writeGameset({"T Hund",       "p dog.bmp", "P missing.gif", "P ../secret.bmp",
                   "P broken.jpg", "X odd",     "T caf\xe9",     "P pipe.bmp",
                   "T 5",          "T 5b",      "T 6",           "T 6b",
