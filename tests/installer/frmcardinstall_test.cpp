@@ -269,16 +269,16 @@ TEST_F(CardInstallScreen, ADiscPutInLaterAppearsAndChoosingItAgainOpensItsGamese
     EXPECT_EQ(form.Drive1->currentIndex(), 0) << "opening the list chooses nothing";
     EXPECT_EQ(form.Dir1->path(), source.path());
 
+    QWheelEvent wheel(QPointF(5, 5), form.Drive1->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.Drive1, &wheel);
+    EXPECT_EQ(form.Drive1->currentIndex(), 0) << "the wheel over the closed list";
+    EXPECT_EQ(form.Dir1->path(), source.path());
+
     chooseDrive(1);
     EXPECT_EQ(form.Dir1->path(), gamesets);
     form.Dir1->setPath(source.path());
     chooseDrive(1);
-    EXPECT_EQ(form.Dir1->path(), gamesets);
-
-    QWheelEvent wheel(QPointF(5, 5), form.Drive1->mapToGlobal(QPointF(5, 5)), QPoint(),
-                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form.Drive1, &wheel);
-    EXPECT_EQ(form.Drive1->currentIndex(), 1);
     EXPECT_EQ(form.Dir1->path(), gamesets);
 
     services.drives.setDrives({"/"});
