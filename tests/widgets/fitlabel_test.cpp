@@ -80,7 +80,7 @@ TEST(FitLabel, ALineTooLongEvenWhenSmallIsShortenedInTheMiddleWhenAskedTo)
     EXPECT_EQ(label.text(), path) << "not shortened unless asked to";
     EXPECT_EQ(label.font().pointSizeF(), 6.0) << "drawn at its smallest size";
 
-    label.setElideWhenTooLong(true);
+    label.setWhenTooLong(FitLabel::TooLong::ShortenMiddle);
 
     EXPECT_TRUE(textFits(label));
     EXPECT_EQ(label.fullText(), path);
