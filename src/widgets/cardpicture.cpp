@@ -1,27 +1,50 @@
 #include "widgets/cardpicture.h"
 
+#include "platform/atomicfile.h"
 #include "platform/twips.h"
 
-#include <QFileInfo>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace widgets
 {
+namespace
+{
+
+// The corners of the card artwork, which picture faces share.
+constexpr qreal CardCornerRadius = 8.0;
+const QColor PictureFrameColour(0xe6, 0xd2, 0xb0);
+// No picture of a gameset comes near this; a larger file is shown as a missing picture.
+constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
+
+} // namespace
 
 QImage pictureFile(const QString& path)
 {
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile() || !file.isReadable())
+    if (path.isEmpty())
         return {};
-    return QImage(path);
+    const auto bytes = platform::readRegularFile(path, MaxPictureFileBytes);
+    return bytes ? QImage::fromData(*bytes) : QImage();
 }
 
 QPixmap cardPicture(const QImage& picture, QSize size)
 {
     if (picture.isNull())
         return {};
-    return QPixmap::fromImage(picture).scaled(size, Qt::IgnoreAspectRatio,
-                                              Qt::SmoothTransformation);
+    QPixmap face(size);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath corners;
+    corners.addRoundedRect(QRectF(face.rect()), CardCornerRadius, CardCornerRadius);
+    painter.setClipPath(corners);
+    painter.drawImage(face.rect(), picture);
+    painter.setClipping(false);
+    painter.setPen(QPen(PictureFrameColour, 1.5));
+    painter.drawRoundedRect(QRectF(face.rect()).adjusted(0.75, 0.75, -0.75, -0.75),
+                            CardCornerRadius - 0.75, CardCornerRadius - 0.75);
+    return face;
 }
 
 QPixmap cardPicture(const QString& path, QSize size)

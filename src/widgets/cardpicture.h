@@ -10,13 +10,15 @@ namespace widgets
 
 // Picture files as cards show them, shared by the board and the editor's sample area.
 
-// The picture of a readable regular file; a null image when the file is missing, is no regular
-// file (a pipe is never opened) or holds no picture Qt can decode.
+// The picture of a regular file, read so that a pipe or a device never blocks; a null image when
+// the file is missing, is no regular file, is larger than any gameset picture or holds no picture
+// Qt can decode.
 QImage pictureFile(const QString& path);
 
-// A picture stretched to a card of `size`.
+// A picture stretched over a whole card of `size`, with the card's rounded corners and a thin
+// frame; a null pixmap for a null picture.
 QPixmap cardPicture(const QImage& picture, QSize size);
-// The picture of `path` stretched to `size`; a null pixmap when pictureFile() gives none.
+// The picture of `path` as a card shows it; a null pixmap when pictureFile() gives none.
 QPixmap cardPicture(const QString& path, QSize size);
 
 // The face of a picture card whose file cannot be shown, saying so in `caption`.

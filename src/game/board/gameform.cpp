@@ -4,6 +4,8 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
+#include "platform/atomicfile.h"
+#include "platform/display.h"
 #include "platform/timer.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
@@ -27,6 +29,12 @@ namespace
 {
 
 const QSize CardPixels = platform::fromTwips(BoardLayout::CardSize);
+// The text face's drawn frame lies within 5 px of the card's edges: the text stays inside it,
+// never smaller than a readable size.
+const QMargins TextFaceMargins(8, 7, 8, 7);
+constexpr qreal SmallestReadablePoints = 7.0;
+// The animation's own pace; it never goes faster than the display shows frames.
+constexpr int SoundAnimFastestMs = 5;
 
 // The text of a text card as shown: its record bytes decoded, line breaks as the card shows them.
 QString faceText(const QByteArray& content)
@@ -134,6 +142,9 @@ void GameForm::createControls()
         txtCard[i] =
             makeBoardText(m_board, name.constData(), platform::screenFont(9.75, true), Qt::black);
         txtCard[i]->setWordWrap(true);
+        txtCard[i]->setInnerMargins(TextFaceMargins);
+        txtCard[i]->setSmallestSize(SmallestReadablePoints);
+        txtCard[i]->setWhenTooLong(widgets::FitLabel::TooLong::BreakWordsThenCutEnd);
         txtCard[i]->resize(CardPixels);
         txtCard[i]->hide();
     }
@@ -186,7 +197,10 @@ void GameForm::createTimers()
     TimeDisplay->setInterval(1000);
     TimeDisplay->setHandler([this] { apply(m_rules.countdownTick()); });
     SoundAnimTimer = timers.createTimer();
-    SoundAnimTimer->setInterval(5);
+    // One animation frame for each frame the display shows: faster ones would never be seen
+    // and read as flicker.
+    SoundAnimTimer->setInterval(
+        std::max(SoundAnimFastestMs, m_context.services.display.frameIntervalMs()));
     SoundAnimTimer->setHandler([this] { soundAnimTick(); });
 }
 
@@ -252,9 +266,11 @@ void GameForm::renewCardCover()
         return;
     }
     // A back picture that cannot be loaded leaves the cover it had.
-    const QPixmap loaded(m_context.services.inProgramFolder(m_rules.cardBackFile()));
+    const QImage loaded =
+        widgets::pictureFile(m_context.services.inProgramFolder(m_rules.cardBackFile()));
     if (!loaded.isNull())
-        CardCover = loaded.scaled(CardPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        CardCover = QPixmap::fromImage(loaded).scaled(CardPixels, Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation);
 }
 
 void GameForm::arrangeBoard()

@@ -73,8 +73,7 @@ widgets::FitLabel* ResultsForm::addLabel(const char* name, const QString& captio
 {
     auto* label = new widgets::FitLabel(caption, m_background);
     label->setObjectName(QLatin1String(name));
-    widgets::placeByTwips(label, placeTwips.x(), placeTwips.y(), placeTwips.width(),
-                          placeTwips.height());
+    widgets::placeByTwips(label, placeTwips);
     label->setFont(platform::screenFont(ControlPointSize));
     label->setAlignment(alignment);
     return label;

@@ -26,17 +26,6 @@ const QSize AreaPixels{113, 81};
 class Sample : public testing::Test
 {
 protected:
-    QString writeJpeg(const QString& name, QSize size)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width(); ++x)
-                image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
-        }
-        const QString path = services.path(name);
-        EXPECT_TRUE(image.save(path, "JPG"));
-        return path;
-    }
     // Which of the four controls show.
     std::vector<bool> shown() const
     {
@@ -86,12 +75,22 @@ TEST_F(Sample, TheCaptionsAreTheGamesAndFitTheirControls)
 
 TEST_F(Sample, APictureIsDrawnAsTheBoardDrawsItsCard)
 {
-    const QString path = writeJpeg("dog.jpg", {800, 600});
+    QImage halves(800, 600, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 400; x < 800; ++x)
+            halves.setPixel(x, y, qRgb(0, 0, 255));
+    }
+    const QString path = services.path("halves.bmp");
+    ASSERT_TRUE(halves.save(path));
     area.showPicture(widgets::pictureFile(path));
     EXPECT_EQ(shown(), std::vector<bool>({false, true, false, false}));
-    const QImage expected =
-        QPixmap(path).scaled(AreaPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
-    EXPECT_EQ(area.SamplePic->pixmap().toImage(), expected);
+    const QImage drawn = area.SamplePic->pixmap().toImage();
+    EXPECT_EQ(drawn, widgets::cardPicture(path, AreaPixels).toImage()) << "the board's card face";
+    ASSERT_EQ(drawn.size(), AreaPixels) << "stretched over the whole area";
+    EXPECT_EQ(drawn.pixelColor(20, 40), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(92, 40), QColor(Qt::blue));
+    EXPECT_EQ(drawn.pixelColor(0, 0).alpha(), 0) << "the card's rounded corner";
 }
 
 TEST_F(Sample, AFileThatIsNoPictureShowsTheBoardsFace)
