@@ -1,5 +1,6 @@
 #include "game/appscreens.h"
 #include "game/gamestate.h"
+#include "platform/atomicfile.h"
 #include "platform/qtservices.h"
 #include "sound/soundsystem.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     platform::QtServices services;
+    platform::prepareProgramFolder(services.services().programFolder);
     const auto sound = sound::createSoundService(services.services().clock);
     GameState state;
     AppScreens screens(services.services(), *sound, state);

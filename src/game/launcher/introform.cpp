@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace
 {
@@ -39,6 +40,8 @@ constexpr double TaglinePoints = 9.75;
 
 const QString InformationTitle = QStringLiteral("Twindle Zodovovavor Information.");
 const QString ErrorTitle = QStringLiteral("Twindle Zodovovavor Error!");
+constexpr char PreferencesNotSavedText[] =
+    "Your settings could not be saved in QORVEL.CFG.  The game begins with them all the same.";
 const QString ProgramTitle = QStringLiteral("Twindle Zodovovavor Version");
 
 QFont screenFont(double points)
@@ -170,6 +173,8 @@ void IntroForm::createControls()
                                platform::fromTwips(4560, rowTop[i], 975, 375));
         Player[i] = new QLineEdit(QStringLiteral("Player %1").arg(i), c);
         Player[i]->setObjectName("Player" + suffix);
+        // The box holds no more than the game keeps, so no name is cut without warning.
+        Player[i]->setMaxLength(MaxNameLength);
         Player[i]->setGeometry(platform::fromTwips(5760, rowTop[i], 3615, 495));
     }
 
@@ -328,8 +333,14 @@ bool IntroForm::ReadCategories()
         endProgram();
         return false;
     }
-    for (qsizetype i = 0; i < index->invalidStatements.size(); ++i)
+    // One box for each of the first few invalid statements, then one box for the rest.
+    const qsizetype invalid = index->invalidStatements.size();
+    for (qsizetype i = 0; i < std::min(invalid, records::MaxInvalidCategoryBoxes); ++i)
         services.messages.information(QString::fromLatin1(records::InvalidCategoryText),
+                                      QString::fromLatin1(records::InvalidCategoryTitle));
+    if (invalid > records::MaxInvalidCategoryBoxes)
+        services.messages.information(QString::fromLatin1(records::MoreInvalidCategoriesText)
+                                          .arg(invalid - records::MaxInvalidCategoryBoxes),
                                       QString::fromLatin1(records::InvalidCategoryTitle));
 
     GameState& state = m_context.state;
@@ -509,7 +520,8 @@ void IntroForm::beginGameClicked()
         return;
 
     // A file that cannot be written keeps its old settings whole; the game begins all the same.
-    SavePreferences();
+    if (!SavePreferences())
+        m_context.services.messages.error(QString::fromUtf8(PreferencesNotSavedText), ErrorTitle);
     if (state.TimedGame) {
         state.TimeLimitText = records::timeLimitText(m_timeLimitSeconds);
         state.TimeDisplayText = state.TimeLimitText;
