@@ -441,10 +441,6 @@ void EditForm::refreshVisibility()
     cmdLoadSound->setVisible(m_model.mediaButtonsVisible);
     for (QWidget* control : std::initializer_list<QWidget*>{Drive1, Dir1, File1, cmdCancel})
         control->setVisible(m_model.mediaListsVisible);
-    SampleCard->setVisible(m_model.sample == editor::Sample::Card);
-    SamplePic->setVisible(m_model.sample == editor::Sample::Picture);
-    cmdPlaySound->setVisible(m_model.sample == editor::Sample::PlaySound);
-    SampleNotFound->setVisible(m_model.sample == editor::Sample::NotFound);
 }
 
 void EditForm::refreshGameList()
@@ -558,22 +554,9 @@ void EditForm::boxClicked(QObject* box)
     }
 }
 
-// What the sample area shows; a picture is drawn again only when another one was loaded.
 void EditForm::refreshSample()
 {
-    switch (m_model.sample) {
-    case editor::Sample::Card:
-        SampleCard->setTextKeepingCaret(m_model.sampleCardText);
-        break;
-    case editor::Sample::Picture:
-        if (m_shownPicture != m_model.SamplePicture.cacheKey() || SamplePic->picture().isNull()) {
-            m_shownPicture = m_model.SamplePicture.cacheKey();
-            m_sample->showPicture(m_model.SamplePicture);
-        }
-        break;
-    default:
-        break;
-    }
+    m_sample->show(m_model.sample, m_model.sampleCardText, m_model.SamplePicture);
 }
 
 // The file list shows its folder anew each time the browser opens, in the pattern chosen.

@@ -110,7 +110,6 @@ private:
     QString m_listedPath;
     editor::MediaBrowser* m_browser = nullptr;
     std::unique_ptr<editor::SampleArea> m_sample;
-    qint64 m_shownPicture = 0;
     bool m_browserShown = false;
 
     widgets::FitLabel* Label1 = nullptr;

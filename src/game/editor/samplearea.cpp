@@ -70,44 +70,31 @@ SampleArea::SampleArea(platform::MessageBoxes& messages, QWidget* parent)
     SampleNotFound->setAutoFillBackground(true);
     SampleNotFound->setStyleSheet(QStringLiteral("QLabel { background: #C0C0C0; color: black; }"));
     SampleNotFound->setFont(fitted(SampleNotFound, 15, SampleNotFound->text()));
-    HideSample();
+    show(Sample::Hidden, {}, {});
 }
 
-void SampleArea::HideSample()
+void SampleArea::show(Sample sample, const QString& cardText, const QImage& picture)
 {
-    SampleCard->hide();
-    SamplePic->hide();
-    cmdPlaySound->hide();
-    SampleNotFound->hide();
+    SampleCard->setVisible(sample == Sample::Card);
+    SamplePic->setVisible(sample == Sample::Picture);
+    cmdPlaySound->setVisible(sample == Sample::PlaySound);
+    SampleNotFound->setVisible(sample == Sample::NotFound);
+    if (sample == Sample::Card)
+        SampleCard->setTextKeepingCaret(cardText);
+    else if (sample == Sample::Picture)
+        drawPicture(picture);
 }
 
-void SampleArea::showCard(const QString& text)
+// A picture is scaled again only when another one was loaded.
+void SampleArea::drawPicture(const QImage& picture)
 {
-    HideSample();
-    SampleCard->setTextKeepingCaret(text);
-    SampleCard->show();
-}
-
-void SampleArea::showPicture(const QImage& picture)
-{
-    HideSample();
+    if (picture.cacheKey() == m_drawnPicture)
+        return;
+    m_drawnPicture = picture.cacheKey();
     const QPixmap face = widgets::cardPicture(picture, SamplePic->size());
     SamplePic->setPixmap(face.isNull() ? widgets::missingPictureFace(
                                              SamplePic->size(), game::texts::PictureNotAvailable)
                                        : face);
-    SamplePic->show();
-}
-
-void SampleArea::showNotFound()
-{
-    HideSample();
-    SampleNotFound->show();
-}
-
-void SampleArea::showSoundButton()
-{
-    HideSample();
-    cmdPlaySound->show();
 }
 
 } // namespace editor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/editor/editormodel.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -27,18 +29,21 @@ public:
 
     SampleArea(platform::MessageBoxes& messages, QWidget* parent);
 
-    void HideSample();
-    void showCard(const QString& text);
-    // The picture in SamplePic as the board draws a card: stretched, or for a null picture
-    // (a file that is no picture) the board's face for a picture that cannot be shown.
-    void showPicture(const QImage& picture);
-    void showNotFound();
-    void showSoundButton();
+    // Shows `sample` alone: the card with `cardText` (its caret stays where it was when the
+    // text is the one shown), `picture` as the board draws a card's face (for a null picture,
+    // a file that is no picture, the board's face for a picture that cannot be shown), the
+    // Play Sound button or "Object Not Found".
+    void show(Sample sample, const QString& cardText, const QImage& picture);
 
     editor::SampleCard* SampleCard;
     QLabel* SamplePic;
     QPushButton* cmdPlaySound;
     QLabel* SampleNotFound;
+
+private:
+    void drawPicture(const QImage& picture);
+
+    qint64 m_drawnPicture = -1; // the cache key of the picture SamplePic shows
 };
 
 } // namespace editor

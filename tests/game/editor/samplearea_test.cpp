@@ -23,7 +23,7 @@ namespace
 
 const QSize AreaPixels{113, 81};
 
-class Sample : public testing::Test
+class SampleAreaFixture : public testing::Test
 {
 protected:
     // Which of the four controls show.
@@ -38,25 +38,29 @@ protected:
     SampleArea area{services.messages, &screen};
 };
 
-TEST_F(Sample, TheControlsLieOnOnePlaceAndShowOneAtATime)
+TEST_F(SampleAreaFixture, TheControlsLieOnOnePlaceAndShowOneAtATime)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{area.SampleCard, area.SamplePic,
                                                             area.cmdPlaySound, area.SampleNotFound})
         EXPECT_EQ(control->geometry(), QRect(QPoint(512, 344), AreaPixels));
-    EXPECT_EQ(shown(), std::vector<bool>({false, false, false, false}));
-    area.showCard("Dog");
-    EXPECT_EQ(shown(), std::vector<bool>({true, false, false, false}));
-    area.showSoundButton();
-    EXPECT_EQ(shown(), std::vector<bool>({false, false, true, false}));
-    area.showPicture(QImage());
-    EXPECT_EQ(shown(), std::vector<bool>({false, true, false, false}));
-    area.showNotFound();
-    EXPECT_EQ(shown(), std::vector<bool>({false, false, false, true}));
-    area.HideSample();
-    EXPECT_EQ(shown(), std::vector<bool>({false, false, false, false}));
+    const struct {
+        Sample sample;
+        std::vector<bool> shown;
+    } cases[] = {
+        {Sample::Hidden, {false, false, false, false}},
+        {Sample::Card, {true, false, false, false}},
+        {Sample::Picture, {false, true, false, false}},
+        {Sample::PlaySound, {false, false, true, false}},
+        {Sample::NotFound, {false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        area.show(c.sample, "Dog", QImage());
+        EXPECT_EQ(shown(), c.shown) << int(c.sample);
+    }
+    EXPECT_EQ(area.SampleCard->text(), "Dog");
 }
 
-TEST_F(Sample, TheCaptionsAreTheGamesAndFitTheirControls)
+TEST_F(SampleAreaFixture, TheCaptionsAreTheGamesAndFitTheirControls)
 {
     EXPECT_EQ(area.cmdPlaySound->text(), "Play Sound");
     EXPECT_EQ(area.SampleNotFound->text(), "Object Not Found");
@@ -73,7 +77,7 @@ TEST_F(Sample, TheCaptionsAreTheGamesAndFitTheirControls)
     EXPECT_EQ(area.cmdPlaySound->font().pointSizeF(), 18) << "fits in two lines at its size";
 }
 
-TEST_F(Sample, APictureIsDrawnAsTheBoardDrawsItsCard)
+TEST_F(SampleAreaFixture, APictureIsDrawnAsTheBoardDrawsItsCard)
 {
     QImage halves(800, 600, QImage::Format_RGB32);
     halves.fill(Qt::red);
@@ -83,7 +87,7 @@ TEST_F(Sample, APictureIsDrawnAsTheBoardDrawsItsCard)
     }
     const QString path = services.path("halves.bmp");
     ASSERT_TRUE(halves.save(path));
-    area.showPicture(widgets::pictureFile(path));
+    area.show(Sample::Picture, {}, widgets::pictureFile(path));
     EXPECT_EQ(shown(), std::vector<bool>({false, true, false, false}));
     const QImage drawn = area.SamplePic->pixmap().toImage();
     EXPECT_EQ(drawn, widgets::cardPicture(path, AreaPixels).toImage()) << "the board's card face";
@@ -93,14 +97,14 @@ TEST_F(Sample, APictureIsDrawnAsTheBoardDrawsItsCard)
     EXPECT_EQ(drawn.pixelColor(0, 0).alpha(), 0) << "the card's rounded corner";
 }
 
-TEST_F(Sample, AFileThatIsNoPictureShowsTheBoardsFace)
+TEST_F(SampleAreaFixture, AFileThatIsNoPictureShowsTheBoardsFace)
 {
     const QString broken = services.writeFile("dog.gif", "this is no picture");
     const QString pipe = services.path("pipe.gif");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     for (const QString& path : QStringList{broken, pipe, services.path("missing.gif")})
         EXPECT_TRUE(widgets::pictureFile(path).isNull()) << path.toStdString();
-    area.showPicture(widgets::pictureFile(broken));
+    area.show(Sample::Picture, {}, widgets::pictureFile(broken));
     EXPECT_EQ(area.SamplePic->pixmap().toImage(),
               widgets::missingPictureFace(AreaPixels, game::texts::PictureNotAvailable).toImage());
 }
