@@ -1,5 +1,6 @@
 #include "game/appscreens.h"
 #include "game/gamestate.h"
+#include "platform/qtclock.h"
 #include "platform/qtservices.h"
 #include "sound/soundsystem.h"
 
@@ -7,9 +8,11 @@
 
 int main(int argc, char* argv[])
 {
+    // The audio device opens while the window system starts and the launcher loads.
+    platform::QtClock soundClock;
+    const auto sound = sound::createSoundService(soundClock);
     QApplication application(argc, argv);
     platform::QtServices services;
-    const auto sound = sound::createSoundService(services.services().clock);
     GameState state;
     AppScreens screens(services.services(), *sound, state);
     screens.showIntroForm();

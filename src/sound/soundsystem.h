@@ -1,15 +1,67 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "sound/silentsoundservice.h"
 #include "sound/soundservice.h"
 
+#include <QString>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace sound
 {
 
-// The sound service of the whole process: the audio device through SDL2_mixer; failing that,
-// SDL's dummy driver; failing that, the silent clock service. Make one, in main().
-std::unique_ptr<SoundService> createSoundService(platform::Clock& clock);
+// The sound service of the whole process. Opening the audio device probes sound servers and
+// drivers, which can take a good part of a second; it runs on a thread of its own, so that no
+// window waits for it. Until the device is open a sound counts as playing for its real length
+// on the clock, as on the silent service, and the last one asked for in the background (not
+// stopped or replaced since) starts on the device as soon as it opens; a sound asked for to
+// its end waits for the device.
+class SoundSystem : public SoundService
+{
+public:
+    using DeviceOpener = std::function<std::unique_ptr<SoundService>()>;
+
+    // Starts `openDevice` on its own thread at once.
+    SoundSystem(platform::Clock& clock, DeviceOpener openDevice);
+    ~SoundSystem() override;
+    SoundSystem(const SoundSystem&) = delete;
+    SoundSystem& operator=(const SoundSystem&) = delete;
+
+    bool play(const QString& path, unsigned flags) override;
+    bool isPlaying() const override;
+
+    bool isReady() const;
+    // The opened device, once it is open: waits for it.
+    SoundService& device();
+
+private:
+    struct Request {
+        QString path;
+        unsigned flags = 0;
+    };
+
+    void openOnThread(const DeviceOpener& openDevice);
+
+    platform::Clock& m_clock;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_opened;
+    std::unique_ptr<SoundService> m_device;
+    SilentSoundService m_waiting;
+    std::optional<Request> m_pending;
+    std::thread m_opener;
+};
+
+// The audio device through SDL2_mixer; failing that, SDL's dummy driver; failing that, the
+// silent clock service. Blocks while it probes.
+std::unique_ptr<SoundService> openSoundDevice(platform::Clock& clock);
+
+// The sound service of the whole process, opening the device in the background. Make one,
+// first thing in main().
+std::unique_ptr<SoundSystem> createSoundService(platform::Clock& clock);
 
 } // namespace sound

@@ -159,9 +159,9 @@ TEST(SoundSystemTest, FallsBackToTheDummyDriverWhenNoDeviceOpens)
 {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     platform::QtClock clock;
-    const auto service = sound::createSoundService(clock);
+    const auto system = sound::createSoundService(clock);
+    const auto* sdl = dynamic_cast<const SdlSoundService*>(&system->device());
     qunsetenv("SDL_AUDIODRIVER");
-    const auto* sdl = dynamic_cast<const SdlSoundService*>(service.get());
     ASSERT_TRUE(sdl);
     EXPECT_EQ(sdl->driver(), "dummy");
 }
