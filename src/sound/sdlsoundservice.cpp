@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <mutex>
 
 namespace sound
 {
@@ -18,6 +20,25 @@ constexpr qint64 CacheLimitBytes = 64 * 1024 * 1024;
 // A sound that the device has not finished this long after its end counts as ended, so a
 // stalled or vanished device never holds up whoever waits for the sound.
 constexpr std::int64_t StallMarginMs = 500;
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes every failure of its probing to standard error ("ALSA lib conf.c ... Unknown
+// PCM default" on a machine without sound); the service falls back by itself, so the errors
+// are dropped. SDL loads the same library, so its handler is the one set here.
+void silenceAlsa()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!alsa)
+            return;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(&ignoreAlsaError);
+    });
+}
 
 int bytesPerSample(Uint16 format)
 {
@@ -34,6 +55,7 @@ std::unique_ptr<SdlSoundService> SdlSoundService::open(platform::Clock& clock,
                                 SDL_HINT_OVERRIDE);
     // The programs keep Qt's own handling of SIGINT and SIGTERM; SDL's would swallow them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     if (Mix_OpenAudio(RequestedRate, AUDIO_S16SYS, RequestedChannels, bufferFrames) != 0) {

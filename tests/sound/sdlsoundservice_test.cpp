@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <dlfcn.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -153,6 +156,57 @@ TEST(StalledDeviceTest, ASoundEndsByTheClockWhenTheDeviceStalls)
     EXPECT_TRUE(service->isPlaying());
     clock.busyWait(700);
     EXPECT_FALSE(service->isPlaying());
+}
+
+// What the process writes to its standard error while it lives.
+class StandardErrorCapture
+{
+public:
+    StandardErrorCapture() : m_saved(dup(STDERR_FILENO))
+    {
+        if (m_file.open())
+            dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+
+    QByteArray text()
+    {
+        restore();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved;
+};
+
+// ALSA reports a configuration without a usable device on standard error; probing it is ours,
+// and so is the fallback, so the terminal stays clean.
+TEST(SoundSystemTest, ProbingAnAlsaDeviceThatIsNotThereWritesNothing)
+{
+    if (!dlopen("libasound.so.2", RTLD_NOW))
+        GTEST_SKIP() << "ALSA's library is not installed";
+    QTemporaryDir folder;
+    const QString emptyConfiguration = folder.filePath("asound.conf");
+    QFile(emptyConfiguration).open(QIODevice::WriteOnly);
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(emptyConfiguration));
+    platform::QtClock clock;
+    StandardErrorCapture capture;
+    const auto service = SdlSoundService::open(clock, QStringLiteral("alsa"));
+    EXPECT_FALSE(service) << "ALSA opened a device without a configuration";
+    EXPECT_EQ(capture.text().toStdString(), "");
+    qunsetenv("ALSA_CONFIG_PATH");
 }
 
 TEST(SoundSystemTest, FallsBackToTheDummyDriverWhenNoDeviceOpens)
