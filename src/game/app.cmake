@@ -5,5 +5,6 @@ twz_library(game_app
 
 add_executable(twindle_game ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(twindle_game PRIVATE game_app platform sound)
+add_dependencies(twindle_game sound_device)
 set_target_properties(twindle_game PROPERTIES OUTPUT_NAME "twindle association version")
 add_dependencies(twindle_game stage)

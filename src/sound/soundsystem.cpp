@@ -1,6 +1,10 @@
 #include "sound/soundsystem.h"
 
-#include "sound/sdlsoundservice.h"
+#include "sound/sounddevice.h"
+
+#include <QFile>
+#include <dlfcn.h>
+#include <filesystem>
 
 namespace sound
 {
@@ -64,18 +68,30 @@ SoundService& SoundSystem::device()
     return *m_device;
 }
 
-std::unique_ptr<SoundService> openSoundDevice(platform::Clock& clock)
+// The module is never unloaded: the device it made lives until the process ends.
+std::unique_ptr<SoundService> openSoundDevice(platform::Clock& clock, const QString& moduleFolder)
 {
-    if (auto device = SdlSoundService::open(clock))
-        return device;
-    if (auto dummy = SdlSoundService::open(clock, QStringLiteral("dummy")))
-        return dummy;
+    using Open = SoundService* (*)(platform::Clock&);
+    const QByteArray path = QFile::encodeName(moduleFolder + u'/' + QLatin1String(SoundDeviceModule));
+    void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    const auto open = module ? reinterpret_cast<Open>(dlsym(module, OpenSoundDeviceSymbol)) : nullptr;
+    if (SoundService* device = open ? open(clock) : nullptr)
+        return std::unique_ptr<SoundService>(device);
     return std::make_unique<SilentSoundService>(clock);
 }
 
-std::unique_ptr<SoundSystem> createSoundService(platform::Clock& clock)
+QString executableFolder()
 {
-    return std::make_unique<SoundSystem>(clock, [&clock] { return openSoundDevice(clock); });
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? QString() : QString::fromStdString(program.parent_path().string());
+}
+
+std::unique_ptr<SoundSystem> createSoundService(platform::Clock& clock,
+                                                const QString& moduleFolder)
+{
+    return std::make_unique<SoundSystem>(
+        clock, [&clock, moduleFolder] { return openSoundDevice(clock, moduleFolder); });
 }
 
 } // namespace sound

@@ -56,12 +56,16 @@ private:
     std::thread m_opener;
 };
 
-// The audio device through SDL2_mixer; failing that, SDL's dummy driver; failing that, the
-// silent clock service. Blocks while it probes.
-std::unique_ptr<SoundService> openSoundDevice(platform::Clock& clock);
+// The audio device from the sound device module in `moduleFolder` (SDL2_mixer; failing that,
+// SDL's dummy driver); failing that, the silent clock service. Blocks while it probes.
+std::unique_ptr<SoundService> openSoundDevice(platform::Clock& clock, const QString& moduleFolder);
+
+// The folder of the running program, known before any QCoreApplication exists.
+QString executableFolder();
 
 // The sound service of the whole process, opening the device in the background. Make one,
 // first thing in main().
-std::unique_ptr<SoundSystem> createSoundService(platform::Clock& clock);
+std::unique_ptr<SoundSystem> createSoundService(platform::Clock& clock,
+                                                const QString& moduleFolder = executableFolder());
 
 } // namespace sound

@@ -213,7 +213,7 @@ TEST(SoundSystemTest, FallsBackToTheDummyDriverWhenNoDeviceOpens)
 {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     platform::QtClock clock;
-    const auto system = sound::createSoundService(clock);
+    const auto system = sound::createSoundService(clock, qEnvironmentVariable("TWZ_GAME_DIR"));
     const auto* sdl = dynamic_cast<const SdlSoundService*>(&system->device());
     qunsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(sdl);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "sound/soundservice.h"
+
+#include <memory>
+
+namespace sound
+{
+
+// The audio device through SDL2_mixer with SDL's choice of driver; failing that, SDL's dummy
+// driver; null when neither opens. Blocks while SDL probes the sound servers and drivers.
+std::unique_ptr<SoundService> openSdlSoundDevice(platform::Clock& clock);
+
+// The name of the function by which the sound device module opens it: a SoundService*
+// (null: none) made by `SoundService* (platform::Clock&)`, owned by the caller.
+inline constexpr char OpenSoundDeviceSymbol[] = "twz_open_sound_device";
+inline constexpr char SoundDeviceModule[] = "sound device.so";
+
+} // namespace sound
