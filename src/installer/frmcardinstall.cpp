@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 
+#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -74,7 +75,9 @@ frmCardInstall::frmCardInstall(platform::Services& services, const QString& star
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(texts::Caption);
-    setWindowIcon(artwork::appIcon());
+    // Rendering the icon in its eight sizes takes longer than the rest of the window: it follows
+    // once the window is on screen.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(artwork::appIcon()); });
     setFont(plainFont());
     createControls();
     createMenu();

@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "records/categories.h"
 
+#include <QTimer>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -115,7 +116,9 @@ IntroForm::IntroForm(GameContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("IntroForm"));
     setWindowTitle(QStringLiteral("Twindle Zodovovavor"));
-    setWindowIcon(artwork::appIcon());
+    // Rendering the icon in its eight sizes takes longer than the rest of the window: it follows
+    // once the window is on screen.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(artwork::appIcon()); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
