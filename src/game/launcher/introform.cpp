@@ -113,6 +113,8 @@ QString timeText(int seconds)
 IntroForm::IntroForm(GameContext& context, QWidget* parent)
     : QMainWindow(parent), m_context(context), OmegaWave1(context.sound)
 {
+    // The background renders while the controls are made.
+    artwork::prepare(artwork::Picture::LauncherBackground, QSize(ClientWidth, ClientHeight));
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("IntroForm"));
     setWindowTitle(QStringLiteral("Twindle Zodovovavor"));
@@ -135,10 +137,6 @@ void IntroForm::createControls()
     m_client->setFixedSize(ClientWidth, ClientHeight);
     m_client->setFont(screenFont(FontPoints));
     m_client->setAutoFillBackground(true);
-    QPalette palette = m_client->palette();
-    palette.setBrush(QPalette::Window,
-                     artwork::picture(artwork::Picture::LauncherBackground, m_client->size()));
-    m_client->setPalette(palette);
     setCentralWidget(m_client);
 
     QWidget* c = m_client;
@@ -210,6 +208,11 @@ void IntroForm::createControls()
                                   platform::fromTwips(2880, 6480, 735, 495));
     cmdBeginGame = makeButton(c, "cmdBeginGame", QStringLiteral("&Begin Game"),
                               platform::fromTwips(6960, 6360, 2415, 615));
+
+    QPalette palette = m_client->palette();
+    palette.setBrush(QPalette::Window,
+                     artwork::picture(artwork::Picture::LauncherBackground, m_client->size()));
+    m_client->setPalette(palette);
 
     connect(Choose_Category, &DropDownList::chosen, this, &IntroForm::categoryChosen);
     connect(Choose_Game_Type, &DropDownList::chosen, this, &IntroForm::gameTypeChosen);
