@@ -1,5 +1,6 @@
 #include "game/appscreens.h"
 #include "game/gamestate.h"
+#include "platform/atomicfile.h"
 #include "platform/qtclock.h"
 #include "platform/qtservices.h"
 #include "sound/soundsystem.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     const auto sound = sound::createSoundService(soundClock);
     QApplication application(argc, argv);
     platform::QtServices services;
+    platform::prepareProgramFolder(services.services().programFolder);
     GameState state;
     AppScreens screens(services.services(), *sound, state);
     screens.showIntroForm();

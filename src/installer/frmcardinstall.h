@@ -81,6 +81,7 @@ private:
     void createMenu();
     void connectHandlers();
     void selectStartDrive();
+    void refreshDrives();
     void ScanGamesets();
     void ShowPage();
     void BeginInstall();

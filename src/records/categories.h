@@ -17,6 +17,10 @@ inline constexpr char CategoryIndexName[] = "qorvel.ini";
 inline constexpr char InvalidCategoryText[] =
     "Invalid CATEGORY statement found in QORVEL.INI.  This category will be skipped.";
 inline constexpr char InvalidCategoryTitle[] = "QORVEL Error!";
+// After this many boxes for invalid statements, one box says how many more were skipped.
+inline constexpr qsizetype MaxInvalidCategoryBoxes = 10;
+inline constexpr char MoreInvalidCategoriesText[] =
+    "%1 more invalid CATEGORY statements found in QORVEL.INI were skipped.";
 inline constexpr char NoValidCategoryText[] = "No valid CATEGORY statements found in QORVEL.INI.";
 inline constexpr char NoValidCategoryTitle[] = "QORVEL Error!";
 inline constexpr char InstallerWillRunText[] =
@@ -43,14 +47,19 @@ struct CategoryIndex {
 };
 
 // Reads "category=name.dir" statements (keyword in any case) until MaxCategories are
-// accepted. Statements without a name or directory, or whose directory is not one plain path
-// component, are invalid; every other record is ignored.
+// accepted, however many other records come first. Statements without a name or directory, or whose
+// directory is not one plain path component, are invalid; every other record is ignored.
 CategoryIndex parseCategoryIndex(const QByteArray& fileBytes);
 
 // The index file of a program folder, found ignoring case; the lower-case name when absent.
 QString categoryIndexPath(const QString& programFolder);
 // nullopt when the index file cannot be found or read.
 std::optional<CategoryIndex> loadCategoryIndex(const QString& programFolder);
+
+// A display name as a statement records it: the first full stop of a statement ends the name,
+// so full stops are left out ("U.S. States" is recorded as "US States").
+// A name of nothing but full stops is recorded as the directory's name.
+QString recordedCategoryName(const QString& displayName, const QString& dirName);
 
 // The records of the index file, read once, updated for one or more categories and written
 // back once.
@@ -61,8 +70,8 @@ public:
     static std::optional<CategoryIndexUpdate> read(const QString& programFolder);
 
     // Puts "category=name.dir" in place of the last statement for that directory, or after
-    // the last record. False, changing nothing, when the list would exceed MaxRecords or the
-    // directory name is not one plain path component.
+    // the last record, the name as recordedCategoryName() gives it. False, changing nothing, when
+    // the list would exceed MaxRecords or the directory name is not one plain path component.
     bool recordCategory(const QString& displayName, const QString& dirName);
     QByteArray bytes() const;
     const QList<QByteArray>& records() const { return m_records; }

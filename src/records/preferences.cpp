@@ -133,6 +133,16 @@ QString correctedTimeLimit(const QString& value)
     return corrected == u"0:00" ? fallback : corrected;
 }
 
+int timeLimitSeconds(const QString& text)
+{
+    return text.left(1).toInt() * 60 + text.right(2).toInt();
+}
+
+QString timeLimitText(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 std::optional<PreferencesFile> parsePreferences(const QByteArray& fileBytes)
 {
     PreferencesFile file;

@@ -53,6 +53,10 @@ std::optional<PreferencesFile> loadPreferences(const QString& path);
 
 // The time limit as accepted: every value from 0:15 to 5:45 in steps of 15 seconds.
 QString correctedTimeLimit(const QString& value);
+// A time limit of one digit of minutes, a colon and two digits of seconds ("1:00"), in
+// seconds, and back.
+int timeLimitSeconds(const QString& text);
+QString timeLimitText(int seconds);
 
 // The records kept at load with the known settings rewritten, then the unread tail.
 QByteArray savePreferences(const PreferencesFile& file, const CurrentPreferences& current);

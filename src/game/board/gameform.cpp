@@ -1,11 +1,11 @@
 #include "game/board/gameform.h"
 
 #include "game/board/boardtext.h"
-#include "game/board/countdown.h"
-#include "game/board/dealorders.h"
 #include "game/board/imagecontrol.h"
 #include "game/gamecontext.h"
 #include "game/help/opentexteditor.h"
+#include "platform/atomicfile.h"
+#include "platform/display.h"
 #include "platform/timer.h"
 #include "records/recordfile.h"
 
@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -27,11 +28,17 @@ namespace
 const QString ErrorTitle = QStringLiteral("Twindle Zodovovavor Error!");
 
 const QSize CardPixels = platform::fromTwips(BoardLayout::CardSize);
-
-int supportedPairCount(int pairCount)
-{
-    return pairCount == 10 || pairCount == 15 ? pairCount : 21;
-}
+// The text face's drawn frame lies within 5 px of the card's edges: the text stays inside it,
+// never smaller than a readable size.
+const QMargins TextFaceMargins(8, 7, 8, 7);
+constexpr qreal SmallestReadablePoints = 7.0;
+// The corners of the card artwork, which picture faces share.
+constexpr qreal CardCornerRadius = 8.0;
+const QColor PictureFrameColour(0xe6, 0xd2, 0xb0);
+// No picture of a gameset comes near this; a larger file is shown as a missing picture.
+constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
+// The animation's own pace; it never goes faster than the display shows frames.
+constexpr int SoundAnimFastestMs = 5;
 
 // The text of a text card as shown: its record bytes decoded, line breaks as the card shows them.
 QString faceText(const QByteArray& content)
@@ -71,6 +78,37 @@ QPixmap missingPictureFace()
     return face;
 }
 
+// Read as bytes from a regular file only: a FIFO or a device named by a gameset or found in the
+// program folder never blocks the board. Null when there is no picture to show.
+QPixmap loadPicture(const QString& path)
+{
+    QPixmap picture;
+    if (path.isEmpty())
+        return picture;
+    if (const auto bytes = platform::readRegularFile(path, MaxPictureFileBytes))
+        picture.loadFromData(*bytes);
+    return picture;
+}
+
+// The picture stretched over the whole card, with the card's rounded corners and a thin frame.
+QPixmap roundedPictureFace(const QPixmap& picture)
+{
+    QPixmap face(CardPixels);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath corners;
+    corners.addRoundedRect(QRectF(face.rect()), CardCornerRadius, CardCornerRadius);
+    painter.setClipPath(corners);
+    painter.drawPixmap(face.rect(), picture);
+    painter.setClipping(false);
+    painter.setPen(QPen(PictureFrameColour, 1.5));
+    painter.drawRoundedRect(QRectF(face.rect()).adjusted(0.75, 0.75, -0.75, -0.75),
+                            CardCornerRadius - 0.75, CardCornerRadius - 0.75);
+    return face;
+}
+
 } // namespace
 
 GameForm::GameForm(GameContext& context, QWidget* parent)
@@ -79,9 +117,9 @@ GameForm::GameForm(GameContext& context, QWidget* parent)
 }
 
 GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
-    : QMainWindow(parent), m_context(context), m_random(seed),
-      m_pairCount(supportedPairCount(context.state.PairCount)),
-      m_layout(BoardLayout::forPairCount(m_pairCount)),
+    : QMainWindow(parent), m_context(context),
+      m_rules(context.state, seed, [this](const QByteArray& name) { return gamesetPath(name); }),
+      m_layout(BoardLayout::forPairCount(m_rules.pairCount())),
       BackgroundPics({{artwork::Picture::Board20,
                        platform::fromTwips(BoardLayout::forPairCount(10).boardSize)},
                       {artwork::Picture::Board30,
@@ -97,7 +135,7 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
                   {artwork::Picture::SoundFrame5, CardPixels},
                   {artwork::Picture::SoundFrame6, CardPixels},
                   {artwork::Picture::SoundFrame7, CardPixels}}),
-      OmegaWave1(context.sound), m_deck(m_pairCount)
+      OmegaWave1(context.sound)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Twindle - Zodovovavor Version"));
@@ -142,13 +180,16 @@ void GameForm::createControls()
         card[i]->setObjectName(QStringLiteral("card%1").arg(i));
         card[i]->setEnabled(false);
         card[i]->resize(CardPixels);
-        connect(card[i], &ImageControl::clicked, this, [this, i] { cardClicked(i); });
+        connect(card[i], &ImageControl::clicked, this,
+                [this, i] { apply(m_rules.cardClicked(i)); });
     }
     for (int i = 1; i <= GameState::MaxCards; ++i) {
         txtCard[i] = new BoardText(m_board);
         txtCard[i]->setObjectName(QStringLiteral("txtCard%1").arg(i));
         txtCard[i]->setBaseFont(platform::screenFont(9.75, true));
         txtCard[i]->setWordWrap(true);
+        txtCard[i]->setInnerMargins(TextFaceMargins);
+        txtCard[i]->setSmallestReadableSize(SmallestReadablePoints);
         txtCard[i]->resize(CardPixels);
         txtCard[i]->hide();
     }
@@ -180,7 +221,7 @@ void GameForm::createControls()
     imgStop->setToolTip(
         QStringLiteral("If you're tired of waiting for a sound to play, and it is the second item "
                        "attempted, Press SPACE or ESC to terminate it early."));
-    connect(imgStop, &ImageControl::clicked, this, &GameForm::stopClicked);
+    connect(imgStop, &ImageControl::clicked, this, [this] { apply(m_rules.stopPressed()); });
 
     imgRepeat = new ImageControl(m_board);
     imgRepeat->setObjectName(QStringLiteral("imgRepeat"));
@@ -189,7 +230,7 @@ void GameForm::createControls()
     imgRepeat->setToolTip(
         QStringLiteral("If you missed the last sound played, you can replay it by pressing R."));
     imgRepeat->hide();
-    connect(imgRepeat, &ImageControl::clicked, this, &GameForm::repeatClicked);
+    connect(imgRepeat, &ImageControl::clicked, this, [this] { apply(m_rules.repeatPressed()); });
 }
 
 void GameForm::createTimers()
@@ -202,9 +243,12 @@ void GameForm::createTimers()
     GameTimer->setHandler([this] { gameTimerTick(); });
     TimeDisplay = timers.createTimer();
     TimeDisplay->setInterval(1000);
-    TimeDisplay->setHandler([this] { timeDisplayTick(); });
+    TimeDisplay->setHandler([this] { apply(m_rules.countdownTick()); });
     SoundAnimTimer = timers.createTimer();
-    SoundAnimTimer->setInterval(5);
+    // One animation frame for each frame the display shows: faster ones would never be seen
+    // and read as flicker.
+    SoundAnimTimer->setInterval(
+        std::max(SoundAnimFastestMs, m_context.services.display.frameIntervalMs()));
     SoundAnimTimer->setHandler([this] { soundAnimTick(); });
 }
 
@@ -212,45 +256,24 @@ bool GameForm::load()
 {
     TimeDisplay->setEnabled(false);
     Timer1->setEnabled(false);
-    GameInProgress = true;
-    TriesSinceShuffle = 0;
-    FirstCard = SecondCard = 0;
-    TimerFunction = NoStep;
-    ChangePlayerAfterShuffle = false;
-    resetDeckState();
-    if (!buildDeck()) {
-        GameInProgress = false;
+    m_rules.reset();
+    if (!buildDeck())
         return false;
-    }
     chooseCardBack();
     if (m_context.services.display.screenWidthTwips() == 9600)
         setWindowState(Qt::WindowMaximized);
     arrangeBoard();
     IntroTimerFunction = 1;
-    LastSoundFile.clear();
     Timer1->setEnabled(true);
     return true;
-}
-
-void GameForm::resetDeckState()
-{
-    for (int i = 1; i <= cardCount(); ++i)
-        m_context.state.CardMissCounts[i] = 0;
-    SoundFrameOrder = {0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2};
-    MatchSounds = {QString(),
-                   QStringLiteral("_match1a.wav"),
-                   QStringLiteral("_match1b.wav"),
-                   QStringLiteral("_match1c.wav"),
-                   QStringLiteral("_match1d.wav"),
-                   QStringLiteral("_match1e.wav")};
 }
 
 bool GameForm::buildDeck()
 {
     const GameState& state = m_context.state;
     platform::Services& services = m_context.services;
-    const DeckSource source =
-        readDeckSource(resolveRelative(services.programFolder, state.GameFile), m_pairCount);
+    const DeckSource source = readDeckSource(
+        resolveRelative(services.programFolder, state.GameFile), m_rules.pairCount());
     switch (source.status) {
     case DeckSource::Status::InvalidItem:
         services.messages.error(QStringLiteral("Invalid entry found in game ") + state.GameFile +
@@ -276,16 +299,14 @@ bool GameForm::buildDeck()
     case DeckSource::Status::Ok:
         break;
     }
-    return m_deck.dealFrom(source.items, m_random);
+    return m_rules.dealFrom(source.items);
 }
 
 void GameForm::chooseCardBack()
 {
     platform::Services& services = m_context.services;
-    const QStringList entries = services.files.findEntries(
-        services.programFolder, QStringLiteral("blank*.*"), platform::EntryKinds::FilesAndFolders);
-    CardBackFile = ::chooseCardBack(entries, m_random);
-    m_context.state.CustomCardBack = !CardBackFile.isEmpty();
+    m_rules.chooseCardBack(services.files.findEntries(
+        services.programFolder, QStringLiteral("blank*.*"), platform::EntryKinds::FilesAndFolders));
     CardCover = BackgroundPics.image(4);
     renewCardCover();
 }
@@ -297,7 +318,7 @@ void GameForm::renewCardCover()
         return;
     }
     // A back picture that cannot be loaded leaves the cover it had.
-    const QPixmap loaded(m_context.services.inProgramFolder(CardBackFile));
+    const QPixmap loaded = loadPicture(m_context.services.inProgramFolder(m_rules.cardBackFile()));
     if (!loaded.isNull())
         CardCover = loaded.scaled(CardPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -327,7 +348,7 @@ void GameForm::arrangeBoard()
     Label2->setClearLeft(std::max(0, imgRepeat->geometry().right() + 1 + Gap - Label2->x()));
 
     for (int i = 1; i <= GameState::MaxCards; ++i) {
-        if (i > cardCount()) {
+        if (i > m_rules.cardCount()) {
             card[i]->hide();
             continue;
         }
@@ -357,20 +378,19 @@ void GameForm::timer1Tick()
     if (IntroTimerFunction == 1)
         dealCards();
     else
-        openGame();
+        apply(m_rules.openGame());
 }
 
 void GameForm::dealCards()
 {
-    const QList<int> order =
-        dealorders::order(m_pairCount, m_random.uniform(1, dealorders::OrderCount));
-    const int pause = dealorders::pauseMs(m_pairCount);
+    const QList<int> order = m_rules.dealOrder();
+    const int pause = m_rules.dealPauseMs();
     const QPointer<GameForm> self(this);
     for (const int index : order) {
         card[index]->setPicture(CardCover);
         // On screen with its sound, not after the pause that follows it.
         card[index]->repaint();
-        playSystemSound(QStringLiteral("_place.wav"));
+        play(m_context.systemSound(QStringLiteral("_place.wav")));
         m_context.services.clock.busyWait(pause);
         QCoreApplication::processEvents();
         if (!self || m_closed)
@@ -380,396 +400,204 @@ void GameForm::dealCards()
     Timer1->setEnabled(true);
 }
 
-void GameForm::openGame()
+// The steps of a turn, run by the rules
+
+void GameForm::gameTimerTick()
 {
-    const GameState& state = m_context.state;
-    Label1->setText(
-        (state.TimedGame ? QStringLiteral("TIMED Category:  ") : QStringLiteral("Category:  ")) +
-        state.CategoryName);
-    Label3->setText(QStringLiteral("Matches:"));
-    ChangePlayer();
-    if (state.TimedGame) {
-        labTimeDisplay->setText(state.TimeDisplayText);
-        labTimeDisplay->show();
-        TimeDisplay->setEnabled(true);
-    }
-    setCardsEnabled(true);
+    apply(m_rules.gameTimerTick(m_rules.timerFunction() != Step::Evaluate || secondSoundOver()));
 }
 
-// Turning cards
-
-void GameForm::cardClicked(int index)
+// The evaluation polls the held probe: it plays only once no other sound does.
+bool GameForm::secondSoundOver()
 {
-    if (FirstCard == 0)
-        firstCardClicked(index);
-    else
-        secondCardClicked(index);
+    return OmegaWave1.PlayWave() || !m_context.sound.isPlaying();
 }
 
-void GameForm::firstCardClicked(int index)
+void GameForm::ChangePlayer()
 {
-    showFace(index, 1);
-    OmegaWave1.ForcePlay = true;
-    if (isSoundCard(index)) {
-        playCardSound(index);
-    } else {
-        playSystemSound(QStringLiteral("_swipe1.wav"));
-        LastSoundFile.clear();
-        imgRepeat->hide();
-    }
-    FirstCard = index;
+    apply(m_rules.ChangePlayer());
 }
 
-void GameForm::secondCardClicked(int index)
+void GameForm::ReShuffleCards()
 {
-    if (index == FirstCard)
-        return;
-    SecondCard = index;
-    ++TriesSinceShuffle;
-    showFace(index, 2);
-    if (isSoundCard(index) && m_context.state.TimedGame)
-        TimeDisplay->setEnabled(false);
-    OmegaWave1.ForcePlay = true;
-    if (isSoundCard(index)) {
-        playCardSound(index);
-    } else {
-        if (!m_deck.isPair(index, FirstCard))
-            playSystemSound(QStringLiteral("_swipe2.wav"));
-        LastSoundFile.clear();
-        imgRepeat->hide();
-    }
-    OmegaWave1.ForcePlay = false;
-    OmegaWave1.WaveFile = m_context.systemSound(QStringLiteral("_silent.wav"));
-    nextStep(Evaluate, 1);
-    GameTimer->setEnabled(true);
-    setCardsEnabled(false);
-    CanStopSound = 1;
+    apply(m_rules.ReShuffleCards());
 }
 
-void GameForm::showFace(int index, int soundCardEntry)
+void GameForm::apply(const BoardEvents& events)
 {
-    const QByteArray& type = m_deck.card(index).type;
-    if (type == "T") {
-        card[index]->setPicture(BackgroundPics.image(5));
-        txtCard[index]->setText(faceText(m_deck.card(index).content));
-        txtCard[index]->show();
-        txtCard[index]->raise();
-    } else if (type == "P") {
+    for (const BoardEvent& event : events)
+        std::visit([this](const auto& e) { apply(e); }, event);
+}
+
+void GameForm::apply(const board::FaceShown& event)
+{
+    const int index = event.place;
+    const QByteArray& type = m_rules.deck().card(index).type;
+    if (type == "T")
+        showTextFace(index);
+    else if (type == "P")
         card[index]->setPicture(pictureFace(index));
-    } else if (type == "S") {
-        card[index]->setPicture(ImageList1.image(1));
-        SoundFrame = 1;
-        SoundCards[soundCardEntry] = index;
-        SoundAnimTimer->setEnabled(true);
+    else if (type == "S")
+        startSoundAnimation(index, event.turnCard);
+}
+
+void GameForm::apply(const board::PairTakenOff& event)
+{
+    for (const int index : {event.second, event.first}) {
+        card[index]->hide();
+        card[index]->setEnabled(false);
+        txtCard[index]->hide();
     }
+    stopSoundAnimation();
+}
+
+void GameForm::apply(const board::PairTurnedBack& event)
+{
+    renewCardCover();
+    for (const int index : {event.second, event.first}) {
+        card[index]->setPicture(CardCover);
+        card[index]->show();
+        txtCard[index]->hide();
+    }
+    stopSoundAnimation();
+}
+
+void GameForm::apply(const board::CardsGathered& event)
+{
+    for (const int index : event.places)
+        card[index]->hide();
+    labReShuffle->show();
+    labReShuffle->raise();
+}
+
+void GameForm::apply(const board::CardsLaidOut& event)
+{
+    labReShuffle->hide();
+    for (int i = 1; i <= m_rules.cardCount(); ++i)
+        card[i]->setEnabled(false);
+    renewCardCover();
+    for (const int index : event.places) {
+        card[index]->setPicture(CardCover);
+        card[index]->show();
+        card[index]->setEnabled(true);
+    }
+}
+
+void GameForm::apply(const board::CardsEnabled& event)
+{
+    for (int i = 1; i <= m_rules.cardCount(); ++i)
+        card[i]->setEnabled(event.on && m_rules.isOnBoard(i));
+}
+
+void GameForm::apply(const board::LabelSet& event)
+{
+    BoardText* label = labelControl(event.label);
+    label->setText(event.text);
+    label->show();
+}
+
+void GameForm::apply(const board::SoundPlayed& event)
+{
+    play(m_context.systemSound(event.name));
+}
+
+void GameForm::apply(const board::FilePlayed& event)
+{
+    play(event.path);
+}
+
+void GameForm::apply(const board::WarningPlayed& event)
+{
+    const bool forcePlay = OmegaWave1.ForcePlay;
+    OmegaWave1.ForcePlay = false;
+    play(m_context.systemSound(event.name));
+    OmegaWave1.ForcePlay = forcePlay;
+}
+
+void GameForm::apply(const board::SoundsForced&)
+{
+    OmegaWave1.ForcePlay = true;
+}
+
+void GameForm::apply(const board::ProbeHeld& event)
+{
+    OmegaWave1.ForcePlay = false;
+    OmegaWave1.WaveFile = m_context.systemSound(event.name);
+}
+
+void GameForm::apply(const board::SoundStopped&)
+{
+    OmegaWave1.StopWave();
+}
+
+void GameForm::apply(const board::RepeatShown& event)
+{
+    imgRepeat->setVisible(event.on);
+}
+
+void GameForm::apply(const board::StepScheduled& event)
+{
+    GameTimer->setInterval(event.delayMs);
+    GameTimer->setEnabled(true);
+}
+
+void GameForm::apply(const board::StepsStopped&)
+{
+    GameTimer->setEnabled(false);
+}
+
+void GameForm::apply(const board::CountdownRunning& event)
+{
+    TimeDisplay->setEnabled(event.on);
+}
+
+void GameForm::apply(const board::GameEnded& event)
+{
+    switch (event.screen) {
+    case ResultsScreen::Stats:
+        m_context.screens.showStatsForm();
+        break;
+    case ResultsScreen::OneStat:
+        m_context.screens.showOneStatForm();
+        break;
+    case ResultsScreen::Timed:
+        m_context.screens.showTimedGameForm();
+        break;
+    }
+    close();
+}
+
+// Faces
+
+void GameForm::showTextFace(int index)
+{
+    card[index]->setPicture(BackgroundPics.image(5));
+    txtCard[index]->setText(faceText(m_rules.deck().card(index).content));
+    txtCard[index]->show();
+    txtCard[index]->raise();
 }
 
 QPixmap GameForm::pictureFace(int index)
 {
-    const QString path = gamesetPath(m_deck.card(index).content);
-    QPixmap picture;
-    if (!path.isEmpty())
-        picture.load(path);
+    const QString path = gamesetPath(m_rules.deck().card(index).content);
+    const QPixmap picture = loadPicture(path);
     if (picture.isNull()) {
         if (m_missingPicture.isNull())
             m_missingPicture = missingPictureFace();
         return m_missingPicture;
     }
-    return picture.scaled(CardPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return roundedPictureFace(picture);
 }
 
-void GameForm::playCardSound(int index)
+// The sound-card animation
+
+void GameForm::startSoundAnimation(int index, int turnCard)
 {
-    const QString path = gamesetPath(m_deck.card(index).content);
-    if (path.isEmpty()) {
-        // A sound that is not in the gameset folder is silence, like any unplayable sound.
-        OmegaWave1.StopWave();
-        LastSoundFile.clear();
-        imgRepeat->hide();
-        return;
-    }
-    play(path);
-    LastSoundFile = path;
-    imgRepeat->show();
+    card[index]->setPicture(ImageList1.image(1));
+    SoundFrame = 1;
+    SoundCards[turnCard] = index;
+    SoundAnimTimer->setEnabled(true);
 }
-
-// The steps of a turn
-
-void GameForm::gameTimerTick()
-{
-    switch (TimerFunction) {
-    case Evaluate:
-        evaluateTurn();
-        break;
-    case TakePairOff:
-        takePairOff();
-        break;
-    case AfterMatch:
-        afterMatch();
-        break;
-    case TurnBack:
-        turnBack();
-        break;
-    case AfterMiss:
-        afterMiss();
-        break;
-    case LayOutAgain:
-        layOutAgain();
-        break;
-    case NextTurn:
-        openNextTurn();
-        break;
-    case GameOver:
-        endGame();
-        break;
-    case TimeUp:
-        endTimedGame();
-        break;
-    default:
-        GameTimer->setEnabled(false);
-        break;
-    }
-}
-
-void GameForm::nextStep(Step step, int intervalMs)
-{
-    TimerFunction = step;
-    GameTimer->setInterval(intervalMs);
-}
-
-void GameForm::evaluateTurn()
-{
-    const bool probePlayed = OmegaWave1.PlayWave();
-    // Wait while the second card's sound plays; a probe that cannot play at all must not hold
-    // the turn once the sound is over.
-    if (isSoundCard(SecondCard) && !probePlayed && m_context.sound.isPlaying())
-        return;
-    GameState& state = m_context.state;
-    CanStopSound = 0;
-    OmegaWave1.ForcePlay = true;
-    if (state.TimedGame)
-        startCountdown();
-
-    if (m_deck.isPair(SecondCard, FirstCard)) {
-        for (const int index : {FirstCard, SecondCard}) {
-            if (state.CardMissCounts[index] == 0)
-                state.CardMissCounts[index] = 1;
-        }
-        ++state.PlayerMatches[state.CurrentPlayer];
-        if (state.PlayerMatches[1] == m_pairCount && state.PlayerCount == 1)
-            TimeDisplay->setEnabled(false);
-        playSystemSound(MatchSounds[MatchStreak]);
-        if (MatchStreak < 5)
-            ++MatchStreak;
-        nextStep(TakePairOff, 600);
-    } else {
-        ++state.CardMissCounts[FirstCard];
-        ++state.CardMissCounts[SecondCard];
-        MatchStreak = 1;
-        nextStep(TurnBack, isSoundCard(SecondCard) ? 1 : 800);
-        setCardsEnabled(false);
-    }
-}
-
-void GameForm::takePairOff()
-{
-    GameState& state = m_context.state;
-    for (const int index : {SecondCard, FirstCard}) {
-        card[index]->hide();
-        card[index]->setEnabled(false);
-        txtCard[index]->hide();
-    }
-    Label4->setText(QString::number(state.PlayerMatches[state.CurrentPlayer]));
-    stopSoundAnimation();
-    playSystemSound(QStringLiteral("_match2.wav"));
-    FirstCard = SecondCard = 0;
-    int found = 0;
-    for (int player = 1; player <= GameState::MaxPlayers; ++player)
-        found += state.PlayerMatches[player];
-    if (found == m_pairCount)
-        nextStep(GameOver, 600);
-    else
-        nextStep(AfterMatch, reshuffleDue() ? 900 : 100);
-}
-
-void GameForm::afterMatch()
-{
-    if (reshuffleDue())
-        ReShuffleCards();
-    else
-        nextStep(NextTurn, 1);
-}
-
-void GameForm::turnBack()
-{
-    renewCardCover();
-    for (const int index : {SecondCard, FirstCard}) {
-        card[index]->setPicture(CardCover);
-        card[index]->show();
-        txtCard[index]->hide();
-    }
-    playSystemSound(QStringLiteral("_miss.wav"));
-    FirstCard = SecondCard = 0;
-    stopSoundAnimation();
-    nextStep(AfterMiss, m_context.state.PlayerCount > 1 ? 300 : 20);
-}
-
-void GameForm::afterMiss()
-{
-    const bool severalPlayers = m_context.state.PlayerCount > 1;
-    if (reshuffleDue()) {
-        if (severalPlayers)
-            ChangePlayerAfterShuffle = true;
-        ReShuffleCards();
-        return;
-    }
-    if (severalPlayers) {
-        ChangePlayer();
-        nextStep(NextTurn, 600);
-    } else {
-        nextStep(NextTurn, 1);
-    }
-}
-
-void GameForm::ReShuffleCards()
-{
-    QList<int> places;
-    for (int i = 1; i <= cardCount(); ++i) {
-        if (isOnBoard(i)) {
-            places.append(i);
-            card[i]->hide();
-        }
-    }
-    m_gathered = m_deck.gather(places);
-    labReShuffle->show();
-    labReShuffle->raise();
-    nextStep(LayOutAgain, ChangePlayerAfterShuffle ? 1300 : 800);
-    playSystemSound(QStringLiteral("_reshuff.wav"));
-}
-
-void GameForm::layOutAgain()
-{
-    labReShuffle->hide();
-    for (int i = 1; i <= cardCount(); ++i) {
-        m_deck.clear(i);
-        card[i]->setEnabled(false);
-    }
-    renewCardCover();
-    for (const int place : m_deck.spread(m_gathered, m_random)) {
-        card[place]->setPicture(CardCover);
-        card[place]->show();
-        card[place]->setEnabled(true);
-    }
-    m_gathered.clear();
-    TriesSinceShuffle = 0;
-    if (ChangePlayerAfterShuffle) {
-        ChangePlayerAfterShuffle = false;
-        ChangePlayer();
-        nextStep(NextTurn, 600);
-    } else {
-        nextStep(NextTurn, 1);
-    }
-}
-
-void GameForm::openNextTurn()
-{
-    for (int i = 1; i <= cardCount(); ++i) {
-        if (isOnBoard(i))
-            card[i]->setEnabled(true);
-    }
-    GameTimer->setEnabled(false);
-}
-
-bool GameForm::reshuffleDue() const
-{
-    return m_context.state.IntermittentShuffle && TriesSinceShuffle == 10;
-}
-
-// Players, countdown and the end
-
-void GameForm::ChangePlayer()
-{
-    GameState& state = m_context.state;
-    const int players = std::clamp<int>(state.PlayerCount, 1, GameState::MaxPlayers);
-    ++state.CurrentPlayer;
-    if (state.CurrentPlayer > players)
-        state.CurrentPlayer = 1;
-    Label2->setText((state.TimedGame ? QStringLiteral("HURRY, ") : QStringLiteral("Go, ")) +
-                    state.PlayerNames[state.CurrentPlayer]);
-    Label4->setText(QString::number(state.PlayerMatches[state.CurrentPlayer]));
-    playSystemSound(QStringLiteral("_chng.wav"));
-    MatchStreak = 1;
-}
-
-void GameForm::startCountdown()
-{
-    // A running countdown keeps its phase: starting it again must not restart the second.
-    if (!TimeDisplay->isEnabled())
-        TimeDisplay->setEnabled(true);
-}
-
-void GameForm::timeDisplayTick()
-{
-    const CountdownTick tick = countdownTick(labTimeDisplay->text());
-    labTimeDisplay->setText(tick.text);
-    if (tick.timeUp) {
-        TimeDisplay->setEnabled(false);
-        GameTimer->setEnabled(false);
-        playSystemSound(QStringLiteral("_time.wav"));
-        setCardsEnabled(false);
-        nextStep(TimeUp, 1600);
-        GameTimer->setEnabled(true);
-        return;
-    }
-    if (tick.warn) {
-        const bool forcePlay = OmegaWave1.ForcePlay;
-        OmegaWave1.ForcePlay = false;
-        playSystemSound(QStringLiteral("_warn1.wav"));
-        OmegaWave1.ForcePlay = forcePlay;
-    }
-}
-
-void GameForm::endGame()
-{
-    const GameState& state = m_context.state;
-    GameInProgress = false;
-    GameTimer->setEnabled(false);
-    if (state.PlayerCount > 1)
-        m_context.screens.showStatsForm();
-    else if (state.TimedGame)
-        m_context.screens.showTimedGameForm();
-    else
-        m_context.screens.showOneStatForm();
-    close();
-}
-
-void GameForm::endTimedGame()
-{
-    GameInProgress = false;
-    GameTimer->setEnabled(false);
-    m_context.screens.showTimedGameForm();
-    close();
-}
-
-void GameForm::closeEvent(QCloseEvent* event)
-{
-    if (GameInProgress)
-        OmegaWave1.StopWave();
-    for (auto* timer : {Timer1.get(), GameTimer.get(), TimeDisplay.get(), SoundAnimTimer.get()})
-        timer->setEnabled(false);
-    m_closed = true;
-    QMainWindow::closeEvent(event);
-}
-
-void GameForm::exitClicked()
-{
-    if (!m_context.services.messages.askYesNo(QStringLiteral("Are you sure you want to exit?")))
-        return;
-    OmegaWave1.StopWave();
-    close();
-}
-
-// Sound cards and keys
 
 void GameForm::soundAnimTick()
 {
@@ -787,28 +615,35 @@ void GameForm::stopSoundAnimation()
     SoundAnimTimer->setEnabled(false);
 }
 
+// Leaving the board
+
+void GameForm::closeEvent(QCloseEvent* event)
+{
+    if (m_rules.isGameInProgress())
+        OmegaWave1.StopWave();
+    for (auto* timer : {Timer1.get(), GameTimer.get(), TimeDisplay.get(), SoundAnimTimer.get()})
+        timer->setEnabled(false);
+    m_closed = true;
+    QMainWindow::closeEvent(event);
+}
+
+void GameForm::exitClicked()
+{
+    if (!m_context.services.messages.askYesNo(QStringLiteral("Are you sure you want to exit?")))
+        return;
+    OmegaWave1.StopWave();
+    close();
+}
+
 void GameForm::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Space || key == Qt::Key_Escape)
-        stopClicked();
+        apply(m_rules.stopPressed());
     else if (key == Qt::Key_R)
-        repeatClicked();
+        apply(m_rules.repeatPressed());
     else
         QMainWindow::keyPressEvent(event);
-}
-
-void GameForm::stopClicked()
-{
-    if (CanStopSound > 0)
-        OmegaWave1.ForcePlay = true;
-}
-
-void GameForm::repeatClicked()
-{
-    if (imgRepeat->isHidden())
-        return;
-    play(LastSoundFile);
 }
 
 // Helpers
@@ -817,11 +652,6 @@ void GameForm::play(const QString& path)
 {
     OmegaWave1.WaveFile = path;
     OmegaWave1.PlayWave();
-}
-
-void GameForm::playSystemSound(const QString& name)
-{
-    play(m_context.systemSound(name));
 }
 
 QString GameForm::gamesetPath(const QByteArray& name) const
@@ -833,29 +663,24 @@ QString GameForm::gamesetPath(const QByteArray& name) const
     return records::resolveInFolder(folder, records::displayText(name));
 }
 
-void GameForm::setCardsEnabled(bool enabled)
+BoardText* GameForm::labelControl(BoardLabel label) const
 {
-    for (int i = 1; i <= cardCount(); ++i)
-        card[i]->setEnabled(enabled);
+    switch (label) {
+    case BoardLabel::Category:
+        return Label1;
+    case BoardLabel::Turn:
+        return Label2;
+    case BoardLabel::MatchesTitle:
+        return Label3;
+    case BoardLabel::Matches:
+        return Label4;
+    case BoardLabel::TimeLeft:
+        break;
+    }
+    return labTimeDisplay;
 }
 
 bool GameForm::isTurnRunning() const
 {
     return GameTimer->isEnabled();
-}
-
-bool GameForm::isOnBoard(int index) const
-{
-    return !card[index]->isHidden();
-}
-
-bool GameForm::isSoundCard(int index) const
-{
-    return m_deck.card(index).type == "S";
-}
-
-int GameForm::partnerOnBoard(int place) const
-{
-    const int partner = m_deck.partnerOf(place);
-    return partner > 0 && isOnBoard(partner) && isOnBoard(place) ? partner : 0;
 }

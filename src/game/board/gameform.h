@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/board/boardlayout.h"
-#include "game/board/boardrandom.h"
-#include "game/board/deck.h"
+#include "game/board/boardrules.h"
 #include "game/board/imagelist.h"
 #include "sound/owave.h"
 
@@ -22,27 +21,15 @@ namespace platform
 class Timer;
 }
 
-// The game board: deals the deck, runs the turns of up to four players, the countdown of a
-// timed game and the reshuffles, and hands over to a results screen at the end.
+// The game board's window: it makes the controls, forwards clicks, keys and the ticks of its
+// timers to the rules of the game, and applies what they report (faces, labels, sounds, the
+// next step of a turn). It shows the opening deal and the sound-card animation, and hands over
+// to a results screen at the end.
 class GameForm : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // The steps of a turn that GameTimer performs (TimerFunction).
-    enum Step {
-        NoStep = 0,
-        TurnBack = 1,
-        TakePairOff = 2,
-        AfterMiss = 3,
-        Evaluate = 4,
-        AfterMatch = 5,
-        GameOver = 6,
-        LayOutAgain = 7,
-        TimeUp = 8,
-        NextTurn = 99,
-    };
-
     explicit GameForm(GameContext& context, QWidget* parent = nullptr);
     // A board whose random sequence starts from `seed`, so that a game can be replayed.
     GameForm(GameContext& context, std::uint32_t seed, QWidget* parent = nullptr);
@@ -56,14 +43,10 @@ public:
     void ReShuffleCards();
 
     // What the board shows, for tests and tools.
-    const Deck& deck() const { return m_deck; }
-    int timerFunction() const { return TimerFunction; }
-    int firstCard() const { return FirstCard; }
+    const BoardRules& rules() const { return m_rules; }
     // The steps of a turn are under way (GameTimer runs).
     bool isTurnRunning() const;
     const QPixmap& cardCover() const { return CardCover; }
-    // The other card of the pair of `place` while both are on the board; 0 otherwise.
-    int partnerOnBoard(int place) const;
     ImageControl* cardControl(int index) const { return card.at(index); }
     BoardText* cardText(int index) const { return txtCard.at(index); }
     const QPixmap& soundFrame(int number) { return ImageList1.image(number); }
@@ -79,55 +62,48 @@ private:
     void createMenus();
     void createTimers();
     void arrangeBoard();
-    void resetDeckState();
     bool buildDeck();
     void chooseCardBack();
     void renewCardCover();
 
     void timer1Tick();
     void dealCards();
-    void openGame();
-
-    void cardClicked(int index);
-    void firstCardClicked(int index);
-    void secondCardClicked(int index);
-    void showFace(int index, int soundCardEntry);
-    void playCardSound(int index);
-    QPixmap pictureFace(int index);
-
     void gameTimerTick();
-    void nextStep(Step step, int intervalMs);
-    void evaluateTurn();
-    void takePairOff();
-    void afterMatch();
-    void turnBack();
-    void afterMiss();
-    void layOutAgain();
-    void openNextTurn();
-    void endGame();
-    void endTimedGame();
-    bool reshuffleDue() const;
-
-    void timeDisplayTick();
-    void startCountdown();
+    bool secondSoundOver();
     void soundAnimTick();
     void stopSoundAnimation();
-
     void exitClicked();
-    void stopClicked();
-    void repeatClicked();
 
+    // What the rules report, applied in order.
+    void apply(const BoardEvents& events);
+    void apply(const board::FaceShown& event);
+    void apply(const board::PairTakenOff& event);
+    void apply(const board::PairTurnedBack& event);
+    void apply(const board::CardsGathered& event);
+    void apply(const board::CardsLaidOut& event);
+    void apply(const board::CardsEnabled& event);
+    void apply(const board::LabelSet& event);
+    void apply(const board::SoundPlayed& event);
+    void apply(const board::FilePlayed& event);
+    void apply(const board::WarningPlayed& event);
+    void apply(const board::SoundsForced& event);
+    void apply(const board::ProbeHeld& event);
+    void apply(const board::SoundStopped& event);
+    void apply(const board::RepeatShown& event);
+    void apply(const board::StepScheduled& event);
+    void apply(const board::StepsStopped& event);
+    void apply(const board::CountdownRunning& event);
+    void apply(const board::GameEnded& event);
+
+    void showTextFace(int index);
+    QPixmap pictureFace(int index);
+    void startSoundAnimation(int index, int turnCard);
     void play(const QString& path);
-    void playSystemSound(const QString& name);
     QString gamesetPath(const QByteArray& name) const;
-    void setCardsEnabled(bool enabled);
-    bool isOnBoard(int index) const;
-    bool isSoundCard(int index) const;
-    int cardCount() const { return 2 * m_pairCount; }
+    BoardText* labelControl(BoardLabel label) const;
 
     GameContext& m_context;
-    BoardRandom m_random;
-    int m_pairCount;
+    BoardRules m_rules;
     BoardLayout m_layout;
     bool m_closed = false;
     bool m_shown = false;
@@ -156,23 +132,10 @@ private:
     ImageList ImageList1;
     sound::OWave OmegaWave1;
 
-    Deck m_deck;
     QPixmap CardCover;
-    QString CardBackFile;
     QPixmap m_missingPicture;
-    std::array<QString, 6> MatchSounds;
-    std::array<int, 13> SoundFrameOrder{};
-    int FirstCard = 0;
-    int SecondCard = 0;
-    int TimerFunction = NoStep;
+    std::array<int, 13> SoundFrameOrder{0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2};
     int IntroTimerFunction = 0;
-    int TriesSinceShuffle = 0;
-    int MatchStreak = 1;
-    int CanStopSound = 0;
     int SoundFrame = 1;
     std::array<int, 3> SoundCards{};
-    bool GameInProgress = false;
-    bool ChangePlayerAfterShuffle = false;
-    QString LastSoundFile;
-    QList<Card> m_gathered; // the cards a reshuffle took off, in order
 };

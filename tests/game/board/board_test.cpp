@@ -1,18 +1,15 @@
-// The board as it is built: layout, faces, card backs and the gamesets it refuses.
+// The board as it is built: menus, faces, card backs and the gamesets it refuses.
 #include "boardfixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QMenuBar>
+#include <sys/stat.h>
 
 class Board : public BoardFixture
 {
 protected:
-    QWidget* child(const char* name) const
-    {
-        return form->findChild<QWidget*>(QLatin1String(name));
-    }
-
     void writeBmp(const QString& name, QColor colour)
     {
         QImage image(40, 30, QImage::Format_RGB32);
@@ -20,71 +17,6 @@ protected:
         ASSERT_TRUE(image.save(ctx.path(name), "BMP"));
     }
 };
-
-TEST_F(Board, LayoutForEachSize)
-{
-    struct Case {
-        int pairCount;
-        QSize board;   // pixels below the menu bar
-        QPoint label2; // pixels
-        int label3Left;
-        int label4Left;
-        int timeLeft;
-        int label1Width;
-        QPoint reshuffle;
-        QPoint lastCard;
-    };
-    const Case cases[] = {
-        {10, {643, 490}, {8, 408}, 392, 520, 584, 625, {216, 192}, {14 + 4 * 124, 32 + 3 * 96}},
-        {15, {778, 590}, {80, 512}, 464, 592, 712, 761, {280, 248}, {14 + 5 * 124, 32 + 4 * 96}},
-        {21, {900, 641}, {96, 600}, 480, 608, 840, 881, {344, 288}, {14 + 6 * 124, 32 + 5 * 96}},
-    };
-    for (const Case& c : cases) {
-        writeTextGameset(c.pairCount);
-        open(c.pairCount);
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("Twindle - Zodovovavor Version"));
-        EXPECT_EQ(child("board")->size(), c.board) << c.pairCount;
-        EXPECT_EQ(form->size().height(), c.board.height() + form->menuBar()->height());
-        EXPECT_EQ(child("Label2")->pos(), c.label2);
-        for (const char* name : {"Label3", "Label4", "labTimeDisplay", "imgStop", "imgRepeat"})
-            EXPECT_EQ(child(name)->y(), c.label2.y()) << name;
-        EXPECT_EQ(child("Label3")->x(), c.label3Left);
-        EXPECT_EQ(child("Label4")->x(), c.label4Left);
-        EXPECT_EQ(child("labTimeDisplay")->x(), c.timeLeft);
-        EXPECT_EQ(child("Label1")->geometry(), QRect(16, 0, c.label1Width, 25));
-        EXPECT_EQ(child("labReShuffle")->pos(), c.reshuffle);
-        EXPECT_EQ(form->cardControl(1)->pos(), QPoint(14, 32));
-        EXPECT_EQ(form->cardControl(2 * c.pairCount)->pos(), c.lastCard);
-        EXPECT_EQ(form->cardControl(1)->size(), QSize(113, 81));
-        EXPECT_EQ(form->cardText(2 * c.pairCount)->pos(), c.lastCard);
-        for (int i = 2 * c.pairCount + 1; i <= 42; ++i)
-            EXPECT_TRUE(form->cardControl(i)->isHidden());
-        delete form.data();
-    }
-    writeTextGameset(10);
-    open(10);
-    EXPECT_EQ(form->cardControl(6)->pos(), QPoint(210 / 15, 1920 / 15));
-}
-
-TEST_F(Board, LongPlayerNamesStayClearOfTheSoundButtons)
-{
-    for (const int pairCount : {10, 15, 21}) {
-        writeTextGameset(pairCount);
-        setPlayers({QString(25, QLatin1Char('W')), QStringLiteral("Al")});
-        setTimed(QStringLiteral("1:00"));
-        start(pairCount);
-        auto* turn = form->findChild<BoardText*>(QStringLiteral("Label2"));
-        const QRect drawn = turn->drawnTextRect().translated(turn->pos());
-        EXPECT_TRUE(turn->rect().translated(turn->pos()).contains(drawn)) << pairCount;
-        EXPECT_FALSE(drawn.intersects(child("imgStop")->geometry())) << pairCount;
-        EXPECT_FALSE(drawn.intersects(child("imgRepeat")->geometry())) << pairCount;
-        playMiss();
-        EXPECT_EQ(turn->text(), QStringLiteral("HURRY, Al"));
-        EXPECT_NEAR(turn->drawnTextRect().center().x(), turn->width() / 2, 1)
-            << "a short name stays centred";
-        delete form.data();
-    }
-}
 
 TEST_F(Board, MenusAndToolTips)
 {
@@ -111,15 +43,17 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
     writeBmp(QStringLiteral("gs/Dog.BMP"), Qt::red);
     writeBmp(QStringLiteral("secret.bmp"), Qt::blue);
     ctx.writeFile(QStringLiteral("gs/broken.jpg"), "not a picture");
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(ctx.path(QStringLiteral("gs/pipe.bmp"))).constData(), 0600), 0);
     writeGameset({"T Hund",       "p dog.bmp", "P missing.gif", "P ../secret.bmp",
-                  "P broken.jpg", "X odd",     "T caf\xe9",     "T 4b",
+                  "P broken.jpg", "X odd",     "T caf\xe9",     "P pipe.bmp",
                   "T 5",          "T 5b",      "T 6",           "T 6b",
                   "T 7",          "T 7b",      "T 8",           "T 8b",
                   "T 9",          "T 9b",      "T 10",          "T 10b"});
     start(10);
     auto placeOf = [this](const QByteArray& content) {
         for (int i = 1; i <= 20; ++i) {
-            if (form->deck().card(i).content == content)
+            if (form->rules().deck().card(i).content == content)
                 return i;
         }
         return 0;
@@ -154,6 +88,7 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
     EXPECT_EQ(missing.size(), QSize(113, 81));
     EXPECT_EQ(turnFirst("../secret.bmp").cacheKey(), missing.cacheKey()) << "never followed";
     EXPECT_EQ(turnFirst("broken.jpg").cacheKey(), missing.cacheKey());
+    EXPECT_EQ(turnFirst("pipe.bmp").cacheKey(), missing.cacheKey()) << "a FIFO is never opened";
     EXPECT_EQ(turnFirst("odd").cacheKey(), form->cardCover().cacheKey()) << "the back stays";
 }
 
@@ -165,12 +100,64 @@ TEST_F(Board, PictureFaceIsTheGamesetsPictureStretched)
                   "T 8",       "T 8b",   "T 9",  "T 9b", "T 10", "T 10b"});
     start(10);
     int picture = 1;
-    while (form->deck().card(picture).type != "P")
+    while (form->rules().deck().card(picture).type != "P")
         ++picture;
     click(picture);
     const QImage face = form->cardControl(picture)->picture().toImage();
     EXPECT_EQ(face.size(), QSize(113, 81));
-    EXPECT_EQ(QColor(face.pixel(56, 40)), QColor(Qt::red));
+    // It fills the card up to its edges, with the rounded corners of the other faces.
+    for (const QPoint inside : {QPoint(56, 40), QPoint(3, 40), QPoint(109, 40), QPoint(56, 2),
+                                QPoint(56, 78), QPoint(8, 8)})
+        EXPECT_EQ(QColor(face.pixel(inside)), QColor(Qt::red)) << inside.x() << "," << inside.y();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(112, 0), QPoint(0, 80), QPoint(112, 80)})
+        EXPECT_EQ(qAlpha(face.pixel(corner)), 0) << corner.x() << "," << corner.y();
+}
+
+// Inside the drawn frame, never below a readable size: a long word is broken, a text too
+// long even so is cut short.
+TEST_F(Board, TextFacesStayInsideTheirFrameAtAReadableSize)
+{
+    struct Case {
+        const char* text;
+        bool cut;
+    } cases[] = {
+        {"Dog", false},
+        {"A rather long sentence that needs several lines on a small card and then some more "
+         "words to go past its bottom",
+         false},
+        {"Donaudampfschifffahrtsgesellschaftskapitaenswitwe", false},
+        {"Pneumonoultramicroscopicsilicovolcanoconiosis is a word, and this text goes on and "
+         "on and on with many more words than any card could ever hold at a size that a player "
+         "can still read, so that its end must be cut short",
+         true},
+    };
+    QList<QByteArray> items;
+    for (const Case& c : cases)
+        items << QByteArray("T ") + c.text << "T partner";
+    for (int i = int(std::size(cases)); i < 10; ++i)
+        items << "T " + QByteArray::number(i) << "T " + QByteArray::number(i) + "b";
+    writeGameset(items);
+    start(10);
+    const QRect frameInside(5, 5, 103, 71);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int place = 1;
+        while (form->rules().deck().card(place).content != QByteArray(c.text))
+            ++place;
+        click(place);
+        const BoardText* text = form->cardText(place);
+        EXPECT_GE(text->fittedFont().pointSizeF(), 7.0);
+        const QRect drawn = text->drawnTextRect();
+        EXPECT_TRUE(frameInside.contains(drawn))
+            << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+        QString shown = text->shownText();
+        shown.remove(QChar(0x200B));
+        EXPECT_EQ(shown.endsWith(QChar(0x2026)), c.cut) << shown.toStdString();
+        if (!c.cut)
+            EXPECT_EQ(shown, QString::fromLatin1(c.text));
+        click(nonPartnerOf(place));
+        finishTurn();
+    }
 }
 
 TEST_F(Board, CardBackIsAPictureNamedBlankOrTheBuiltInOne)

@@ -106,7 +106,7 @@ void BoardFixture::finishTurn()
 void BoardFixture::playMatch()
 {
     const int first = firstOnBoard();
-    const int second = form->partnerOnBoard(first);
+    const int second = form->rules().partnerOnBoard(first);
     ASSERT_GT(second, 0);
     click(first);
     click(second);
@@ -138,10 +138,15 @@ int BoardFixture::firstOnBoard() const
 int BoardFixture::nonPartnerOf(int index) const
 {
     for (int i = 1; i <= 2 * ctx.state.PairCount; ++i) {
-        if (i != index && isOnBoard(i) && !form->deck().isPair(i, index))
+        if (i != index && isOnBoard(i) && !form->rules().deck().isPair(i, index))
             return i;
     }
     return 0;
+}
+
+QWidget* BoardFixture::child(const char* name) const
+{
+    return form->findChild<QWidget*>(QLatin1String(name));
 }
 
 QString BoardFixture::label(const char* name) const

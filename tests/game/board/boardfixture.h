@@ -48,6 +48,7 @@ public:
     // The board is still up (not closed by the end of the game).
     bool boardOpen() const { return form && form->isVisible(); }
 
+    QWidget* child(const char* name) const;
     QString label(const char* name) const;
     bool labelVisible(const char* name) const;
     QStringList played() const { return ctx.sound.played(); }

@@ -18,21 +18,23 @@ TEST(Countdown, OneSecondOfTheLabel)
         {"0:01", "0:00", false, true},
     };
     for (const Case& c : cases) {
-        const CountdownTick tick = countdownTick(QString::fromLatin1(c.before));
-        EXPECT_EQ(tick.text, QString::fromLatin1(c.after)) << c.before;
-        EXPECT_EQ(tick.warn, c.warn) << c.before;
-        EXPECT_EQ(tick.timeUp, c.timeUp) << c.before;
+        Countdown countdown(QString::fromLatin1(c.before));
+        EXPECT_EQ(countdown.text(), QString::fromLatin1(c.before));
+        const Countdown::Tick tick = countdown.tick();
+        EXPECT_EQ(countdown.text(), QString::fromLatin1(c.after)) << c.before;
+        EXPECT_EQ(tick == Countdown::Tick::Warning, c.warn) << c.before;
+        EXPECT_EQ(tick == Countdown::Tick::TimeUp, c.timeUp) << c.before;
     }
 }
 
 TEST(Countdown, FifteenSecondsWarnOnTheFifthTickAndEndOnTheFifteenth)
 {
-    QString label = QStringLiteral("0:15");
+    Countdown countdown(QStringLiteral("0:15"));
     for (int second = 1; second <= 15; ++second) {
-        const CountdownTick tick = countdownTick(label);
-        EXPECT_EQ(tick.warn, second == 5) << second;
-        EXPECT_EQ(tick.timeUp, second == 15) << second;
-        label = tick.text;
+        const Countdown::Tick tick = countdown.tick();
+        EXPECT_EQ(tick == Countdown::Tick::Warning, second == 5) << second;
+        EXPECT_EQ(tick == Countdown::Tick::TimeUp, second == 15) << second;
     }
-    EXPECT_EQ(label, QStringLiteral("0:00"));
+    EXPECT_EQ(countdown.text(), QStringLiteral("0:00"));
+    EXPECT_EQ(countdown.secondsLeft(), 0);
 }

@@ -25,7 +25,7 @@ protected:
     int placeOf(const QByteArray& content) const
     {
         for (int i = 1; i <= 20; ++i) {
-            if (form->deck().card(i).content == content)
+            if (form->rules().deck().card(i).content == content)
                 return i;
         }
         return 0;
@@ -37,7 +37,7 @@ protected:
         click(placeOf(first));
         click(placeOf(second));
         int waited = 0;
-        while (form->timerFunction() == GameForm::Evaluate && waited < 10000) {
+        while (form->rules().timerFunction() == Step::Evaluate && waited < 10000) {
             ctx.clock.advance(1);
             ++waited;
         }
@@ -52,7 +52,7 @@ TEST_F(SoundCards, EvaluationWaitsForTheSecondCardsSound)
     start(10);
     EXPECT_NEAR(turnAndWait("word 4", "bark.wav"), 3000, 1);
     EXPECT_EQ(played().filter("bark").size(), 1);
-    EXPECT_EQ(form->timerFunction(), GameForm::TurnBack);
+    EXPECT_EQ(form->rules().timerFunction(), Step::TurnBack);
     ctx.clock.advance(1);
     EXPECT_EQ(played().last(), QStringLiteral("_miss.wav")) << "a sound card's miss turns at once";
     finishTurn();
@@ -80,10 +80,10 @@ TEST_F(SoundCards, SpaceEscapeAndStopImageCutTheSecondCardsSound)
         click(placeOf("word 4"));
         click(placeOf("bark.wav"));
         ctx.clock.advance(500);
-        EXPECT_EQ(form->timerFunction(), GameForm::Evaluate);
+        EXPECT_EQ(form->rules().timerFunction(), Step::Evaluate);
         stop(*this);
         ctx.clock.advance(1);
-        EXPECT_EQ(form->timerFunction(), GameForm::TurnBack);
+        EXPECT_EQ(form->rules().timerFunction(), Step::TurnBack);
         EXPECT_TRUE(played().contains(QStringLiteral("_silent.wav")));
         delete form.data();
         ctx.sound.clear();
@@ -103,10 +103,10 @@ TEST_F(SoundCards, RepeatReplaysTheLastSoundCardAndIsRefusedWhileItPlays)
     EXPECT_FALSE(ctx.sound.requests().last().result) << "refused while the card's sound plays";
     const std::int64_t pressed = ctx.clock.ticks();
     ASSERT_TRUE(ctx.clock.advanceUntil(
-        [this] { return form->timerFunction() != GameForm::Evaluate; }, 5000));
+        [this] { return form->rules().timerFunction() != Step::Evaluate; }, 5000));
     EXPECT_NEAR(ctx.clock.ticks() - pressed, 2500, 1);
     EXPECT_EQ(played().filter("bark").size(), 2) << "the poll plays the held sound once more";
-    EXPECT_EQ(form->timerFunction(), GameForm::TurnBack);
+    EXPECT_EQ(form->rules().timerFunction(), Step::TurnBack);
     ctx.clock.advance(1);
     EXPECT_EQ(played().last(), QStringLiteral("_miss.wav"));
     finishTurn();
@@ -134,10 +134,15 @@ TEST_F(SoundCards, TwoSoundCardsSwingTogetherAndStopWithTheTurn)
     EXPECT_NE(form->cardControl(meow)->picture().cacheKey(), form->soundFrame(1).cacheKey());
     click(purr);
     EXPECT_EQ(form->cardControl(purr)->picture().cacheKey(), form->soundFrame(1).cacheKey());
-    // Frames 1 2 3 4 5 6 7 6 5 4 3 2, one every 5 ms, both cards in step.
+    // Frames 1 2 3 4 5 6 7 6 5 4 3 2, one for each frame of the 60 Hz display (17 ms), both
+    // cards in step.
     const int expected[] = {2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 2};
     for (const int frame : expected) {
+        const qint64 shown = form->cardControl(purr)->picture().cacheKey();
         ctx.clock.advance(5);
+        EXPECT_EQ(form->cardControl(purr)->picture().cacheKey(), shown)
+            << "no frame that the display would not show";
+        ctx.clock.advance(12);
         EXPECT_EQ(form->cardControl(meow)->picture().cacheKey(),
                   form->soundFrame(frame).cacheKey());
         EXPECT_EQ(form->cardControl(purr)->picture().cacheKey(),
