@@ -46,8 +46,8 @@ bool copyFolder(const QString& from, const QString& to)
     while (it.hasNext()) {
         const QString source = it.next();
         const QString target = to + source.mid(from.size());
-        const bool copied = it.fileInfo().isDir() ? QDir().mkpath(target)
-                                                  : QFile::copy(source, target);
+        const bool copied =
+            it.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(source, target);
         if (!copied)
             return false;
     }
@@ -125,7 +125,8 @@ void beginGameToFirstCard(benchmark::State& state)
     platform::QtServices services;
     services.services().programFolder = folder.path();
     platform::QtClock soundClock;
-    const auto device = sound::createSoundService(soundClock, QStringLiteral(TWZ_GAME_DIR));
+    const auto device =
+        sound::createSoundService(soundClock, sound::Opening::AtOnce, QStringLiteral(TWZ_GAME_DIR));
     device->device();
     QElapsedTimer clock;
     clock.start();

@@ -51,7 +51,10 @@ int bytesPerSample(Uint16 format)
 std::unique_ptr<SdlSoundService> SdlSoundService::open(platform::Clock& clock,
                                                        const QString& driver, int bufferFrames)
 {
-    if (!driver.isEmpty())
+    // SDL's choice is its own, whatever driver an earlier opening asked for.
+    if (driver.isEmpty())
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    else
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.toUtf8().constData(),
                                 SDL_HINT_OVERRIDE);
     // The programs keep Qt's own handling of SIGINT and SIGTERM; SDL's would swallow them.

@@ -5,25 +5,50 @@
 #include <QFile>
 #include <dlfcn.h>
 #include <filesystem>
+#include <malloc.h>
 
 namespace sound
 {
 
-SoundSystem::SoundSystem(platform::Clock& clock, DeviceOpener openDevice)
-    : m_clock(clock), m_waiting(clock), m_opener([this, open = std::move(openDevice)] { openOnThread(open); })
+SoundSystem::SoundSystem(platform::Clock& clock, DeviceOpener openDevice, Opening opening)
+    : m_clock(clock), m_waiting(clock), m_asked(opening == Opening::AtOnce),
+      m_opener([this, open = std::move(openDevice)] { openOnThread(open); })
 {
 }
 
 SoundSystem::~SoundSystem()
 {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ending = true;
+    }
+    m_openingAsked.notify_all();
     m_opener.join();
+}
+
+void SoundSystem::openDevice()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_asked = true;
+    }
+    m_openingAsked.notify_all();
 }
 
 void SoundSystem::openOnThread(const DeviceOpener& openDevice)
 {
+    {
+        std::unique_lock lock(m_mutex);
+        m_openingAsked.wait(lock, [this] { return m_asked || m_ending; });
+        if (!m_asked)
+            return;
+    }
     std::unique_ptr<SoundService> device = openDevice();
     if (!device)
         device = std::make_unique<SilentSoundService>(m_clock);
+    // Probing the sound servers and drivers that were not there leaves much freed memory
+    // behind; it goes back to the system.
+    malloc_trim(0);
     const std::lock_guard lock(m_mutex);
     m_device = std::move(device);
     if (m_pending)
@@ -36,7 +61,7 @@ bool SoundSystem::play(const QString& path, unsigned flags)
 {
     std::unique_lock lock(m_mutex);
     if (!m_device && !(flags & Async) && !path.isEmpty())
-        m_opened.wait(lock, [this] { return m_device != nullptr; });
+        waitForDevice(lock);
     if (m_device)
         return m_device->play(path, flags);
 
@@ -64,17 +89,26 @@ bool SoundSystem::isReady() const
 SoundService& SoundSystem::device()
 {
     std::unique_lock lock(m_mutex);
-    m_opened.wait(lock, [this] { return m_device != nullptr; });
+    waitForDevice(lock);
     return *m_device;
+}
+
+void SoundSystem::waitForDevice(std::unique_lock<std::mutex>& lock)
+{
+    m_asked = true;
+    m_openingAsked.notify_all();
+    m_opened.wait(lock, [this] { return m_device != nullptr; });
 }
 
 // The module is never unloaded: the device it made lives until the process ends.
 std::unique_ptr<SoundService> openSoundDevice(platform::Clock& clock, const QString& moduleFolder)
 {
     using Open = SoundService* (*)(platform::Clock&);
-    const QByteArray path = QFile::encodeName(moduleFolder + u'/' + QLatin1String(SoundDeviceModule));
+    const QByteArray path =
+        QFile::encodeName(moduleFolder + u'/' + QLatin1String(SoundDeviceModule));
     void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-    const auto open = module ? reinterpret_cast<Open>(dlsym(module, OpenSoundDeviceSymbol)) : nullptr;
+    const auto open =
+        module ? reinterpret_cast<Open>(dlsym(module, OpenSoundDeviceSymbol)) : nullptr;
     if (SoundService* device = open ? open(clock) : nullptr)
         return std::unique_ptr<SoundService>(device);
     return std::make_unique<SilentSoundService>(clock);
@@ -87,11 +121,11 @@ QString executableFolder()
     return error ? QString() : QString::fromStdString(program.parent_path().string());
 }
 
-std::unique_ptr<SoundSystem> createSoundService(platform::Clock& clock,
+std::unique_ptr<SoundSystem> createSoundService(platform::Clock& clock, Opening opening,
                                                 const QString& moduleFolder)
 {
     return std::make_unique<SoundSystem>(
-        clock, [&clock, moduleFolder] { return openSoundDevice(clock, moduleFolder); });
+        clock, [&clock, moduleFolder] { return openSoundDevice(clock, moduleFolder); }, opening);
 }
 
 } // namespace sound

@@ -15,6 +15,10 @@
 namespace sound
 {
 
+// When the thread that opens the audio device begins: at once, or when openDevice() is called
+// (or something waits for the device).
+enum class Opening { AtOnce, WhenAsked };
+
 // The sound service of the whole process. Opening the audio device probes sound servers and
 // drivers, which can take a good part of a second; it runs on a thread of its own, so that no
 // window waits for it. Until the device is open a sound counts as playing for its real length
@@ -26,8 +30,8 @@ class SoundSystem : public SoundService
 public:
     using DeviceOpener = std::function<std::unique_ptr<SoundService>()>;
 
-    // Starts `openDevice` on its own thread at once.
-    SoundSystem(platform::Clock& clock, DeviceOpener openDevice);
+    // Starts the thread that runs `openDevice`, at once or when asked.
+    SoundSystem(platform::Clock& clock, DeviceOpener openDevice, Opening opening = Opening::AtOnce);
     ~SoundSystem() override;
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;
@@ -35,6 +39,8 @@ public:
     bool play(const QString& path, unsigned flags) override;
     bool isPlaying() const override;
 
+    // Lets the thread open the device; what waits for the device asks for it too.
+    void openDevice();
     bool isReady() const;
     // The opened device, once it is open: waits for it.
     SoundService& device();
@@ -46,13 +52,17 @@ private:
     };
 
     void openOnThread(const DeviceOpener& openDevice);
+    void waitForDevice(std::unique_lock<std::mutex>& lock);
 
     platform::Clock& m_clock;
     mutable std::mutex m_mutex;
+    std::condition_variable m_openingAsked;
     std::condition_variable m_opened;
     std::unique_ptr<SoundService> m_device;
     SilentSoundService m_waiting;
     std::optional<Request> m_pending;
+    bool m_asked = false;
+    bool m_ending = false;
     std::thread m_opener;
 };
 
@@ -66,6 +76,7 @@ QString executableFolder();
 // The sound service of the whole process, opening the device in the background. Make one,
 // first thing in main().
 std::unique_ptr<SoundSystem> createSoundService(platform::Clock& clock,
+                                                Opening opening = Opening::AtOnce,
                                                 const QString& moduleFolder = executableFolder());
 
 } // namespace sound

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <dlfcn.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace
 {
@@ -263,11 +263,42 @@ TEST(SoundSystemTest, ProbingAnAlsaDeviceThatIsNotThereWritesNothing)
     qunsetenv("ALSA_CONFIG_PATH");
 }
 
+// The first click of a player who is quick off the mark, asked for while the device may still
+// be opening, is heard whole.
+TEST(SoundSystemTest, ASoundAskedForRightAfterTheStartComesOutWhole)
+{
+    QTemporaryDir folder;
+    const QString output = folder.filePath("output.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+    support::WaveSpec spec;
+    spec.durationMs = 200;
+    spec.sampleRate = 44100;
+    spec.channels = 2;
+    const QString wave = support::writeWave(folder.path(), "click.wav", spec);
+    platform::QtClock clock;
+    auto system = sound::createSoundService(clock, sound::Opening::AtOnce,
+                                            qEnvironmentVariable("TWZ_GAME_DIR"));
+    EXPECT_TRUE(system->play(wave, sound::Async | sound::NoDefault));
+    ASSERT_TRUE(dynamic_cast<SdlSoundService*>(&system->device()));
+    qunsetenv("SDL_AUDIODRIVER");
+    for (int waited = 0; system->isPlaying() && waited < 5000; waited += 10)
+        clock.busyWait(10);
+    system.reset();
+
+    QFile played(wave);
+    QFile out(output);
+    ASSERT_TRUE(played.open(QIODevice::ReadOnly) && out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nonZeroCount(samplesOf(out.readAll())),
+              nonZeroCount(samplesOf(played.readAll().mid(44))));
+}
+
 TEST(SoundSystemTest, FallsBackToTheDummyDriverWhenNoDeviceOpens)
 {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     platform::QtClock clock;
-    const auto system = sound::createSoundService(clock, qEnvironmentVariable("TWZ_GAME_DIR"));
+    const auto system = sound::createSoundService(clock, sound::Opening::AtOnce,
+                                                  qEnvironmentVariable("TWZ_GAME_DIR"));
     const auto* sdl = dynamic_cast<const SdlSoundService*>(&system->device());
     qunsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(sdl);

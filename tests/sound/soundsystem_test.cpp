@@ -6,6 +6,7 @@
 #include "support/wavefiles.h"
 
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -112,6 +113,59 @@ TEST_F(SoundHandoverTest, WithNoDeviceSoundsKeepTheirLengthSilently)
     EXPECT_TRUE(held.system().isPlaying());
     m_clock.advance(1);
     EXPECT_FALSE(held.system().isPlaying());
+}
+
+} // namespace
+
+namespace
+{
+
+// A device opened later, as the game does: once its first window is on screen.
+class DeferredOpeningTest : public SoundHandoverTest
+{
+protected:
+    sound::SoundSystem::DeviceOpener opener()
+    {
+        return [this]() -> std::unique_ptr<sound::SoundService> {
+            m_openedUnasked = !m_asked;
+            auto device = std::make_unique<support::RecordingSound>(m_clock);
+            m_device = device.get();
+            return device;
+        };
+    }
+
+    std::atomic<bool> m_asked{false};
+    std::atomic<bool> m_openedUnasked{false};
+    support::RecordingSound* m_device = nullptr;
+};
+
+TEST_F(DeferredOpeningTest, TheDeviceOpensOnlyWhenAskedAndTakesTheSoundAskedForMeanwhile)
+{
+    sound::SoundSystem system(m_clock, opener(), sound::Opening::WhenAsked);
+    EXPECT_TRUE(system.play(path("short.wav"), Background));
+    m_asked = true;
+    system.openDevice();
+    system.device();
+    EXPECT_FALSE(m_openedUnasked);
+    EXPECT_EQ(m_device->played(), QStringList{"short.wav"});
+}
+
+TEST_F(DeferredOpeningTest, ASoundPlayedToItsEndAsksForTheDevice)
+{
+    sound::SoundSystem system(m_clock, opener(), sound::Opening::WhenAsked);
+    m_asked = true;
+    EXPECT_TRUE(system.play(path("short.wav"), NoDefault));
+    ASSERT_TRUE(m_device);
+    EXPECT_EQ(m_device->played(), QStringList{"short.wav"});
+}
+
+TEST_F(DeferredOpeningTest, ADeviceNeverAskedForIsNeverOpened)
+{
+    {
+        sound::SoundSystem system(m_clock, opener(), sound::Opening::WhenAsked);
+        system.play(path("short.wav"), Background);
+    }
+    EXPECT_FALSE(m_device);
 }
 
 } // namespace
