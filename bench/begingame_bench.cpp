@@ -1,7 +1,7 @@
 // From a click on Begin Game to the first card of the deal, on the real screens, services and
 // sound of the program, in a copy of the staged program folder. The launcher's wait after the
-// start sound (800 ms) and the board's first tick of the deal timer (100 ms) are the game's
-// design; the counters show them apart from the program's own work:
+// start sound (800 ms) and the board's first tick of the deal timer (100 ms) are the game's own
+// pacing; the counters show them apart from the program's own work:
 //   to_board_shown   click to the board shown, less the 800 ms wait (checking the gameset,
 //                    saving the preferences, building and laying out the board)
 //   to_first_card    board shown to the first card laid down (the deal timer's first tick)
