@@ -3,7 +3,6 @@
 #include "artwork/artwork.h"
 #include "installer/backgroundpanel.h"
 #include "installer/drivelist.h"
-#include "installer/fittedlabel.h"
 #include "installer/folderlist.h"
 #include "installer/gamesetinstall.h"
 #include "installer/gamesetscan.h"
@@ -11,6 +10,9 @@
 #include "platform/display.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "widgets/fitlabel.h"
+#include "widgets/menus.h"
+#include "widgets/placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +21,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QWindow>
@@ -55,6 +56,18 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
+// Installer labels lay their text out as a QLabel does, in whole pixels; a line too long even
+// when drawn small (a long path) is shortened in the middle.
+widgets::FitLabel* makeLabel(const QFont& font, QWidget* parent)
+{
+    auto* label = new widgets::FitLabel(parent);
+    label->setIndent(0);
+    label->setMeasure(platform::TextMeasure::WholePixels);
+    label->setElideWhenTooLong(true);
+    label->setBaseFont(font);
+    return label;
+}
+
 // The light completion colour needs a dark edge to stay legible on the light background.
 void setCompletionColour(QWidget* widget)
 {
@@ -76,6 +89,7 @@ frmCardInstall::frmCardInstall(platform::Services& services, const QString& star
     setWindowTitle(texts::Caption);
     setWindowIcon(artwork::appIcon());
     setFont(plainFont());
+    widgets::centreOnFirstShow(this);
     createControls();
     createMenu();
     // A starting folder that is gone (the process's folder deleted) falls back to our own.
@@ -93,13 +107,13 @@ void frmCardInstall::createControls()
     setCentralWidget(m_panel);
 
     auto boldLabel = [this](const char* text, QRect place, bool wrap) {
-        auto* label = new FittedLabel(boldFont(), m_panel);
+        auto* label = makeLabel(boldFont(), m_panel);
         // Black on the light background picture, whatever the desktop's colours.
         setTextColour(label, Qt::black);
         label->setWordWrap(wrap);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setGeometry(place);
-        label->setFittedText(QString::fromUtf8(text));
+        label->setText(QString::fromUtf8(text));
         return label;
     };
     labText1 = boldLabel(texts::Text1, platform::fromTwips(480, 240, 5295, 735), true);
@@ -114,7 +128,7 @@ void frmCardInstall::createControls()
         Check1[i]->setEnabled(false);
         Check1[i]->setAccessibleName(QStringLiteral("Select gameset %1").arg(i));
 
-        labTitle[i] = new FittedLabel(plainFont(), m_panel);
+        labTitle[i] = makeLabel(plainFont(), m_panel);
         labTitle[i]->setGeometry(platform::fromTwips(840, RowTops[i], 3975, 255));
         labTitle[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
         labTitle[i]->setLineWidth(1);
@@ -148,7 +162,7 @@ void frmCardInstall::createControls()
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(platform::fromTwips(StatusHeightTwips));
-    m_status = new FittedLabel(plainFont(), StatusBar1);
+    m_status = makeLabel(plainFont(), StatusBar1);
     StatusBar1->addWidget(m_status, 1);
     setStatusBar(StatusBar1);
     setStatusText(texts::StatusAtStart);
@@ -156,8 +170,7 @@ void frmCardInstall::createControls()
 
 void frmCardInstall::createMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuExit = file->addAction(QStringLiteral("E&xit"));
+    mnuExit = widgets::addExitEntry(widgets::addFileMenu(menuBar()));
 }
 
 void frmCardInstall::connectHandlers()
@@ -204,7 +217,7 @@ QString frmCardInstall::statusText() const
 
 void frmCardInstall::setStatusText(const QString& text)
 {
-    m_status->setFittedText(text);
+    m_status->setText(text);
 }
 
 void frmCardInstall::ScanGamesets()
@@ -212,7 +225,7 @@ void frmCardInstall::ScanGamesets()
     setStatusText(texts::StatusScanning);
     const bool scanned = installer::ScanGamesets(m_services.files, Dir1->path(), m_list);
     for (int row = 1; row <= std::min(m_list.GamesetCount(), RowsPerPage); ++row) {
-        labTitle[row]->setFittedText(m_list.GamesetTitles(row));
+        labTitle[row]->setText(m_list.GamesetTitles(row));
         Check1[row]->setEnabled(true);
     }
     setStatusText(scanned ? foundStatus(m_list) : QString(texts::StatusNoGamesets));
@@ -227,7 +240,7 @@ void frmCardInstall::Dir1_Change()
     if (m_list.GamesetCount() > 0) {
         m_list.clear();
         for (int row = 1; row <= RowsPerPage; ++row) {
-            labTitle[row]->setFittedText({});
+            labTitle[row]->setText({});
             setCheckValue(row, 0);
             Check1[row]->setEnabled(false);
         }
@@ -286,7 +299,7 @@ void frmCardInstall::ShowPage()
         const int k = m_list.entryOfRow(row);
         setCheckValue(row, m_list.GamesetSelected(k));
         const QString& title = m_list.GamesetTitles(k);
-        labTitle[row]->setFittedText(title);
+        labTitle[row]->setText(title);
         Check1[row]->setEnabled(!title.isEmpty());
     }
 }
@@ -339,8 +352,8 @@ void frmCardInstall::showProgress(const QString& text)
 
 void frmCardInstall::finishInstall()
 {
-    labText1->setFittedText(texts::CompleteText1);
-    labText2->setFittedText(texts::CompleteText2);
+    labText1->setText(texts::CompleteText1);
+    labText2->setText(texts::CompleteText2);
     setCompletionColour(labText1);
     setCompletionColour(labText2);
     labText1->show();
@@ -421,16 +434,6 @@ void frmCardInstall::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         QMainWindow::closeEvent(event);
-}
-
-void frmCardInstall::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
 } // namespace installer

@@ -16,12 +16,16 @@ namespace platform
 struct Services;
 }
 
+namespace widgets
+{
+class FitLabel;
+}
+
 namespace installer
 {
 
 class BackgroundPanel;
 class DriveList;
-class FittedLabel;
 class FolderList;
 
 // The installer's one screen: pick a drive and folder, tick the gamesets found there and
@@ -43,13 +47,13 @@ public:
     bool isInstalling() const { return m_installing; }
 
     // Controls, arrays indexed from 1 (element 0 is unused).
-    FittedLabel* labText1;
-    FittedLabel* Label4;
-    FittedLabel* labText2;
-    FittedLabel* labSelect;
-    FittedLabel* labGameTitle;
+    widgets::FitLabel* labText1;
+    widgets::FitLabel* Label4;
+    widgets::FitLabel* labText2;
+    widgets::FitLabel* labSelect;
+    widgets::FitLabel* labGameTitle;
     std::array<QCheckBox*, RowsPerPage + 1> Check1{};
-    std::array<FittedLabel*, RowsPerPage + 1> labTitle{};
+    std::array<widgets::FitLabel*, RowsPerPage + 1> labTitle{};
     QPushButton* cmdUp;
     QPushButton* cmdDown;
     DriveList* Drive1;
@@ -74,7 +78,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
@@ -94,10 +97,9 @@ private:
     platform::Services& m_services;
     GamesetList m_list;
     BackgroundPanel* m_panel;
-    FittedLabel* m_status;
+    widgets::FitLabel* m_status;
     bool m_installing = false;
     bool m_copying = false;
-    bool m_centred = false;
 };
 
 } // namespace installer

@@ -1,13 +1,13 @@
 // The product disc's gamesets, installed through the screen into a program folder that has no
 // category yet, as a new player does it.
 #include "installer/drivelist.h"
-#include "installer/fittedlabel.h"
 #include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"
 #include "records/categories.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
 #include "support/testservices.h"
+#include "widgets/fitlabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

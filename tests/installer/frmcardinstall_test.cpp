@@ -1,10 +1,10 @@
 #include "gamesetfolders.h"
 #include "installer/drivelist.h"
-#include "installer/fittedlabel.h"
 #include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"
 #include "platform/qtfilesystem.h"
 #include "support/testservices.h"
+#include "widgets/fitlabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,31 +2,22 @@
 
 #include "artwork/artwork.h"
 #include "game/gamecontext.h"
-#include "game/help/fitlabel.h"
-#include "game/help/fixedscreen.h"
+#include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
 #include "platform/twips.h"
+#include "widgets/fitlabel.h"
+#include "widgets/fixedscreen.h"
+#include "widgets/menus.h"
 
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace
-{
-
-const QString ProjectPage = QStringLiteral("twindle-zodovovavor.example.org");
-const QString IniNote = QStringLiteral(
-    "NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY "
-    "AGAIN at the end of this game");
-
-} // namespace
-
 HelpAbout::HelpAbout(GameContext& context, QWidget* parent) : QWidget(parent), m_context(context)
 {
-    m_background =
-        makeFixedScreen(this, QStringLiteral("Twindle - Zodovovavor Version - Version 1.0"),
-                        artwork::Picture::AboutBackground, QSize(7365, 2715));
+    m_background = widgets::makeFixedScreen(this, game::texts::AboutCaption,
+                                            artwork::Picture::AboutBackground, QSize(7365, 2715));
 
     buildMenus();
     buildControls();
@@ -43,47 +34,43 @@ void HelpAbout::buildMenus()
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    mnuExit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    QMenu* file = widgets::addFileMenu(bar);
+    mnuExit = widgets::addExitEntry(file);
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit Categories"));
-    mnuEditINI = edit->addAction(QStringLiteral("Edit Categories in &INI File"), this,
-                                 &HelpAbout::mnuEditINI_Click);
-    mnuEditINI->setObjectName(QStringLiteral("mnuEditINI"));
+    QMenu* edit = widgets::addMenu(bar, "mnuEditCategories", game::texts::EditCategoriesMenu);
+    mnuEditINI = widgets::addEntry(edit, "mnuEditINI", game::texts::EditCategoriesEntry);
+    connect(mnuEditINI, &QAction::triggered, this, &HelpAbout::mnuEditINI_Click);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    mnuHowTo = help->addAction(QStringLiteral("&How to Play"), this, [this] {
-        OpenInTextEditor(m_context, QStringLiteral("qorvel.txt"));
-    });
-    mnuHowTo->setObjectName(QStringLiteral("mnuHowTo"));
-    mnuHowTo->setShortcut(Qt::Key_F1);
+    QMenu* help = widgets::addHelpMenu(bar);
+    mnuHowTo = widgets::addHowToPlayEntry(help);
+    connect(mnuHowTo, &QAction::triggered, this,
+            [this] { OpenInTextEditor(m_context, game::texts::HelpFile); });
 }
 
 void HelpAbout::buildControls()
 {
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
-    Label1 = addLabel("Label1", QStringLiteral("Twindle Zodovovavor"),
-                      platform::fromTwips(240, 0, 6855, 375), 13.5, false, centred);
-    Label9 =
-        addLabel("Label9", QStringLiteral("A memory game of associations for one to four players"),
-                 platform::fromTwips(240, 360, 6975, 375), 9.75, true, centred);
-    Label2 = addLabel("Label2", QStringLiteral("Based on the classic Memory / Concentration Game"),
-                      platform::fromTwips(240, 720, 6855, 375), 13.5, false, centred);
-    Label3 = addLabel("Label3", QStringLiteral("Create your own association game!  See QORVEL.TXT"),
-                      platform::fromTwips(240, 1080, 6975, 375), 12, true, left);
-    Label4 = addLabel("Label4", QStringLiteral("(F1) for details."),
+    Label1 = addLabel("Label1", game::texts::AboutName, platform::fromTwips(240, 0, 6855, 375),
+                      13.5, false, centred);
+    Label9 = addLabel("Label9", game::texts::AboutSummary, platform::fromTwips(240, 360, 6975, 375),
+                      9.75, true, centred);
+    Label2 = addLabel("Label2", game::texts::AboutOrigin, platform::fromTwips(240, 720, 6855, 375),
+                      13.5, false, centred);
+    Label3 = addLabel("Label3", game::texts::AboutCreate, platform::fromTwips(240, 1080, 6975, 375),
+                      12, true, left);
+    Label4 = addLabel("Label4", game::texts::AboutDetails,
                       platform::fromTwips(2160, 1440, 1935, 375), 12, true, left);
-    Label5 = addLabel("Label5", QStringLiteral("For more gamesets, see"),
-                      platform::fromTwips(4080, 1440, 3015, 375), 12, true, left);
-    Label6 =
-        addLabel("Label6", ProjectPage, platform::fromTwips(2160, 1800, 3735, 255), 12, true, left);
+    Label5 = addLabel("Label5", game::texts::AboutMore, platform::fromTwips(4080, 1440, 3015, 375),
+                      12, true, left);
+    Label6 = addLabel("Label6", game::texts::ProjectPage,
+                      platform::fromTwips(2160, 1800, 3735, 255), 12, true, left);
     QPalette darkBlue = Label6->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     Label6->setPalette(darkBlue);
 
-    Command1 = new QPushButton(QStringLiteral("Back"), m_background);
+    Command1 = new QPushButton(game::texts::BackCaption, m_background);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(platform::fromTwips(6000, 2040, 1215, 495));
     Command1->setFont(platform::screenFont(13.5));
@@ -91,10 +78,10 @@ void HelpAbout::buildControls()
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
-FitLabel* HelpAbout::addLabel(const char* name, const QString& caption, QRect place,
-                              qreal pointSize, bool bold, Qt::Alignment alignment)
+widgets::FitLabel* HelpAbout::addLabel(const char* name, const QString& caption, QRect place,
+                                       qreal pointSize, bool bold, Qt::Alignment alignment)
 {
-    auto* label = new FitLabel(caption, m_background);
+    auto* label = new widgets::FitLabel(caption, m_background);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
     label->setFont(platform::screenFont(pointSize, bold));
@@ -118,6 +105,7 @@ void HelpAbout::keyPressEvent(QKeyEvent* event)
 
 void HelpAbout::mnuEditINI_Click()
 {
-    m_context.services.messages.information(IniNote, QStringLiteral("Twindle Information."));
-    OpenInTextEditor(m_context, QStringLiteral("qorvel.ini"));
+    m_context.services.messages.information(game::texts::IniNote,
+                                            game::texts::ShortInformationTitle);
+    OpenInTextEditor(m_context, game::texts::CategoryIndexFile);
 }

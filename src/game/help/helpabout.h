@@ -2,11 +2,15 @@
 
 #include <QWidget>
 
-class FitLabel;
 class QAction;
 class QLabel;
 class QPushButton;
 struct GameContext;
+
+namespace widgets
+{
+class FitLabel;
+}
 
 // The about screen: names the product, points to the help text and the project page, and
 // opens the category index for hand editing. Top-level and independent of the screen that
@@ -25,19 +29,19 @@ protected:
 private:
     void buildMenus();
     void buildControls();
-    FitLabel* addLabel(const char* name, const QString& caption, QRect place, qreal pointSize,
-                       bool bold, Qt::Alignment alignment);
+    widgets::FitLabel* addLabel(const char* name, const QString& caption, QRect place,
+                                qreal pointSize, bool bold, Qt::Alignment alignment);
     void mnuEditINI_Click();
 
     GameContext& m_context;
     QLabel* m_background = nullptr;
-    FitLabel* Label1 = nullptr;
-    FitLabel* Label9 = nullptr;
-    FitLabel* Label2 = nullptr;
-    FitLabel* Label3 = nullptr;
-    FitLabel* Label4 = nullptr;
-    FitLabel* Label5 = nullptr;
-    FitLabel* Label6 = nullptr;
+    widgets::FitLabel* Label1 = nullptr;
+    widgets::FitLabel* Label9 = nullptr;
+    widgets::FitLabel* Label2 = nullptr;
+    widgets::FitLabel* Label3 = nullptr;
+    widgets::FitLabel* Label4 = nullptr;
+    widgets::FitLabel* Label5 = nullptr;
+    widgets::FitLabel* Label6 = nullptr;
     QPushButton* Command1 = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuEditINI = nullptr;

@@ -1,6 +1,7 @@
 #include "game/help/opentexteditor.h"
 
 #include "game/gamecontext.h"
+#include "game/gametexts.h"
 #include "platform/services.h"
 
 namespace
@@ -8,9 +9,7 @@ namespace
 
 QString editorFailureText(const QString& fileName, const QString& path)
 {
-    return QStringLiteral("Unable to start a text editor for %1.  Please open this file with any "
-                          "text editor:  %2")
-        .arg(fileName.toUpper(), path);
+    return QString(game::texts::EditorNotStarted).arg(fileName.toUpper(), path);
 }
 
 } // namespace
@@ -23,8 +22,7 @@ void OpenInTextEditor(platform::Services& services, const QString& fileName)
     // The failure may be reported after the calling screen has closed; the message boxes live on.
     platform::MessageBoxes& messages = services.messages;
     services.textEditor.openFile(path, [&messages, fileName, path] {
-        messages.error(editorFailureText(fileName, path),
-                       QStringLiteral("Twindle Zodovovavor Error!"));
+        messages.error(editorFailureText(fileName, path), game::texts::ErrorTitle);
     });
 }
 

@@ -1,20 +1,21 @@
 #include "game/results/onestatform.h"
 
 #include "game/gamecontext.h"
-#include "game/help/fitlabel.h"
+#include "game/gametexts.h"
 #include "game/results/statistics.h"
+#include "widgets/fitlabel.h"
 
 OneStatForm::OneStatForm(GameContext& context, QWidget* parent)
     : ResultsForm(context, artwork::Picture::OneStatBackground, {7410, 4545}, 3840, parent)
 {
-    Label1 = addLabel("Label1", QStringLiteral("Game Statistics:"), {120, 480, 7095, 375},
-                      Qt::AlignCenter);
-    Label3 = addLabel("Label3", QStringLiteral("Player:"), {960, 1200, 975, 375}, Qt::AlignCenter);
+    Label1 =
+        addLabel("Label1", game::texts::GameStatistics, {120, 480, 7095, 375}, Qt::AlignCenter);
+    Label3 = addLabel("Label3", game::texts::PlayerCaption, {960, 1200, 975, 375}, Qt::AlignCenter);
     labPlayerOne = addLabel("labPlayerOne", QString(), {2040, 1200, 4575, 375});
-    Label4 = addLabel("Label4", QStringLiteral("Matches:"), {1920, 1680, 1215, 375});
-    labScoreOne = addLabel("labScoreOne", QStringLiteral("00"), {3360, 1680, 375, 375});
-    Label5 = addLabel("Label5", QStringLiteral("Ratio:"), {1920, 2640, 1215, 375});
-    labRatioOne = addLabel("labRatioOne", QStringLiteral("00"), {3360, 2640, 3015, 375});
+    Label4 = addLabel("Label4", game::texts::MatchesCaption, {1920, 1680, 1215, 375});
+    labScoreOne = addLabel("labScoreOne", game::texts::ScorePlaceholder, {3360, 1680, 375, 375});
+    Label5 = addLabel("Label5", game::texts::RatioCaption, {1920, 2640, 1215, 375});
+    labRatioOne = addLabel("labRatioOne", game::texts::ScorePlaceholder, {3360, 2640, 3015, 375});
 }
 
 bool OneStatForm::load()
@@ -27,7 +28,7 @@ bool OneStatForm::load()
         labRatioOne->hide();
     } else {
         const int ratio = matchRatio(2 * state.PairCount, state);
-        labRatioOne->setText(QString::number(ratio) + QStringLiteral(" %"));
+        labRatioOne->setText(QString(game::texts::RatioText).arg(ratio));
     }
     playWinSound();
     return true;

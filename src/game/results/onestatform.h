@@ -2,6 +2,11 @@
 
 #include "game/results/resultsform.h"
 
+namespace widgets
+{
+class FitLabel;
+}
+
 // Results of a one-player untimed game: the matches and, without the reshuffle, the ratio.
 class OneStatForm : public ResultsForm
 {
@@ -12,11 +17,11 @@ public:
     bool load() override;
 
 private:
-    FitLabel* Label1 = nullptr;
-    FitLabel* Label3 = nullptr;
-    FitLabel* labPlayerOne = nullptr;
-    FitLabel* Label4 = nullptr;
-    FitLabel* labScoreOne = nullptr;
-    FitLabel* Label5 = nullptr;
-    FitLabel* labRatioOne = nullptr;
+    widgets::FitLabel* Label1 = nullptr;
+    widgets::FitLabel* Label3 = nullptr;
+    widgets::FitLabel* labPlayerOne = nullptr;
+    widgets::FitLabel* Label4 = nullptr;
+    widgets::FitLabel* labScoreOne = nullptr;
+    widgets::FitLabel* Label5 = nullptr;
+    widgets::FitLabel* labRatioOne = nullptr;
 };

@@ -1,16 +1,18 @@
 #include "game/results/resultsform.h"
 
 #include "game/gamecontext.h"
-#include "game/help/fitlabel.h"
-#include "game/help/fixedscreen.h"
+#include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
 #include "platform/twips.h"
+#include "widgets/fitlabel.h"
+#include "widgets/fixedscreen.h"
+#include "widgets/menus.h"
+#include "widgets/placement.h"
 
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace
 {
@@ -23,8 +25,8 @@ ResultsForm::ResultsForm(GameContext& context, artwork::Picture background, QSiz
                          int buttonTop, QWidget* parent)
     : QWidget(parent), m_context(context), OmegaWave1(context.sound)
 {
-    m_background = makeFixedScreen(this, QStringLiteral("Twindle - Zodovovavor Version"),
-                                   background, areaTwips);
+    m_background = widgets::makeFixedScreen(this, game::texts::GameCaption, background, areaTwips);
+    widgets::centreOnFirstShow(this);
 
     buildMenus();
     buildButtons(buttonTop);
@@ -35,45 +37,44 @@ void ResultsForm::buildMenus()
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    mnuPlayAgain = file->addAction(QStringLiteral("&Play Again"), this, &ResultsForm::playAgain);
-    mnuPlayAgain->setObjectName(QStringLiteral("mnuPlayAgain"));
-    mnuExit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    QMenu* file = widgets::addFileMenu(bar);
+    mnuPlayAgain = widgets::addEntry(file, "mnuPlayAgain", game::texts::PlayAgainEntry);
+    connect(mnuPlayAgain, &QAction::triggered, this, &ResultsForm::playAgain);
+    mnuExit = widgets::addExitEntry(file);
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    mnuHowTo = help->addAction(QStringLiteral("&How to Play"), this, [this] {
-        OpenInTextEditor(m_context, QStringLiteral("qorvel.txt"));
-    });
-    mnuHowTo->setObjectName(QStringLiteral("mnuHowTo"));
-    mnuHowTo->setShortcut(Qt::Key_F1);
-    mnuAbout = help->addAction(QStringLiteral("&About"), this,
-                               [this] { m_context.screens.showHelpAbout(); });
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    QMenu* help = widgets::addHelpMenu(bar);
+    mnuHowTo = widgets::addHowToPlayEntry(help);
+    connect(mnuHowTo, &QAction::triggered, this,
+            [this] { OpenInTextEditor(m_context, game::texts::HelpFile); });
+    mnuAbout = widgets::addAboutEntry(help);
+    connect(mnuAbout, &QAction::triggered, this, [this] { m_context.screens.showHelpAbout(); });
 }
 
 void ResultsForm::buildButtons(int buttonTop)
 {
-    cmdRestart = new QPushButton(QStringLiteral("Play Again"), m_background);
-    cmdRestart->setObjectName(QStringLiteral("cmdRestart"));
-    cmdRestart->setGeometry(platform::fromTwips(3360, buttonTop, 1815, 495));
-    cmdRestart->setFont(platform::screenFont(ControlPointSize));
+    cmdRestart = addButton("cmdRestart", game::texts::PlayAgainCaption, 3360, buttonTop);
     connect(cmdRestart, &QPushButton::clicked, this, &ResultsForm::playAgain);
-
-    cmdExit = new QPushButton(QStringLiteral("Exit"), m_background);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit->setGeometry(platform::fromTwips(5400, buttonTop, 1815, 495));
-    cmdExit->setFont(platform::screenFont(ControlPointSize));
+    cmdExit = addButton("cmdExit", game::texts::ExitCaption, 5400, buttonTop);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
-FitLabel* ResultsForm::addLabel(const char* name, const QString& caption, QRect placeTwips,
-                                Qt::Alignment alignment)
+QPushButton* ResultsForm::addButton(const char* name, const QString& caption, int left, int top)
 {
-    auto* label = new FitLabel(caption, m_background);
+    auto* button = new QPushButton(caption, m_background);
+    button->setObjectName(QLatin1String(name));
+    widgets::placeByTwips(button, left, top, 1815, 495);
+    button->setFont(platform::screenFont(ControlPointSize));
+    return button;
+}
+
+widgets::FitLabel* ResultsForm::addLabel(const char* name, const QString& caption, QRect placeTwips,
+                                         Qt::Alignment alignment)
+{
+    auto* label = new widgets::FitLabel(caption, m_background);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(platform::fromTwips(placeTwips.x(), placeTwips.y(), placeTwips.width(),
-                                           placeTwips.height()));
+    widgets::placeByTwips(label, placeTwips.x(), placeTwips.y(), placeTwips.width(),
+                          placeTwips.height());
     label->setFont(platform::screenFont(ControlPointSize));
     label->setAlignment(alignment);
     return label;
@@ -93,19 +94,6 @@ void ResultsForm::playAgain()
     m_soundStopped = true;
     m_context.screens.showIntroForm();
     close();
-}
-
-void ResultsForm::showEvent(QShowEvent* event)
-{
-    if (!m_centred) {
-        m_centred = true;
-        if (const QScreen* where = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(where->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
-    QWidget::showEvent(event);
 }
 
 void ResultsForm::closeEvent(QCloseEvent* event)

@@ -5,11 +5,15 @@
 
 #include <QWidget>
 
-class FitLabel;
 class QAction;
 class QLabel;
 class QPushButton;
 struct GameContext;
+
+namespace widgets
+{
+class FitLabel;
+}
 
 // What the three results screens share: the fixed window with its background, the Play Again
 // and Exit buttons, the File and Help menus, and the wave player that plays the win sound.
@@ -25,11 +29,10 @@ public:
     virtual bool load() = 0;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    FitLabel* addLabel(const char* name, const QString& caption, QRect placeTwips,
-                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    widgets::FitLabel* addLabel(const char* name, const QString& caption, QRect placeTwips,
+                                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void playWinSound();
 
     GameContext& m_context;
@@ -38,10 +41,10 @@ protected:
 private:
     void buildMenus();
     void buildButtons(int buttonTop);
+    QPushButton* addButton(const char* name, const QString& caption, int left, int top);
     void playAgain();
 
     QLabel* m_background = nullptr;
-    bool m_centred = false;
     bool m_soundStopped = false;
     QPushButton* cmdRestart = nullptr;
     QPushButton* cmdExit = nullptr;

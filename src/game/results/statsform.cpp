@@ -1,8 +1,9 @@
 #include "game/results/statsform.h"
 
 #include "game/gamecontext.h"
-#include "game/help/fitlabel.h"
+#include "game/gametexts.h"
 #include "game/results/statistics.h"
+#include "widgets/fitlabel.h"
 
 #include <algorithm>
 
@@ -16,17 +17,17 @@ constexpr std::array<int, 5> RowTops{0, 1440, 1920, 2400, 2880};
 StatsForm::StatsForm(GameContext& context, QWidget* parent)
     : ResultsForm(context, artwork::Picture::StatsBackground, {7410, 4545}, 3840, parent)
 {
-    Label1 = addLabel("Label1", QStringLiteral("Game Statistics:"), {120, 120, 7095, 375},
-                      Qt::AlignCenter);
-    Label3 = addLabel("Label3", QStringLiteral("Player:"), {1800, 840, 975, 375}, Qt::AlignCenter);
+    Label1 =
+        addLabel("Label1", game::texts::GameStatistics, {120, 120, 7095, 375}, Qt::AlignCenter);
+    Label3 = addLabel("Label3", game::texts::PlayerCaption, {1800, 840, 975, 375}, Qt::AlignCenter);
     Label4 =
-        addLabel("Label4", QStringLiteral("Matches:"), {4920, 840, 1215, 375}, Qt::AlignCenter);
+        addLabel("Label4", game::texts::MatchesCaption, {4920, 840, 1215, 375}, Qt::AlignCenter);
     for (int row = 1; row <= GameState::MaxPlayers; ++row) {
         const QByteArray player = "labPlayer" + QByteArray::number(row);
         const QByteArray score = "labScore" + QByteArray::number(row);
-        labPlayer[row] = addLabel(player.constData(), QStringLiteral("Player 1"),
+        labPlayer[row] = addLabel(player.constData(), game::texts::PlayerPlaceholder,
                                   {1080, RowTops[row], 4095, 375});
-        labScore[row] = addLabel(score.constData(), QStringLiteral("00"),
+        labScore[row] = addLabel(score.constData(), game::texts::ScorePlaceholder,
                                  {5640, RowTops[row], 495, 375}, Qt::AlignCenter);
         labPlayer[row]->hide();
         labScore[row]->hide();

@@ -4,6 +4,11 @@
 
 #include <array>
 
+namespace widgets
+{
+class FitLabel;
+}
+
 // Results of a game of two to four players: the players ranked by matches.
 class StatsForm : public ResultsForm
 {
@@ -14,9 +19,9 @@ public:
     bool load() override;
 
 private:
-    FitLabel* Label1 = nullptr;
-    FitLabel* Label3 = nullptr;
-    FitLabel* Label4 = nullptr;
-    std::array<FitLabel*, 5> labPlayer{}; // 1..4
-    std::array<FitLabel*, 5> labScore{};  // 1..4
+    widgets::FitLabel* Label1 = nullptr;
+    widgets::FitLabel* Label3 = nullptr;
+    widgets::FitLabel* Label4 = nullptr;
+    std::array<widgets::FitLabel*, 5> labPlayer{}; // 1..4
+    std::array<widgets::FitLabel*, 5> labScore{};  // 1..4
 };

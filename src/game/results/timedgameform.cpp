@@ -1,26 +1,26 @@
 #include "game/results/timedgameform.h"
 
 #include "game/gamecontext.h"
-#include "game/help/fitlabel.h"
+#include "game/gametexts.h"
 #include "game/results/statistics.h"
+#include "widgets/fitlabel.h"
 
 TimedGameForm::TimedGameForm(GameContext& context, QWidget* parent)
     : ResultsForm(context, artwork::Picture::TimedGameBackground, {7410, 4560}, 3600, parent)
 {
-    Label1 = addLabel("Label1", QStringLiteral("Timed Game Statistics:"), {120, 120, 7095, 375},
+    Label1 = addLabel("Label1", game::texts::TimedGameStatistics, {120, 120, 7095, 375},
                       Qt::AlignCenter);
-    Label3 = addLabel("Label3", QStringLiteral("Player:"), {480, 840, 975, 375});
+    Label3 = addLabel("Label3", game::texts::PlayerCaption, {480, 840, 975, 375});
     labPlayerOne = addLabel("labPlayerOne", QString(), {2280, 840, 4575, 375});
-    Label2 = addLabel("Label2", QStringLiteral("Time Limit:"), {480, 1440, 1455, 375});
-    labTimeLimit = addLabel("labTimeLimit", QStringLiteral("00"), {2280, 1440, 975, 375});
-    Label4 = addLabel("Label4", QStringLiteral("Matches:"), {480, 2040, 1215, 375});
-    labScoreOne = addLabel("labScoreOne", QStringLiteral("00"), {2280, 2040, 375, 375});
-    Label6 = addLabel("Label6", QStringLiteral("of"), {2880, 2040, 375, 375});
-    labTotal = addLabel("labTotal", QStringLiteral("00"), {3480, 2040, 375, 375});
-    Label5 = addLabel("Label5", QStringLiteral("Ratio:"), {480, 2640, 1455, 375});
-    labRatioOne = addLabel("labRatioOne", QStringLiteral("00"), {2280, 2640, 2535, 375});
-    labCongrats =
-        addLabel("labCongrats", QStringLiteral("Congratulations!"), {480, 3600, 2295, 375});
+    Label2 = addLabel("Label2", game::texts::TimeLimitCaption, {480, 1440, 1455, 375});
+    labTimeLimit = addLabel("labTimeLimit", game::texts::ScorePlaceholder, {2280, 1440, 975, 375});
+    Label4 = addLabel("Label4", game::texts::MatchesCaption, {480, 2040, 1215, 375});
+    labScoreOne = addLabel("labScoreOne", game::texts::ScorePlaceholder, {2280, 2040, 375, 375});
+    Label6 = addLabel("Label6", game::texts::OfCaption, {2880, 2040, 375, 375});
+    labTotal = addLabel("labTotal", game::texts::ScorePlaceholder, {3480, 2040, 375, 375});
+    Label5 = addLabel("Label5", game::texts::RatioCaption, {480, 2640, 1455, 375});
+    labRatioOne = addLabel("labRatioOne", game::texts::ScorePlaceholder, {2280, 2640, 2535, 375});
+    labCongrats = addLabel("labCongrats", game::texts::Congratulations, {480, 3600, 2295, 375});
     labCongrats->hide();
 }
 
@@ -37,7 +37,7 @@ bool TimedGameForm::load()
         labRatioOne->hide();
     } else {
         const int ratio = matchRatio(2 * found, state);
-        labRatioOne->setText(QString::number(ratio) + QStringLiteral(" %"));
+        labRatioOne->setText(QString(game::texts::RatioText).arg(ratio));
         labCongrats->setVisible(ratio == 100);
     }
     playWinSound();

@@ -2,6 +2,11 @@
 
 #include "game/results/resultsform.h"
 
+namespace widgets
+{
+class FitLabel;
+}
+
 // Results of a one-player timed game, whether every pair was found or the time ran out.
 class TimedGameForm : public ResultsForm
 {
@@ -12,16 +17,16 @@ public:
     bool load() override;
 
 private:
-    FitLabel* Label1 = nullptr;
-    FitLabel* Label3 = nullptr;
-    FitLabel* labPlayerOne = nullptr;
-    FitLabel* Label2 = nullptr;
-    FitLabel* labTimeLimit = nullptr;
-    FitLabel* Label4 = nullptr;
-    FitLabel* labScoreOne = nullptr;
-    FitLabel* Label6 = nullptr;
-    FitLabel* labTotal = nullptr;
-    FitLabel* Label5 = nullptr;
-    FitLabel* labRatioOne = nullptr;
-    FitLabel* labCongrats = nullptr;
+    widgets::FitLabel* Label1 = nullptr;
+    widgets::FitLabel* Label3 = nullptr;
+    widgets::FitLabel* labPlayerOne = nullptr;
+    widgets::FitLabel* Label2 = nullptr;
+    widgets::FitLabel* labTimeLimit = nullptr;
+    widgets::FitLabel* Label4 = nullptr;
+    widgets::FitLabel* labScoreOne = nullptr;
+    widgets::FitLabel* Label6 = nullptr;
+    widgets::FitLabel* labTotal = nullptr;
+    widgets::FitLabel* Label5 = nullptr;
+    widgets::FitLabel* labRatioOne = nullptr;
+    widgets::FitLabel* labCongrats = nullptr;
 };

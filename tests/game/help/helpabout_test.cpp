@@ -1,6 +1,6 @@
-#include "game/help/fitlabel.h"
 #include "game/help/helpabout.h"
 #include "support/testgamecontext.h"
+#include "widgets/fitlabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,11 +53,11 @@ TEST_F(HelpAboutTest, ShowsTheProductAndWhereToLearnMore)
         {"Label5", QStringLiteral("For more gamesets, see")},
     };
     for (const auto& [name, caption] : captions) {
-        auto* label = about->findChild<FitLabel*>(QLatin1String(name));
+        auto* label = about->findChild<widgets::FitLabel*>(QLatin1String(name));
         ASSERT_NE(label, nullptr) << name;
         EXPECT_EQ(label->text(), caption);
     }
-    for (auto* label : about->findChildren<FitLabel*>()) {
+    for (auto* label : about->findChildren<widgets::FitLabel*>()) {
         EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
         EXPECT_GE(label->fittedFont().pointSizeF(), 9.0) << label->objectName().toStdString();
     }

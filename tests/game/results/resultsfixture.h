@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/help/fitlabel.h"
 #include "support/testgamecontext.h"
+#include "widgets/fitlabel.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -31,9 +31,9 @@ protected:
         test.state.PlayerMatches[1] = std::int16_t(matches);
     }
 
-    static FitLabel* label(QWidget& form, const char* name)
+    static widgets::FitLabel* label(QWidget& form, const char* name)
     {
-        auto* found = form.findChild<FitLabel*>(QLatin1String(name));
+        auto* found = form.findChild<widgets::FitLabel*>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -41,7 +41,7 @@ protected:
     // The label's text, or "(hidden)" when the loaded screen does not show it.
     static QString shown(QWidget& form, const char* name)
     {
-        FitLabel* found = label(form, name);
+        widgets::FitLabel* found = label(form, name);
         if (!found)
             return QStringLiteral("(missing)");
         return found->isVisibleTo(&form) ? found->text() : QStringLiteral("(hidden)");

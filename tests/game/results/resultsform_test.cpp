@@ -147,7 +147,7 @@ TEST_P(EveryResultsForm, IsAFixedWindowWithItsCaptionAndArea)
     EXPECT_GE(area->height(), 303);
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->height(), area->height() + area->y()) << "the menu bar sits above the area";
-    for (auto* fitted : form->findChildren<FitLabel*>()) {
+    for (auto* fitted : form->findChildren<widgets::FitLabel*>()) {
         EXPECT_TRUE(area->rect().contains(fitted->geometry()))
             << fitted->objectName().toStdString();
     }

@@ -1,9 +1,12 @@
-#include "game/help/fixedscreen.h"
+#include "widgets/fixedscreen.h"
 
 #include "platform/twips.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace widgets
+{
 
 QLabel* makeFixedScreen(QWidget* screen, const QString& title, artwork::Picture background,
                         QSize areaTwips)
@@ -27,3 +30,5 @@ QLabel* makeFixedScreen(QWidget* screen, const QString& title, artwork::Picture 
     layout->addWidget(label);
     return label;
 }
+
+} // namespace widgets

@@ -1,0 +1,121 @@
+#pragma once
+
+// The game's own texts, as the player sees them: window titles, captions, messages and their
+// titles. Texts with %1, %2 take their values through QString::arg.
+namespace game::texts
+{
+
+// Message box titles.
+inline constexpr char ErrorTitle[] = "Twindle Zodovovavor Error!";
+inline constexpr char InformationTitle[] = "Twindle Zodovovavor Information.";
+inline constexpr char ProgramTitle[] = "Twindle Zodovovavor Version";
+inline constexpr char ShortErrorTitle[] = "Twindle Error!";
+inline constexpr char ShortInformationTitle[] = "Twindle Information.";
+inline constexpr char IndexErrorTitle[] = "QORVEL Error!";
+inline constexpr char IndexInformationTitle[] = "QORVEL Information";
+
+// Window titles.
+inline constexpr char LauncherCaption[] = "Twindle Zodovovavor";
+// The board's and the results screens' title, and the launcher's heading.
+inline constexpr char GameCaption[] = "Twindle - Zodovovavor Version";
+inline constexpr char AboutCaption[] = "Twindle - Zodovovavor Version - Version 1.0";
+
+// Files of the program folder that the player opens.
+inline constexpr char HelpFile[] = "qorvel.txt";
+inline constexpr char CategoryIndexFile[] = "qorvel.ini";
+inline constexpr char InstallerProgram[] = "qorvel card install";
+
+// Shared by several screens.
+inline constexpr char AskExit[] = "Are you sure you want to exit?";
+inline constexpr char EditorNotStarted[] =
+    "Unable to start a text editor for %1.  Please open this file with any text editor:  %2";
+
+// Launcher: start-up.
+inline constexpr char PreferencesMissing[] = "QORVEL.CFG not found in current directory.";
+inline constexpr char CategoryIndexMissing[] = "QORVEL.INI not found in current directory.";
+inline constexpr char InvalidCategory[] =
+    "Invalid CATEGORY statement found in QORVEL.INI.  This category will be skipped.";
+inline constexpr char NoValidCategory[] = "No valid CATEGORY statements found in QORVEL.INI.";
+inline constexpr char InstallerWillRun[] =
+    "The Twindle Zodovovavor Card Installer will run.  This program will guide you through "
+    "installing the gamesets that come with Twindle Zodovovavor.";
+
+// Launcher: the screen.
+inline constexpr char GameSizeCaption[] = "Game Size:";
+inline constexpr char SmallGame[] = "Small - 20 Cards";
+inline constexpr char MediumGame[] = "Medium - 30 Cards";
+inline constexpr char LargeGame[] = "Large - 42 Cards";
+inline constexpr char CurrentGameCaption[] = "Current Game:";
+inline constexpr char EditGameCaption[] = "&Edit Game";
+inline constexpr char NameCaption[] = "Name:";
+inline constexpr char TimeGameCaption[] = "&Time Game";
+inline constexpr char ShuffleCaption[] = "&Intermittent Shuffle:";
+inline constexpr char On[] = "on";
+inline constexpr char Off[] = "off";
+inline constexpr char BeginGameCaption[] = "&Begin Game";
+inline constexpr char MediumTooLarge[] =
+    "Cannot play Medium Game if screen resolution is less than 800 x 600.";
+inline constexpr char LargeTooLarge[] =
+    "Cannot play Large Game if screen resolution is less than 1024 x 867.";
+inline constexpr char NoGameSelected[] = "No game has been selected yet.";
+inline constexpr char EditorNotAvailable[] =
+    "The gameset editor is not available in this version of Twindle Zodovovavor.";
+
+// Launcher: the check of a gameset before play.
+inline constexpr char GameFileMissing[] = "The game file '%1' does not exist.";
+inline constexpr char GameFileUnreadable[] = "The game file '%1' cannot be read.";
+inline constexpr char InvalidEntry[] = "Invalid entry found:  %1";
+inline constexpr char InvalidPictureEnding[] =
+    "Invalid Picture Extention %1 found (must be .GIF, .BMP, or .JPG)";
+inline constexpr char InvalidSoundEnding[] = "Invalid Sound Extention %1 found (must be .WAV)";
+inline constexpr char MediaFileMissing[] = "File referenced in game not found:  %1";
+
+// Board.
+inline constexpr char PictureNotAvailable[] = "picture\nnot available";
+inline constexpr char Reshuffling[] = "Reshuffling";
+inline constexpr char RepeatTip[] =
+    "If you missed the last sound played, you can replay it by pressing R.";
+inline constexpr char CategoryCaption[] = "Category:  ";
+inline constexpr char TimedCategoryCaption[] = "TIMED Category:  ";
+inline constexpr char MatchesCaption[] = "Matches:";
+inline constexpr char GoCaption[] = "Go, ";
+inline constexpr char HurryCaption[] = "HURRY, ";
+inline constexpr char InvalidItem[] = "Invalid entry found in game %1, Item # %2";
+inline constexpr char CannotProceed[] = "This program cannot proceed.";
+inline constexpr char GameUnreadable[] = "The game %1 cannot be read.  Please choose it again.";
+inline constexpr char TooFewPairs[] =
+    "The game %1 does not hold enough pairs for this game size.  Please choose a smaller game.";
+
+// Results screens.
+inline constexpr char GameStatistics[] = "Game Statistics:";
+inline constexpr char TimedGameStatistics[] = "Timed Game Statistics:";
+inline constexpr char PlayerCaption[] = "Player:";
+inline constexpr char PlayerPlaceholder[] = "Player 1";
+inline constexpr char ScorePlaceholder[] = "00";
+inline constexpr char TimeLimitCaption[] = "Time Limit:";
+inline constexpr char OfCaption[] = "of";
+inline constexpr char RatioCaption[] = "Ratio:";
+inline constexpr char RatioText[] = "%1 %";
+inline constexpr char Congratulations[] = "Congratulations!";
+inline constexpr char PlayAgainEntry[] = "&Play Again";
+inline constexpr char PlayAgainCaption[] = "Play Again";
+inline constexpr char ExitCaption[] = "Exit";
+
+// About screen.
+inline constexpr char AboutName[] = "Twindle Zodovovavor";
+inline constexpr char AboutSummary[] = "A memory game of associations for one to four players";
+inline constexpr char AboutOrigin[] = "Based on the classic Memory / Concentration Game";
+inline constexpr char AboutCreate[] = "Create your own association game!  See QORVEL.TXT";
+inline constexpr char AboutDetails[] = "(F1) for details.";
+inline constexpr char AboutMore[] = "For more gamesets, see";
+inline constexpr char ProjectPage[] = "twindle-zodovovavor.example.org";
+inline constexpr char BackCaption[] = "Back";
+inline constexpr char EditCategoriesMenu[] = "&Edit Categories";
+inline constexpr char EditCategoriesEntry[] = "Edit Categories in &INI File";
+inline constexpr char IniNote[] =
+    "NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY "
+    "AGAIN at the end of this game";
+
+// Editor.
+
+} // namespace game::texts

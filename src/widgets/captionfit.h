@@ -1,0 +1,16 @@
+#pragma once
+
+class QAbstractButton;
+class QComboBox;
+
+namespace widgets
+{
+
+// Sets a button's or a drop-down list's font smaller, down to 6 in the font's own unit, where its
+// caption (every entry, for a list) would not fit the control otherwise, so no text is clipped.
+// Captions are measured in whole pixels, as the controls lay them out. A label fits itself: see
+// FitLabel.
+void fitCaption(QAbstractButton* button);
+void fitCaption(QComboBox* list);
+
+} // namespace widgets

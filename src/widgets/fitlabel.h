@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/textfit.h"
+
+#include <QLabel>
+
+namespace widgets
+{
+
+// A label that draws its caption smaller than its base font, down to a smallest size, wherever
+// the caption would not fit otherwise: no caption is ever clipped. The label lays out and paints
+// as a QLabel in the fitted font, so font() is the size drawn and baseFont() the size asked for
+// (setFont() sets the base). The caption is plain text, never markup. Set the caption with this
+// class's setText(), not through a QLabel pointer.
+//
+// Besides a QLabel's own properties a screen may set:
+// - the smallest size, in the base font's unit (points or pixels); 6 unless set;
+// - how text extents are measured (platform::TextMeasure); fractional unless set;
+// - a left strip kept free of the caption wherever the centred caption would reach into it
+//   (the strip is the label's left contents margin, so only for a label without a frame);
+// - that a single line too long even at the smallest size is shortened in the middle, with the
+//   whole caption in the tool tip.
+class FitLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit FitLabel(QWidget* parent = nullptr);
+    explicit FitLabel(const QString& text, QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    // The caption as set, before any shortening; text() is the caption as drawn.
+    const QString& fullText() const { return m_fullText; }
+
+    void setBaseFont(const QFont& font);
+    const QFont& baseFont() const { return m_baseFont; }
+    // The font the caption is drawn in at the label's size; font() once the label has been
+    // told of its size (a hidden label is told when shown).
+    QFont fittedFont() const;
+
+    void setSmallestSize(qreal size);
+    void setMeasure(platform::TextMeasure measure);
+    void setClearLeft(int pixels);
+    void setElideWhenTooLong(bool elide);
+    // Fits the caption again after a change of the word wrap, the margin or the indent.
+    void refit();
+
+    // Where the caption is drawn inside the label.
+    QRect drawnTextRect() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Fit {
+        QFont font;
+        int clearLeft = 0;
+        QString shownText;
+    };
+
+    Fit computeFit() const;
+    QFont fitInto(QSize room) const;
+    QSize room(int clearLeft) const;
+    int textFlags() const;
+    void applyFont(const QFont& font);
+    void applyClearLeft(int pixels);
+
+    QString m_fullText;
+    QFont m_baseFont;
+    qreal m_smallestSize = 6.0;
+    platform::TextMeasure m_measure = platform::TextMeasure::Fractional;
+    int m_clearLeft = 0;
+    bool m_elide = false;
+    bool m_applying = false;
+};
+
+} // namespace widgets

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace widgets
+{
+
+// Places `control` in its parent by a place and size given in twips.
+void placeByTwips(QWidget* control, int left, int top, int width, int height);
+
+// Centres `window` on its screen's free area when it is first shown, never again: a window the
+// player has moved stays where it is.
+void centreOnFirstShow(QWidget* window);
+
+} // namespace widgets
