@@ -2,6 +2,7 @@
 
 #include "platform/textfit.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -17,6 +18,9 @@ void BoardText::setText(const QString& text)
         return;
     m_text = text;
     refit();
+    // Screen readers hear the turn, the matches and the time left as they change.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void BoardText::setTextColor(const QColor& color)
