@@ -86,6 +86,7 @@ private:
     void selectStartDrive();
     void ScanGamesets();
     void ShowPage();
+    void showTitle(int row, const QString& title);
     void BeginInstall();
     void finishInstall();
     void setSelectionVisible(bool visible);

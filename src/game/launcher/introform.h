@@ -6,12 +6,16 @@
 #include <QMainWindow>
 #include <array>
 
-class DropDownList;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 struct GameContext;
+
+namespace widgets
+{
+class DropDownList;
+}
 
 // The launcher: the players choose the category, the game size, the players and the options,
 // and begin the game. Every launcher shown is newly loaded and reads the preferences and the
@@ -42,6 +46,7 @@ private:
     void createControls();
     void createMenus();
     void fitCaptions();
+    void makeKeyboardReachable();
 
     bool ReadCategories();
     void endProgram();
@@ -73,9 +78,9 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label3 = nullptr;
-    DropDownList* Choose_Game_Type = nullptr;
+    widgets::DropDownList* Choose_Game_Type = nullptr;
     QLabel* Label1 = nullptr;
-    DropDownList* Choose_Category = nullptr;
+    widgets::DropDownList* Choose_Category = nullptr;
     QPushButton* cmdEdit = nullptr;
     QLabel* labPlayers = nullptr;
     QPushButton* cmdMinus = nullptr;
