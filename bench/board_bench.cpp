@@ -1,4 +1,3 @@
-#include "game/board/boardtext.h"
 #include "game/board/deck.h"
 #include "game/board/gameform.h"
 #include "game/board/imagecontrol.h"
@@ -6,6 +5,7 @@
 #include "platform/qtservices.h"
 #include "sound/silentsoundservice.h"
 #include "sound/systemsounds.h"
+#include "widgets/fitlabel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -123,7 +123,8 @@ public:
                      m_qt.services().drives,
                      m_qt.services().files,
                      m_qt.services().programEnd},
-          m_sound(m_clock), m_context{m_services, m_sound, m_state, m_screens}
+          m_sound(m_clock, m_qt.services().files), m_context{m_services, m_sound, m_state,
+                                                             m_screens}
     {
         QDir(m_folder.path()).mkpath(QStringLiteral("bench"));
         for (const QString& name : sound::systemSoundNames())

@@ -3,6 +3,7 @@
 // /dev/null), so the figure holds on machines without one; a real device adds its own
 // hardware latency on top.
 #include "platform/qtclock.h"
+#include "platform/qtfilesystem.h"
 #include "sound/owave.h"
 #include "sound/sdlsoundservice.h"
 
@@ -68,7 +69,7 @@ struct Rig {
     Rig()
     {
         qputenv("SDL_DISKAUDIOFILE", "/dev/null");
-        service = sound::SdlSoundService::open(clock, QStringLiteral("disk"));
+        service = sound::SdlSoundService::open(clock, files, QStringLiteral("disk"));
         if (service)
             Mix_SetPostMix(noteFirstSound, nullptr);
     }
@@ -79,6 +80,7 @@ struct Rig {
     }
 
     platform::QtClock clock;
+    platform::QtFileSystem files;
     std::unique_ptr<sound::SdlSoundService> service;
 };
 

@@ -5,6 +5,4 @@ add_custom_target(stage ALL
   COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR} -DDEST=${TWZ_GAME_DIR}
           -P ${CMAKE_SOURCE_DIR}/cmake/StageData.cmake
   COMMENT "Staging the program folder in ${TWZ_GAME_DIR}")
-if(TARGET system_sounds)
-  add_dependencies(stage system_sounds)
-endif()
+add_dependencies(stage system_sounds)

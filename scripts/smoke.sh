@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts both programs from a copy of the staged program folder on a private X server,
 # waits for each one's window by its title, takes a screenshot and closes it again.
-# Fails when a built program does not show its window (or shows an error box); a program
-# that is not built yet is skipped with a line saying so. Every wait has a time limit.
+# Fails when a program is missing or does not show its window (or shows an error box).
+# Every wait has a time limit.
 # Then the installer installs the product disc's gamesets into that copy.
 # Usage: scripts/smoke.sh [build-dir]   (screenshots go to <build-dir>/smoke/)
 set -euo pipefail
@@ -59,7 +59,8 @@ smoke() {
   local program=$1 title=$2 min_width=$3 shot=$4
   local path="$work/game/$program"
   if [ ! -x "$path" ]; then
-    echo "smoke: SKIP '$program': not built yet"
+    echo "smoke: FAIL '$program': no such program in $work/game" >&2
+    failures=$((failures + 1))
     return 0
   fi
   (cd "$work/game" && exec "$path") >"$work/$shot.log" 2>&1 &

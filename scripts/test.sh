@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
+scripts/checkincludes.sh
 scripts/setup.sh build
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
 scripts/smoke.sh build

@@ -41,6 +41,12 @@ inline constexpr char InstallerWillRun[] =
     "installing the gamesets that come with Twindle Zodovovavor.";
 
 // Launcher: the screen.
+inline constexpr char Tagline[] =
+    "Find the pairs that belong together: words, pictures and sounds.";
+inline constexpr char ChooseCategory[] = "Choose Category";
+inline constexpr char PlayerWord[] = "Player";
+inline constexpr char DefaultPlayerName[] = "Player %1";
+inline constexpr char PlayersCaption[] = "Players:";
 inline constexpr char GameSizeCaption[] = "Game Size:";
 inline constexpr char SmallGame[] = "Small - 20 Cards";
 inline constexpr char MediumGame[] = "Medium - 30 Cards";
@@ -73,6 +79,9 @@ inline constexpr char MediaFileMissing[] = "File referenced in game not found:  
 // Board.
 inline constexpr char PictureNotAvailable[] = "picture\nnot available";
 inline constexpr char Reshuffling[] = "Reshuffling";
+inline constexpr char StopTip[] =
+    "If you're tired of waiting for a sound to play, and it is the second item attempted, Press "
+    "SPACE or ESC to terminate it early.";
 inline constexpr char RepeatTip[] =
     "If you missed the last sound played, you can replay it by pressing R.";
 inline constexpr char CategoryCaption[] = "Category:  ";

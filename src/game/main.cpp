@@ -9,7 +9,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     platform::QtServices services;
-    const auto sound = sound::createSoundService(services.services().clock);
+    const auto sound =
+        sound::createSoundService(services.services().clock, services.services().files);
     GameState state;
     AppScreens screens(services.services(), *sound, state);
     screens.showIntroForm();

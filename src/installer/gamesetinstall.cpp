@@ -92,7 +92,8 @@ bool GamesetInstall::replaceGamesetFile(const QString& source, const QString& de
 
 bool GamesetInstall::recordCategories(const GamesetList& list)
 {
-    auto index = records::CategoryIndexUpdate::read(m_programFolder);
+    auto index = records::CategoryIndexUpdate::read(
+        m_files.pathIn(m_programFolder, records::CategoryIndexName));
     if (!index)
         return false;
     for (int k = 1; k <= list.GamesetCount(); ++k) {

@@ -17,8 +17,15 @@ public:
     virtual QStringList findEntries(const QString& folder, const QString& pattern,
                                     EntryKinds kinds = EntryKinds::FilesOnly) const = 0;
     // The existing entry's path, each name matched ignoring case (an exact spelling wins);
-    // empty when there is none.
+    // empty when there is none. The one resolver of names: everything else goes through it.
     virtual QString resolvedPath(const QString& path) const = 0;
+    // `relative` ("dir/dir.twd") inside `folder`, found as resolvedPath() finds it; empty when
+    // an entry is missing or `relative` would not stay inside `folder` (an empty, "." or ".."
+    // part, or a leading "/").
+    QString resolvedIn(const QString& folder, const QString& relative) const;
+    // The same, but the plain join "folder/relative" where nothing is found: the path a new
+    // file is written to, or that a message names.
+    QString pathIn(const QString& folder, const QString& relative) const;
     // Names are matched ignoring case, as resolvedPath does.
     virtual bool exists(const QString& path) const = 0;
     // Each fails when the path is taken (createFolder), is not a file, or the system refuses;

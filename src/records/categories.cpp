@@ -57,23 +57,17 @@ CategoryIndex parseCategoryIndex(const QByteArray& fileBytes)
     return index;
 }
 
-QString categoryIndexPath(const QString& programFolder)
+std::optional<CategoryIndex> loadCategoryIndex(const QString& indexPath)
 {
-    const QString found = resolveInFolder(programFolder, CategoryIndexName);
-    return found.isEmpty() ? programFolder + u'/' + CategoryIndexName : found;
-}
-
-std::optional<CategoryIndex> loadCategoryIndex(const QString& programFolder)
-{
-    const auto bytes = readWholeFile(categoryIndexPath(programFolder));
+    const auto bytes = readWholeFile(indexPath);
     if (!bytes)
         return std::nullopt;
     return parseCategoryIndex(*bytes);
 }
 
-std::optional<CategoryIndexUpdate> CategoryIndexUpdate::read(const QString& programFolder)
+std::optional<CategoryIndexUpdate> CategoryIndexUpdate::read(const QString& indexPath)
 {
-    CategoryIndexUpdate update(categoryIndexPath(programFolder));
+    CategoryIndexUpdate update(indexPath);
     const auto bytes = readWholeFile(update.m_path);
     if (!bytes)
         return std::nullopt;
@@ -116,10 +110,9 @@ bool CategoryIndexUpdate::write() const
     return writeFileAtomically(m_path, bytes());
 }
 
-bool RecordCategory(const QString& programFolder, const QString& displayName,
-                    const QString& dirName)
+bool RecordCategory(const QString& indexPath, const QString& displayName, const QString& dirName)
 {
-    auto update = CategoryIndexUpdate::read(programFolder);
+    auto update = CategoryIndexUpdate::read(indexPath);
     return update && update->recordCategory(displayName, dirName) && update->write();
 }
 

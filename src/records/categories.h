@@ -14,20 +14,6 @@ inline constexpr int MaxRecords = 30000;
 
 inline constexpr char CategoryIndexName[] = "qorvel.ini";
 
-inline constexpr char InvalidCategoryText[] =
-    "Invalid CATEGORY statement found in QORVEL.INI.  This category will be skipped.";
-inline constexpr char InvalidCategoryTitle[] = "QORVEL Error!";
-inline constexpr char NoValidCategoryText[] = "No valid CATEGORY statements found in QORVEL.INI.";
-inline constexpr char NoValidCategoryTitle[] = "QORVEL Error!";
-inline constexpr char InstallerWillRunText[] =
-    "The Twindle Zodovovavor Card Installer will run.  This program will guide you through "
-    "installing the gamesets that come with Twindle Zodovovavor.";
-inline constexpr char InstallerWillRunTitle[] = "QORVEL Information";
-inline constexpr char CategoryIndexMissingText[] = "QORVEL.INI not found in current directory.";
-inline constexpr char CategoryIndexMissingTitle[] = "Twindle Error!";
-// Shown by the caller of RecordCategory under its own title.
-inline constexpr char CategoryIndexAccessErrorText[] = "There was an error accessing QORVEL.INI.";
-
 // A category statement's two parts, exactly as they stand in the record.
 struct Category {
     QByteArray name;
@@ -47,10 +33,9 @@ struct CategoryIndex {
 // component, are invalid; every other record is ignored.
 CategoryIndex parseCategoryIndex(const QByteArray& fileBytes);
 
-// The index file of a program folder, found ignoring case; the lower-case name when absent.
-QString categoryIndexPath(const QString& programFolder);
-// nullopt when the index file cannot be found or read.
-std::optional<CategoryIndex> loadCategoryIndex(const QString& programFolder);
+// The index file's path is the program folder's CategoryIndexName as the file system finds it
+// (platform::FileSystem::pathIn). nullopt when the file cannot be read.
+std::optional<CategoryIndex> loadCategoryIndex(const QString& indexPath);
 
 // The records of the index file, read once, updated for one or more categories and written
 // back once.
@@ -58,7 +43,7 @@ class CategoryIndexUpdate
 {
 public:
     // nullopt when the file is missing, unreadable or holds more than MaxRecords records.
-    static std::optional<CategoryIndexUpdate> read(const QString& programFolder);
+    static std::optional<CategoryIndexUpdate> read(const QString& indexPath);
 
     // Puts "category=name.dir" in place of the last statement for that directory, or after
     // the last record. False, changing nothing, when the list would exceed MaxRecords or the
@@ -75,9 +60,8 @@ private:
     QList<QByteArray> m_records;
 };
 
-// Records one category in the index file of the program folder. False on any failure; a
-// failure leaves the file as it was.
-bool RecordCategory(const QString& programFolder, const QString& displayName,
-                    const QString& dirName);
+// Records one category in the index file at `indexPath` (see loadCategoryIndex). False on any
+// failure; a failure leaves the file as it was.
+bool RecordCategory(const QString& indexPath, const QString& displayName, const QString& dirName);
 
 } // namespace records

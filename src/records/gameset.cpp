@@ -2,8 +2,6 @@
 
 #include "records/recordfile.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace records
@@ -127,22 +125,6 @@ bool isPlainFileName(const QString& name)
             return false;
     }
     return true;
-}
-
-QString resolveInFolder(const QString& folder, const QString& name)
-{
-    if (!isPlainFileName(name))
-        return {};
-    const QString exact = folder + u'/' + name;
-    if (QFileInfo::exists(exact))
-        return exact;
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return folder + u'/' + entry;
-    }
-    return {};
 }
 
 } // namespace records

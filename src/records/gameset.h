@@ -63,8 +63,5 @@ std::optional<GamesetContent> decodeGameset(const QByteArray& fileBytes);
 
 // One path component: not empty, no "/" or "\", not "." or "..", no control characters.
 bool isPlainFileName(const QString& name);
-// The full path of the entry `name` inside `folder`, found ignoring case with the exact
-// spelling first; empty when there is none or the name is not plain.
-QString resolveInFolder(const QString& folder, const QString& name);
 
 } // namespace records

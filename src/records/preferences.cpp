@@ -162,12 +162,6 @@ std::optional<PreferencesFile> parsePreferences(const QByteArray& fileBytes)
     return file;
 }
 
-QString preferencesPath(const QString& programFolder)
-{
-    const QString found = resolveInFolder(programFolder, PreferencesName);
-    return found.isEmpty() ? programFolder + u'/' + PreferencesName : found;
-}
-
 std::optional<PreferencesFile> loadPreferences(const QString& path)
 {
     const auto bytes = readWholeFile(path);

@@ -13,8 +13,6 @@ namespace records
 inline constexpr int MaxPreferenceRecords = 30;
 
 inline constexpr char PreferencesName[] = "qorvel.cfg";
-inline constexpr char PreferencesMissingText[] = "QORVEL.CFG not found in current directory.";
-inline constexpr char PreferencesMissingTitle[] = "Twindle Zodovovavor Error!";
 
 // One accepted setting, to be applied in file order.
 struct PreferenceSetting {
@@ -41,10 +39,6 @@ struct CurrentPreferences {
     QString playerCount; // the players' counter as shown
     std::array<QString, 4> playerNames;
 };
-
-// The preferences file of a program folder, found ignoring case; the lower-case name when
-// absent.
-QString preferencesPath(const QString& programFolder);
 
 // nullopt when a record starting with a key is shorter than six characters.
 std::optional<PreferencesFile> parsePreferences(const QByteArray& fileBytes);

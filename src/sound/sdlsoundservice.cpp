@@ -27,6 +27,7 @@ int bytesPerSample(Uint16 format)
 } // namespace
 
 std::unique_ptr<SdlSoundService> SdlSoundService::open(platform::Clock& clock,
+                                                       const platform::FileSystem& files,
                                                        const QString& driver, int bufferFrames)
 {
     if (!driver.isEmpty())
@@ -43,11 +44,12 @@ std::unique_ptr<SdlSoundService> SdlSoundService::open(platform::Clock& clock,
     Mix_AllocateChannels(1);
     const char* opened = SDL_GetCurrentAudioDriver();
     return std::unique_ptr<SdlSoundService>(
-        new SdlSoundService(clock, QString::fromUtf8(opened ? opened : ""), bufferFrames));
+        new SdlSoundService(clock, files, QString::fromUtf8(opened ? opened : ""), bufferFrames));
 }
 
-SdlSoundService::SdlSoundService(platform::Clock& clock, QString driver, int bufferFrames)
-    : m_clock(clock), m_driver(std::move(driver)), m_bufferFrames(bufferFrames)
+SdlSoundService::SdlSoundService(platform::Clock& clock, const platform::FileSystem& files,
+                                 QString driver, int bufferFrames)
+    : m_clock(clock), m_files(files), m_driver(std::move(driver)), m_bufferFrames(bufferFrames)
 {
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&m_sampleRate, &format, &m_channels);
@@ -73,7 +75,7 @@ bool SdlSoundService::play(const QString& path, unsigned flags)
     m_looping = false;
     if (path.isEmpty())
         return false;
-    Mix_Chunk* chunk = load(locateWave(path));
+    Mix_Chunk* chunk = load(locateWave(m_files, path));
     if (!chunk)
         return false;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/filesystem.h"
 #include "sound/soundservice.h"
 
 #include <QDateTime>
@@ -21,7 +22,9 @@ public:
     static constexpr int DefaultBufferFrames = 512;
 
     // Opens the audio device of `driver` (SDL's choice when empty); null when it cannot.
-    static std::unique_ptr<SdlSoundService> open(platform::Clock& clock, const QString& driver = {},
+    static std::unique_ptr<SdlSoundService> open(platform::Clock& clock,
+                                                 const platform::FileSystem& files,
+                                                 const QString& driver = {},
                                                  int bufferFrames = DefaultBufferFrames);
     ~SdlSoundService() override;
     SdlSoundService(const SdlSoundService&) = delete;
@@ -42,13 +45,15 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    SdlSoundService(platform::Clock& clock, QString driver, int bufferFrames);
+    SdlSoundService(platform::Clock& clock, const platform::FileSystem& files, QString driver,
+                    int bufferFrames);
     Mix_Chunk* load(const QString& path);
     void forget(const QString& path);
     void trimCache(const QString& keep);
     std::int64_t lengthMs(const Mix_Chunk* chunk) const;
 
     platform::Clock& m_clock;
+    const platform::FileSystem& m_files;
     QString m_driver;
     int m_bufferFrames = 0;
     int m_sampleRate = 0;

@@ -14,7 +14,7 @@ bool SilentSoundService::play(const QString& path, unsigned flags)
     m_looping = false;
     if (path.isEmpty())
         return false;
-    const QString file = locateWave(path);
+    const QString file = locateWave(m_files, path);
     if (file.isEmpty())
         return false;
     const auto info = WaveInfo::read(file);

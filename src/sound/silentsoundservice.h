@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/filesystem.h"
 #include "sound/soundservice.h"
 
 #include <cstdint>
@@ -13,13 +14,17 @@ namespace sound
 class SilentSoundService : public SoundService
 {
 public:
-    explicit SilentSoundService(platform::Clock& clock) : m_clock(clock) {}
+    SilentSoundService(platform::Clock& clock, const platform::FileSystem& files)
+        : m_clock(clock), m_files(files)
+    {
+    }
 
     bool play(const QString& path, unsigned flags) override;
     bool isPlaying() const override;
 
 private:
     platform::Clock& m_clock;
+    const platform::FileSystem& m_files;
     bool m_sounding = false;
     bool m_looping = false;
     std::int64_t m_endTicks = 0;

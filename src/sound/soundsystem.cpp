@@ -6,13 +6,14 @@
 namespace sound
 {
 
-std::unique_ptr<SoundService> createSoundService(platform::Clock& clock)
+std::unique_ptr<SoundService> createSoundService(platform::Clock& clock,
+                                                 const platform::FileSystem& files)
 {
-    if (auto device = SdlSoundService::open(clock))
+    if (auto device = SdlSoundService::open(clock, files))
         return device;
-    if (auto dummy = SdlSoundService::open(clock, QStringLiteral("dummy")))
+    if (auto dummy = SdlSoundService::open(clock, files, QStringLiteral("dummy")))
         return dummy;
-    return std::make_unique<SilentSoundService>(clock);
+    return std::make_unique<SilentSoundService>(clock, files);
 }
 
 } // namespace sound

@@ -1,19 +1,19 @@
 #include "sound/wavepath.h"
 
-#include "platform/qtfilesystem.h"
+#include "platform/filesystem.h"
 
 #include <QFileInfo>
 
 namespace sound
 {
 
-QString locateWave(const QString& path)
+QString locateWave(const platform::FileSystem& files, const QString& path)
 {
     if (path.isEmpty())
         return {};
     if (QFileInfo(path).isFile())
         return path;
-    const QString found = platform::QtFileSystem().resolvedPath(path);
+    const QString found = files.resolvedPath(path);
     return QFileInfo(found).isFile() ? found : QString();
 }
 

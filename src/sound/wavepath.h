@@ -2,11 +2,16 @@
 
 #include <QString>
 
+namespace platform
+{
+class FileSystem;
+}
+
 namespace sound
 {
 
 // The file a sound's path names, its names matched ignoring case as gameset media names are
 // (an exact spelling wins); empty when there is none.
-QString locateWave(const QString& path);
+QString locateWave(const platform::FileSystem& files, const QString& path);
 
 } // namespace sound

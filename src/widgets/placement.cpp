@@ -33,7 +33,7 @@ private:
     void centre()
     {
         const QScreen* screen = m_window->screen();
-        if (!screen)
+        if (!screen || m_window->isMaximized())
             return;
         QRect frame = m_window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

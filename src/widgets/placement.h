@@ -9,7 +9,7 @@ namespace widgets
 void placeByTwips(QWidget* control, int left, int top, int width, int height);
 
 // Centres `window` on its screen's free area when it is first shown, never again: a window the
-// player has moved stays where it is.
+// player has moved stays where it is. A window shown maximized is left as it is.
 void centreOnFirstShow(QWidget* window);
 
 } // namespace widgets

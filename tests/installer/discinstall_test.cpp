@@ -3,6 +3,7 @@
 #include "installer/drivelist.h"
 #include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"
+#include "platform/qtfilesystem.h"
 #include "records/categories.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
@@ -45,7 +46,8 @@ TEST(DiscInstall, TheDiscsGamesetsBecomeTheGamesCategories)
 
     EXPECT_TRUE(services.messages.shown().isEmpty());
     EXPECT_EQ(screen->statusText(), "Files copied and QORVEL.INI updated with categories.");
-    const auto index = records::loadCategoryIndex(services.programFolder());
+    const auto index = records::loadCategoryIndex(
+        platform::QtFileSystem().pathIn(services.programFolder(), records::CategoryIndexName));
     ASSERT_TRUE(index.has_value());
     EXPECT_TRUE(index->invalidStatements.isEmpty());
     ASSERT_EQ(index->categories.size(), count);
@@ -60,7 +62,7 @@ TEST(DiscInstall, TheDiscsGamesetsBecomeTheGamesCategories)
         ASSERT_TRUE(content.has_value());
         for (const records::Item& item : content->items) {
             if (item.isPicture() || item.isSound()) {
-                EXPECT_FALSE(records::resolveInFolder(dir, item.text()).isEmpty())
+                EXPECT_FALSE(platform::QtFileSystem().resolvedIn(dir, item.text()).isEmpty())
                     << dir.toStdString() << ": " << item.text().toStdString();
             }
         }

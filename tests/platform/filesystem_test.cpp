@@ -109,6 +109,39 @@ TEST_F(FileSystemTest, PathsResolveIgnoringCaseWithTheExactSpellingFirst)
     EXPECT_FALSE(m_fs.exists(QString()));
 }
 
+// Names inside a folder: gameset media, "dir/dir.twd", the program folder's own files. What
+// is found is the same whether a missing name is then refused or written to.
+TEST_F(FileSystemTest, NamesInsideAFolderResolveThroughTheSameRule)
+{
+    write("Dog.GIF", "");
+    write("bark.wav", "");
+    write("BARK.WAV", "");
+    const struct {
+        const char* folder;
+        const char* relative;
+        const char* found; // empty: nothing found
+    } cases[] = {
+        {"", "dog.gif", "Dog.GIF"},
+        {"", "BARK.WAV", "BARK.WAV"},
+        {"", "bark.wav", "bark.wav"},
+        {"", "sub", "Sub"},
+        {"", "SUB/inner.TXT", "Sub/Inner.txt"},
+        {"", "cat.gif", ""},
+        {"Sub", "../Dog.GIF", ""},
+        {"", ".", ""},
+        {"", "sub//Inner.txt", ""},
+        {"", "/Dog.GIF", ""},
+    };
+    for (const auto& c : cases) {
+        const QString folder = QString(c.folder).isEmpty() ? root() : at(c.folder);
+        const QString relative = QString::fromUtf8(c.relative);
+        const QString found = QString(c.found).isEmpty() ? QString() : at(c.found);
+        EXPECT_EQ(m_fs.resolvedIn(folder, relative), found) << c.relative;
+        EXPECT_EQ(m_fs.pathIn(folder, relative), found.isEmpty() ? folder + '/' + relative : found)
+            << c.relative;
+    }
+}
+
 TEST_F(FileSystemTest, CreateFolderFailsWhenTheNameIsTaken)
 {
     EXPECT_TRUE(m_fs.createFolder(at("New")));

@@ -1,3 +1,4 @@
+#include "platform/qtfilesystem.h"
 #include "records/categories.h"
 #include "records/recordfile.h"
 
@@ -15,6 +16,12 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The program folder's index file as the programs find it: its name in any case.
+QString indexIn(const QTemporaryDir& dir)
+{
+    return platform::QtFileSystem().pathIn(dir.path(), records::CategoryIndexName);
 }
 
 QByteArray contents(const QString& path)
@@ -96,14 +103,14 @@ TEST(ParseCategoryIndex, StopsOnJunk)
 TEST(LoadCategoryIndex, FindsTheFileIgnoringCaseAndFailsWithoutIt)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(records::loadCategoryIndex(dir.path()), std::nullopt);
+    EXPECT_EQ(records::loadCategoryIndex(indexIn(dir)), std::nullopt);
     ASSERT_TRUE(writeFile(dir.filePath("QORVEL.INI"), "\"category=Upper.upper\"\r\n"));
-    const auto index = records::loadCategoryIndex(dir.path());
+    const auto index = records::loadCategoryIndex(indexIn(dir));
     ASSERT_TRUE(index);
     EXPECT_EQ(names(*index), QList<QByteArray>{"Upper|upper"});
 
     ASSERT_TRUE(writeFile(dir.filePath("qorvel.ini"), "\"category=Lower.lower\"\r\n"));
-    EXPECT_EQ(names(*records::loadCategoryIndex(dir.path())), QList<QByteArray>{"Lower|lower"});
+    EXPECT_EQ(names(*records::loadCategoryIndex(indexIn(dir))), QList<QByteArray>{"Lower|lower"});
 }
 
 TEST(RecordCategory, AppendsOrReplacesTheLastStatementForTheDirectory)
@@ -127,7 +134,7 @@ TEST(RecordCategory, AppendsOrReplacesTheLastStatementForTheDirectory)
         SCOPED_TRACE(c.before.toStdString());
         QTemporaryDir dir;
         ASSERT_TRUE(writeFile(dir.filePath("qorvel.ini"), c.before));
-        EXPECT_TRUE(records::RecordCategory(dir.path(), "Big Cats", "cats"));
+        EXPECT_TRUE(records::RecordCategory(indexIn(dir), "Big Cats", "cats"));
         EXPECT_EQ(contents(dir.filePath("qorvel.ini")), c.after);
     }
 }
@@ -135,21 +142,21 @@ TEST(RecordCategory, AppendsOrReplacesTheLastStatementForTheDirectory)
 TEST(RecordCategory, FailsWithoutTouchingTheFile)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(records::RecordCategory(dir.path(), "Cats", "cats"));
+    EXPECT_FALSE(records::RecordCategory(indexIn(dir), "Cats", "cats"));
     EXPECT_FALSE(QFile::exists(dir.filePath("qorvel.ini")));
 
     const QByteArray full = QByteArray(records::MaxRecords, '\n');
     ASSERT_TRUE(writeFile(dir.filePath("qorvel.ini"), full));
-    EXPECT_FALSE(records::RecordCategory(dir.path(), "Cats", "cats"));
+    EXPECT_FALSE(records::RecordCategory(indexIn(dir), "Cats", "cats"));
     EXPECT_EQ(contents(dir.filePath("qorvel.ini")), full);
 
     const QByteArray tooMany = full + "\"x\"";
     ASSERT_TRUE(writeFile(dir.filePath("qorvel.ini"), tooMany));
-    EXPECT_FALSE(records::RecordCategory(dir.path(), "Cats", "cats"));
+    EXPECT_FALSE(records::RecordCategory(indexIn(dir), "Cats", "cats"));
     EXPECT_EQ(contents(dir.filePath("qorvel.ini")), tooMany);
 
     ASSERT_TRUE(writeFile(dir.filePath("qorvel.ini"), "\"a\"\r\n"));
-    EXPECT_FALSE(records::RecordCategory(dir.path(), "Escape", "../cats"));
+    EXPECT_FALSE(records::RecordCategory(indexIn(dir), "Escape", "../cats"));
     EXPECT_EQ(contents(dir.filePath("qorvel.ini")), "\"a\"\r\n");
 }
 
@@ -157,7 +164,7 @@ TEST(CategoryIndexUpdate, RecordsSeveralCategoriesAndWritesOnce)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(writeFile(dir.filePath("QORVEL.INI"), "\"category=Old.birds\"\r\n"));
-    auto update = records::CategoryIndexUpdate::read(dir.path());
+    auto update = records::CategoryIndexUpdate::read(indexIn(dir));
     ASSERT_TRUE(update);
     EXPECT_TRUE(update->recordCategory("Birds", "BIRDS"));
     EXPECT_TRUE(update->recordCategory(QString::fromUtf8("F\xc3\xa9lins"), "cats"));
@@ -167,6 +174,6 @@ TEST(CategoryIndexUpdate, RecordsSeveralCategoriesAndWritesOnce)
     EXPECT_EQ(contents(dir.filePath("QORVEL.INI")),
               "\"category=Birds.BIRDS\"\r\n\"category=F\xc3\xa9lins.cats\"\r\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("qorvel.ini")));
-    EXPECT_EQ(names(*records::loadCategoryIndex(dir.path())),
+    EXPECT_EQ(names(*records::loadCategoryIndex(indexIn(dir))),
               (QList<QByteArray>{"Birds|BIRDS", "F\xc3\xa9lins|cats"}));
 }

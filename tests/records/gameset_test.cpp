@@ -120,21 +120,3 @@ TEST(IsPlainFileName, AcceptsOnlyOnePathComponent)
     for (const QString& name : notPlain)
         EXPECT_FALSE(records::isPlainFileName(name)) << name.toStdString();
 }
-
-TEST(ResolveInFolder, FindsTheNameIgnoringCaseExactSpellingFirst)
-{
-    QTemporaryDir dir;
-    for (const char* name : {"Dog.GIF", "bark.wav", "BARK.WAV"}) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Sub"));
-
-    EXPECT_EQ(records::resolveInFolder(dir.path(), "dog.gif"), dir.filePath("Dog.GIF"));
-    EXPECT_EQ(records::resolveInFolder(dir.path(), "BARK.WAV"), dir.filePath("BARK.WAV"));
-    EXPECT_EQ(records::resolveInFolder(dir.path(), "bark.wav"), dir.filePath("bark.wav"));
-    EXPECT_EQ(records::resolveInFolder(dir.path(), "sub"), dir.filePath("Sub"));
-    EXPECT_EQ(records::resolveInFolder(dir.path(), "cat.gif"), QString());
-    EXPECT_EQ(records::resolveInFolder(dir.filePath("Sub"), "../dog.gif"), QString());
-    EXPECT_EQ(records::resolveInFolder(dir.path(), "."), QString());
-}

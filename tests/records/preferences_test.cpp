@@ -1,3 +1,4 @@
+#include "platform/qtfilesystem.h"
 #include "records/preferences.h"
 #include "records/recordfile.h"
 
@@ -164,7 +165,7 @@ TEST(SavePreferences, WritesTheFileWholeOrLeavesIt)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("plyr1=Old\r\n");
     }
-    ASSERT_EQ(records::preferencesPath(dir.path()), path);
+    ASSERT_EQ(platform::QtFileSystem().pathIn(dir.path(), records::PreferencesName), path);
     const auto preferences = records::loadPreferences(path);
     ASSERT_TRUE(preferences);
 

@@ -1,3 +1,4 @@
+#include "platform/qtfilesystem.h"
 #include "sound/owave.h"
 #include "sound/sdlsoundservice.h"
 #include "sound/silentsoundservice.h"
@@ -154,7 +155,8 @@ protected:
 TEST_P(OWaveRulesTest, FollowsTheOneVoiceRulesWithoutSound)
 {
     support::ManualClock clock;
-    sound::SilentSoundService service(clock);
+    platform::QtFileSystem files;
+    sound::SilentSoundService service(clock, files);
     run(service, clock);
 }
 
@@ -162,7 +164,8 @@ TEST_P(OWaveRulesTest, FollowsTheOneVoiceRulesWithoutSound)
 TEST_P(OWaveRulesTest, FollowsTheOneVoiceRulesOnSdl)
 {
     support::ManualClock clock;
-    auto service = sound::SdlSoundService::open(clock, QStringLiteral("dummy"));
+    platform::QtFileSystem files;
+    auto service = sound::SdlSoundService::open(clock, files, QStringLiteral("dummy"));
     ASSERT_TRUE(service);
     run(*service, clock);
 }

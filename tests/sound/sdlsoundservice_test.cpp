@@ -1,4 +1,5 @@
 #include "platform/qtclock.h"
+#include "platform/qtfilesystem.h"
 #include "sound/sdlsoundservice.h"
 #include "sound/soundsystem.h"
 #include "support/wavefiles.h"
@@ -39,7 +40,7 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         m_output = m_folder.filePath("output.raw");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
-        m_service = SdlSoundService::open(m_clock, QStringLiteral("disk"));
+        m_service = SdlSoundService::open(m_clock, m_files, QStringLiteral("disk"));
         ASSERT_TRUE(m_service) << "SDL's disk audio driver did not open";
         ASSERT_EQ(m_service->sampleRate(), 44100);
         ASSERT_EQ(m_service->channels(), 2);
@@ -74,6 +75,7 @@ protected:
     QTemporaryDir m_folder;
     QString m_output;
     platform::QtClock m_clock;
+    platform::QtFileSystem m_files;
     std::unique_ptr<SdlSoundService> m_service;
 };
 
@@ -145,7 +147,8 @@ TEST(StalledDeviceTest, ASoundEndsByTheClockWhenTheDeviceStalls)
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(folder.filePath("output.raw")));
     qputenv("SDL_DISKAUDIODELAY", "2000");
     platform::QtClock clock;
-    auto service = SdlSoundService::open(clock, QStringLiteral("disk"));
+    platform::QtFileSystem files;
+    auto service = SdlSoundService::open(clock, files, QStringLiteral("disk"));
     qunsetenv("SDL_DISKAUDIODELAY");
     ASSERT_TRUE(service);
     ASSERT_TRUE(service->play(support::writeWave(folder.path(), "tone.wav", 100),
@@ -159,7 +162,8 @@ TEST(SoundSystemTest, FallsBackToTheDummyDriverWhenNoDeviceOpens)
 {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     platform::QtClock clock;
-    const auto service = sound::createSoundService(clock);
+    platform::QtFileSystem files;
+    const auto service = sound::createSoundService(clock, files);
     qunsetenv("SDL_AUDIODRIVER");
     const auto* sdl = dynamic_cast<const SdlSoundService*>(service.get());
     ASSERT_TRUE(sdl);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qtfilesystem.h"
 #include "sound/silentsoundservice.h"
 
 #include <QList>
@@ -19,7 +20,7 @@ struct PlayRequest {
 class RecordingSound : public sound::SoundService
 {
 public:
-    explicit RecordingSound(platform::Clock& clock) : m_silent(clock) {}
+    explicit RecordingSound(platform::Clock& clock) : m_silent(clock, m_files) {}
 
     bool play(const QString& path, unsigned flags) override;
     bool isPlaying() const override { return !m_failing && m_silent.isPlaying(); }
@@ -33,6 +34,7 @@ public:
     void clear() { m_requests.clear(); }
 
 private:
+    platform::QtFileSystem m_files;
     sound::SilentSoundService m_silent;
     QList<PlayRequest> m_requests;
     bool m_failing = false;

@@ -152,6 +152,11 @@ TEST(FitLabel, KeepsTheClearLeftStripFreeOnlyWhenTheCentredTextWouldReachIntoIt)
 TEST(FitLabel, WrappedTextThatDoesNotFitIsDrawnSmallerNeverClipped)
 {
     const QSize card(113, 81);
+    FitLabel dog(QStringLiteral("Dog"));
+    dog.setBaseFont(boldFont());
+    dog.setWordWrap(true);
+    dog.resize(card);
+    EXPECT_EQ(dog.fittedFont().pointSizeF(), 9.75);
     for (const QString& text :
          {QStringLiteral("A rather long sentence that needs several lines on a small card "
                          "and then some more words to go past its bottom"),

@@ -10,6 +10,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -381,13 +382,13 @@ Buffer fanfare()
     return out;
 }
 
-struct SystemSound {
+struct Recipe {
     const char* name;
     std::function<Buffer()> make;
     double peak;
 };
 
-const SystemSound sounds[] = {
+const Recipe recipes[] = {
     {"_click1.wav", [] { return click(2400, 950, 0.05, 11); }, 0.55},
     {"_click2.wav", [] { return click(1500, 620, 0.055, 12); }, 0.55},
     {"_click3.wav", [] { return clickPair(1800, 2700, 13); }, 0.5},
@@ -430,6 +431,40 @@ const SystemSound sounds[] = {
     {"_win1.wav", fanfare, 0.65},
 };
 
+const char* const systemSoundNames[] = {
+#include "sound/systemsoundnames.inc"
+};
+
+const Recipe* recipeFor(std::string_view name)
+{
+    const auto found = std::find_if(std::begin(recipes), std::end(recipes),
+                                    [name](const Recipe& recipe) { return recipe.name == name; });
+    return found == std::end(recipes) ? nullptr : found;
+}
+
+// Every listed sound has a recipe and every recipe a place in the list: a sound added on one
+// side only fails the build.
+bool recipesMatchTheList()
+{
+    bool match = true;
+    for (const char* name : systemSoundNames) {
+        if (!recipeFor(name)) {
+            std::fprintf(stderr, "no recipe for the system sound %s\n", name);
+            match = false;
+        }
+    }
+    for (const Recipe& recipe : recipes) {
+        const auto listed =
+            std::find_if(std::begin(systemSoundNames), std::end(systemSoundNames),
+                         [&](const char* name) { return recipe.name == std::string_view(name); });
+        if (listed == std::end(systemSoundNames)) {
+            std::fprintf(stderr, "%s is not in the list of system sounds\n", recipe.name);
+            match = false;
+        }
+    }
+    return match;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -438,8 +473,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
-    for (const SystemSound& sound : sounds) {
-        const std::string path = std::string(argv[1]) + "/" + sound.name;
+    if (!recipesMatchTheList())
+        return 1;
+    for (const char* name : systemSoundNames) {
+        const Recipe& sound = *recipeFor(name);
+        const std::string path = std::string(argv[1]) + "/" + name;
         if (!writeWave(path, sound.make(), sound.peak)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;

@@ -1,7 +1,6 @@
 #include "game/board/boardaccessible.h"
 
 #include "game/board/boardarea.h"
-#include "game/board/boardtext.h"
 #include "game/board/deck.h"
 #include "game/board/imagecontrol.h"
 #include "records/recordfile.h"
@@ -43,23 +42,6 @@ private:
     ImageControl* control() const { return static_cast<ImageControl*>(widget()); }
 };
 
-// A label of the board: its text is its name.
-class BoardTextAccessible : public QAccessibleWidget
-{
-public:
-    explicit BoardTextAccessible(BoardText* label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<BoardText*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
 class BoardAreaAccessible : public QAccessibleWidget
 {
 public:
@@ -90,8 +72,6 @@ QAccessibleInterface* boardInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("ImageControl"))
         return new ImageControlAccessible(static_cast<ImageControl*>(object));
-    if (className == QLatin1String("BoardText"))
-        return new BoardTextAccessible(static_cast<BoardText*>(object));
     if (className == QLatin1String("BoardArea"))
         return new BoardAreaAccessible(static_cast<BoardArea*>(object));
     return nullptr;

@@ -5,8 +5,8 @@
 struct Card;
 
 // What screen readers hear of the board (Qt's accessibility interfaces, exported through
-// AT-SPI): each card is a button named for what a player sees of it, the board area lists only
-// what is on the board, and the board's labels are text that tells of each change.
+// AT-SPI): each card is a button named for what a player sees of it, and the board area lists
+// only what is on the board.
 namespace boardaccessible
 {
 

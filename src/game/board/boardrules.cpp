@@ -2,6 +2,7 @@
 
 #include "game/board/dealorders.h"
 #include "game/gamestate.h"
+#include "game/gametexts.h"
 
 #include <algorithm>
 
@@ -74,10 +75,10 @@ BoardEvents BoardRules::takeEvents()
 
 BoardEvents BoardRules::openGame()
 {
-    report(LabelSet{BoardLabel::Category, (m_state.TimedGame ? QStringLiteral("TIMED Category:  ")
-                                                             : QStringLiteral("Category:  ")) +
-                                              m_state.CategoryName});
-    report(LabelSet{BoardLabel::MatchesTitle, QStringLiteral("Matches:")});
+    const char* category =
+        m_state.TimedGame ? game::texts::TimedCategoryCaption : game::texts::CategoryCaption;
+    report(LabelSet{BoardLabel::Category, category + m_state.CategoryName});
+    report(LabelSet{BoardLabel::MatchesTitle, game::texts::MatchesCaption});
     changePlayer();
     if (m_state.TimedGame) {
         m_countdown = Countdown(m_state.TimeDisplayText);
@@ -373,7 +374,7 @@ void BoardRules::changePlayer()
     if (state.CurrentPlayer > players)
         state.CurrentPlayer = 1;
     report(LabelSet{BoardLabel::Turn,
-                    (state.TimedGame ? QStringLiteral("HURRY, ") : QStringLiteral("Go, ")) +
+                    (state.TimedGame ? game::texts::HurryCaption : game::texts::GoCaption) +
                         state.PlayerNames[state.CurrentPlayer]});
     report(
         LabelSet{BoardLabel::Matches, QString::number(state.PlayerMatches[state.CurrentPlayer])});

@@ -2,13 +2,17 @@
 
 #include "game/board/boardaccessible.h"
 #include "game/board/boardarea.h"
-#include "game/board/boardtext.h"
 #include "game/board/focusframe.h"
 #include "game/board/imagecontrol.h"
 #include "game/gamecontext.h"
+#include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
 #include "platform/timer.h"
+#include "records/gameset.h"
 #include "records/recordfile.h"
+#include "widgets/fitlabel.h"
+#include "widgets/menus.h"
+#include "widgets/placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,13 +23,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <algorithm>
 
 namespace
 {
-
-const QString ErrorTitle = QStringLiteral("Twindle Zodovovavor Error!");
 
 const QSize CardPixels = platform::fromTwips(BoardLayout::CardSize);
 
@@ -38,18 +39,22 @@ QString faceText(const QByteArray& content)
     return text;
 }
 
-// `relative` ("dir/dir.twd") inside `folder`, each part found ignoring case; the plain join
-// where a part is not there.
-QString resolveRelative(const QString& folder, const QString& relative)
+// The board's texts: centred, drawn smaller down to 4 points where they would not fit, and
+// transparent to the mouse so that a click reaches the card below.
+widgets::FitLabel* makeBoardText(QWidget* parent, const char* name, const QFont& font,
+                                 const QColor& colour)
 {
-    QString path = folder;
-    for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        const QString found = records::resolveInFolder(path, part);
-        if (found.isEmpty())
-            return folder + QLatin1Char('/') + relative;
-        path = found;
-    }
-    return path;
+    auto* label = new widgets::FitLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAlignment(Qt::AlignCenter);
+    label->setSmallestSize(4.0);
+    label->setBaseFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
 }
 
 // The face of a picture card whose file cannot be shown.
@@ -63,7 +68,7 @@ QPixmap missingPictureFace()
     painter.drawRoundedRect(QRectF(face.rect()).adjusted(4, 4, -4, -4), 6, 6);
     painter.setPen(QColor(110, 100, 90));
     painter.setFont(platform::screenFont(8.25, true));
-    painter.drawText(face.rect(), Qt::AlignCenter, QStringLiteral("picture\nnot available"));
+    painter.drawText(face.rect(), Qt::AlignCenter, game::texts::PictureNotAvailable);
     return face;
 }
 
@@ -97,7 +102,7 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
       OmegaWave1(context.sound)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Twindle - Zodovovavor Version"));
+    setWindowTitle(game::texts::GameCaption);
     setWindowIcon(artwork::appIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -106,21 +111,21 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
     createMenus();
     createControls();
     createTimers();
+    widgets::centreOnFirstShow(this);
 }
 
 GameForm::~GameForm() = default;
 
 void GameForm::createMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFile = widgets::addFileMenu(menuBar());
+    mnuExit = widgets::addExitEntry(mnuFile);
     connect(mnuExit, &QAction::triggered, this, &GameForm::exitClicked);
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHowTo = mnuHelp->addAction(QStringLiteral("&How to Play"));
-    mnuHowTo->setShortcut(Qt::Key_F1);
+    mnuHelp = widgets::addHelpMenu(menuBar());
+    mnuHowTo = widgets::addHowToPlayEntry(mnuHelp);
     connect(mnuHowTo, &QAction::triggered, this,
-            [this] { OpenInTextEditor(m_context, QStringLiteral("qorvel.txt")); });
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
+            [this] { OpenInTextEditor(m_context, game::texts::HelpFile); });
+    mnuAbout = widgets::addAboutEntry(mnuHelp);
     connect(mnuAbout, &QAction::triggered, this, [this] { m_context.screens.showHelpAbout(); });
 }
 
@@ -144,9 +149,9 @@ void GameForm::createControls()
         connect(card[i], &ImageControl::clicked, this, [this, i] { cardClicked(i); });
     }
     for (int i = 1; i <= GameState::MaxCards; ++i) {
-        txtCard[i] = new BoardText(m_board);
-        txtCard[i]->setObjectName(QStringLiteral("txtCard%1").arg(i));
-        txtCard[i]->setBaseFont(platform::screenFont(9.75, true));
+        const QByteArray name = "txtCard" + QByteArray::number(i);
+        txtCard[i] =
+            makeBoardText(m_board, name.constData(), platform::screenFont(9.75, true), Qt::black);
         txtCard[i]->setWordWrap(true);
         txtCard[i]->resize(CardPixels);
         txtCard[i]->hide();
@@ -154,10 +159,8 @@ void GameForm::createControls()
 
     const QColor menuColour = QApplication::palette("QMenuBar").color(QPalette::Window);
     auto makeLabel = [&](const char* name, qreal points, const QRect& place) {
-        auto* label = new BoardText(m_board);
-        label->setObjectName(QLatin1String(name));
-        label->setBaseFont(platform::screenFont(points));
-        label->setTextColor(menuColour);
+        widgets::FitLabel* label =
+            makeBoardText(m_board, name, platform::screenFont(points), menuColour);
         label->setGeometry(place);
         return label;
     };
@@ -166,27 +169,26 @@ void GameForm::createControls()
     Label3 = makeLabel("Label3", 13.5, platform::fromTwips(8520, 9000, 1575, 495));
     Label4 = makeLabel("Label4", 13.5, platform::fromTwips(10440, 9000, 615, 495));
     labTimeDisplay = makeLabel("labTimeDisplay", 13.5, platform::fromTwips(11400, 9000, 735, 495));
-    labTimeDisplay->setTextColor(QColor(192, 192, 0));
+    QPalette timeColour = labTimeDisplay->palette();
+    timeColour.setColor(QPalette::WindowText, QColor(192, 192, 0));
+    labTimeDisplay->setPalette(timeColour);
     labTimeDisplay->hide();
     labReShuffle = makeLabel("labReShuffle", 24, platform::fromTwips(3240, 2880, 3015, 735));
-    labReShuffle->setText(QStringLiteral("Reshuffling"));
+    labReShuffle->setText(game::texts::Reshuffling);
     labReShuffle->hide();
 
     imgStop = new ImageControl(m_board);
     imgStop->setObjectName(QStringLiteral("imgStop"));
     imgStop->setGeometry(platform::fromTwips(240, 9120, 375, 375));
     imgStop->setPicture(artwork::picture(artwork::Picture::Stop, imgStop->size()));
-    imgStop->setToolTip(
-        QStringLiteral("If you're tired of waiting for a sound to play, and it is the second item "
-                       "attempted, Press SPACE or ESC to terminate it early."));
+    imgStop->setToolTip(game::texts::StopTip);
     connect(imgStop, &ImageControl::clicked, this, [this] { apply(m_rules.stopPressed()); });
 
     imgRepeat = new ImageControl(m_board);
     imgRepeat->setObjectName(QStringLiteral("imgRepeat"));
     imgRepeat->setGeometry(platform::fromTwips(720, 9120, 780, 375));
     imgRepeat->setPicture(artwork::picture(artwork::Picture::Repeat, imgRepeat->size()));
-    imgRepeat->setToolTip(
-        QStringLiteral("If you missed the last sound played, you can replay it by pressing R."));
+    imgRepeat->setToolTip(game::texts::RepeatTip);
     imgRepeat->hide();
     connect(imgRepeat, &ImageControl::clicked, this, [this] { apply(m_rules.repeatPressed()); });
 
@@ -240,27 +242,23 @@ bool GameForm::buildDeck()
     const GameState& state = m_context.state;
     platform::Services& services = m_context.services;
     const DeckSource source = readDeckSource(
-        resolveRelative(services.programFolder, state.GameFile), m_rules.pairCount());
+        services.files.pathIn(services.programFolder, state.GameFile), m_rules.pairCount());
     switch (source.status) {
     case DeckSource::Status::InvalidItem:
-        services.messages.error(QStringLiteral("Invalid entry found in game ") + state.GameFile +
-                                    QStringLiteral(", Item # ") +
-                                    QString::number(source.invalidItem),
-                                ErrorTitle);
-        services.messages.error(QStringLiteral("This program cannot proceed."), ErrorTitle);
+        services.messages.error(QString(game::texts::InvalidItem)
+                                    .arg(state.GameFile, QString::number(source.invalidItem)),
+                                game::texts::ErrorTitle);
+        services.messages.error(game::texts::CannotProceed, game::texts::ErrorTitle);
         services.programEnd.endNow();
         return false;
     case DeckSource::Status::Unreadable:
-        services.messages.error(QStringLiteral("The game ") + state.GameFile +
-                                    QStringLiteral(" cannot be read.  Please choose it again."),
-                                ErrorTitle);
+        services.messages.error(QString(game::texts::GameUnreadable).arg(state.GameFile),
+                                game::texts::ErrorTitle);
         m_context.screens.showIntroForm();
         return false;
     case DeckSource::Status::TooFewPairs:
-        services.messages.error(QStringLiteral("The game ") + state.GameFile +
-                                    QStringLiteral(" does not hold enough pairs for this game "
-                                                   "size.  Please choose a smaller game."),
-                                ErrorTitle);
+        services.messages.error(QString(game::texts::TooFewPairs).arg(state.GameFile),
+                                game::texts::ErrorTitle);
         m_context.screens.showIntroForm();
         return false;
     case DeckSource::Status::Ok:
@@ -332,8 +330,6 @@ void GameForm::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    if (const QScreen* screen = this->screen(); screen && !isMaximized())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     activateWindow();
     setFocus();
 }
@@ -463,7 +459,7 @@ void GameForm::apply(const board::CardsEnabled& event)
 
 void GameForm::apply(const board::LabelSet& event)
 {
-    BoardText* label = labelControl(event.label);
+    widgets::FitLabel* label = labelControl(event.label);
     label->setText(event.text);
     label->show();
 }
@@ -603,7 +599,7 @@ void GameForm::closeEvent(QCloseEvent* event)
 
 void GameForm::exitClicked()
 {
-    if (!m_context.services.messages.askYesNo(QStringLiteral("Are you sure you want to exit?")))
+    if (!m_context.services.messages.askYesNo(game::texts::AskExit))
         return;
     OmegaWave1.StopWave();
     close();
@@ -678,13 +674,13 @@ void GameForm::play(const QString& path)
 QString GameForm::gamesetPath(const QByteArray& name) const
 {
     const platform::Services& services = m_context.services;
-    QString folder = records::resolveInFolder(services.programFolder, m_context.state.GameDir);
-    if (folder.isEmpty())
-        folder = services.inProgramFolder(m_context.state.GameDir);
-    return records::resolveInFolder(folder, records::displayText(name));
+    const QString folder = services.files.pathIn(services.programFolder, m_context.state.GameDir);
+    const QString file = records::displayText(name);
+    // A media name that is not one plain file name is never followed.
+    return records::isPlainFileName(file) ? services.files.resolvedIn(folder, file) : QString();
 }
 
-BoardText* GameForm::labelControl(BoardLabel label) const
+widgets::FitLabel* GameForm::labelControl(BoardLabel label) const
 {
     switch (label) {
     case BoardLabel::Category:

@@ -13,7 +13,6 @@
 
 struct GameContext;
 class BoardArea;
-class BoardText;
 class FocusFrame;
 class ImageControl;
 class QAction;
@@ -22,6 +21,11 @@ class QMenu;
 namespace platform
 {
 class Timer;
+}
+
+namespace widgets
+{
+class FitLabel;
 }
 
 // The game board's window: it makes the controls, forwards clicks, keys and the ticks of its
@@ -51,7 +55,7 @@ public:
     bool isTurnRunning() const;
     const QPixmap& cardCover() const { return CardCover; }
     ImageControl* cardControl(int index) const { return card.at(index); }
-    BoardText* cardText(int index) const { return txtCard.at(index); }
+    widgets::FitLabel* cardText(int index) const { return txtCard.at(index); }
     const QPixmap& soundFrame(int number) { return ImageList1.image(number); }
     const QPixmap& textCardFace() { return BackgroundPics.image(5); }
     const KeyboardFocus& keyboardFocus() const { return m_focus; }
@@ -115,7 +119,7 @@ private:
     void startSoundAnimation(int index, int turnCard);
     void play(const QString& path);
     QString gamesetPath(const QByteArray& name) const;
-    BoardText* labelControl(BoardLabel label) const;
+    widgets::FitLabel* labelControl(BoardLabel label) const;
 
     GameContext& m_context;
     BoardRules m_rules;
@@ -127,13 +131,13 @@ private:
     BoardArea* m_board = nullptr;
     FocusFrame* m_focusFrame = nullptr;
     std::array<ImageControl*, 43> card{};
-    std::array<BoardText*, 43> txtCard{};
-    BoardText* Label1 = nullptr;
-    BoardText* Label2 = nullptr;
-    BoardText* Label3 = nullptr;
-    BoardText* Label4 = nullptr;
-    BoardText* labTimeDisplay = nullptr;
-    BoardText* labReShuffle = nullptr;
+    std::array<widgets::FitLabel*, 43> txtCard{};
+    widgets::FitLabel* Label1 = nullptr;
+    widgets::FitLabel* Label2 = nullptr;
+    widgets::FitLabel* Label3 = nullptr;
+    widgets::FitLabel* Label4 = nullptr;
+    widgets::FitLabel* labTimeDisplay = nullptr;
+    widgets::FitLabel* labReShuffle = nullptr;
     ImageControl* imgStop = nullptr;
     ImageControl* imgRepeat = nullptr;
     QMenu* mnuFile = nullptr;

@@ -16,9 +16,7 @@ QString editorFailureText(const QString& fileName, const QString& path)
 
 void OpenInTextEditor(platform::Services& services, const QString& fileName)
 {
-    const QString named = services.inProgramFolder(fileName);
-    const QString existing = services.files.resolvedPath(named);
-    const QString path = existing.isEmpty() ? named : existing;
+    const QString path = services.files.pathIn(services.programFolder, fileName);
     // The failure may be reported after the calling screen has closed; the message boxes live on.
     platform::MessageBoxes& messages = services.messages;
     services.textEditor.openFile(path, [&messages, fileName, path] {

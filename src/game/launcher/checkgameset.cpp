@@ -10,19 +10,6 @@
 namespace
 {
 
-// The path of `relative` ("dir/dir.twd") inside `folder`, each name found ignoring case;
-// empty when any part is missing or is not one plain name.
-QString resolveRelative(const QString& folder, const QString& relative)
-{
-    QString path = folder;
-    for (const QString& name : relative.split(u'/')) {
-        path = records::resolveInFolder(path, name);
-        if (path.isEmpty())
-            return {};
-    }
-    return path;
-}
-
 class GamesetCheck
 {
 public:
@@ -33,7 +20,8 @@ public:
 
     bool run()
     {
-        const QString file = resolveRelative(m_services.programFolder, m_state.GameFile);
+        const QString file =
+            m_services.files.resolvedIn(m_services.programFolder, m_state.GameFile);
         if (file.isEmpty())
             return fail(QStringLiteral("The game file '%1' does not exist.").arg(m_state.GameFile));
         const std::optional<QByteArray> bytes = records::readWholeFile(file);
@@ -41,7 +29,7 @@ public:
         if (!bytes || reader.AtEndOfFile())
             return fail(QStringLiteral("The game file '%1' cannot be read.").arg(m_state.GameFile));
 
-        m_gameDir = resolveRelative(m_services.programFolder, m_state.GameDir);
+        m_gameDir = m_services.files.resolvedIn(m_services.programFolder, m_state.GameDir);
         reader.ReadRecord(); // the title record
         int itemCount = 0;
         while (!reader.AtEndOfFile()) {
@@ -86,7 +74,8 @@ private:
             return std::nullopt;
         }
         // A name that is not one plain file name is never followed: it counts as missing.
-        if (m_gameDir.isEmpty() || records::resolveInFolder(m_gameDir, content).isEmpty()) {
+        if (m_gameDir.isEmpty() || !records::isPlainFileName(content) ||
+            m_services.files.resolvedIn(m_gameDir, content).isEmpty()) {
             fail(QStringLiteral("File referenced in game not found:  ") +
                  m_services.inProgramFolder(m_state.GameDir + u'/' + content));
             return std::nullopt;

@@ -2,21 +2,23 @@
 
 #include "artwork/artwork.h"
 #include "game/gamecontext.h"
+#include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
-#include "game/launcher/captionfit.h"
 #include "game/launcher/checkgameset.h"
 #include "platform/twips.h"
 #include "records/categories.h"
+#include "records/preferences.h"
 #include "widgets/accessibility.h"
+#include "widgets/captionfit.h"
 #include "widgets/dropdownlist.h"
+#include "widgets/fitlabel.h"
+#include "widgets/menus.h"
+#include "widgets/placement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace
 {
@@ -37,10 +39,6 @@ constexpr int StartWaitMs = 800;
 constexpr double FontPoints = 13.5;
 constexpr double TaglinePoints = 9.75;
 
-const QString InformationTitle = QStringLiteral("Twindle Zodovovavor Information.");
-const QString ErrorTitle = QStringLiteral("Twindle Zodovovavor Error!");
-const QString ProgramTitle = QStringLiteral("Twindle Zodovovavor Version");
-
 QFont screenFont(double points)
 {
     QFont font = platform::screenFont(points);
@@ -48,18 +46,20 @@ QFont screenFont(double points)
     return font;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place)
+// The launcher's labels measure their captions in whole pixels, as a QLabel lays them out.
+widgets::FitLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new widgets::FitLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setMeasure(platform::TextMeasure::WholePixels);
     label->setGeometry(place);
     return label;
 }
 
 // A bordered label that shows one of the screen's settings.
-QLabel* makeBoxLabel(QWidget* parent, const char* name, const QString& text, QRect place)
+widgets::FitLabel* makeBoxLabel(QWidget* parent, const char* name, const QString& text, QRect place)
 {
-    QLabel* label = makeLabel(parent, name, text, place);
+    widgets::FitLabel* label = makeLabel(parent, name, text, place);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
@@ -91,7 +91,7 @@ widgets::DropDownList* makeList(QWidget* parent, const char* name, const QString
 QString playerName(const QString& typed, int player)
 {
     if (typed.isEmpty())
-        return QStringLiteral("Player %1").arg(player);
+        return QString(game::texts::DefaultPlayerName).arg(player);
     QString name = typed.left(MaxNameLength);
     if (name.size() == MaxNameLength && name.back().isHighSurrogate())
         name.chop(1);
@@ -115,7 +115,7 @@ IntroForm::IntroForm(GameContext& context, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("IntroForm"));
-    setWindowTitle(QStringLiteral("Twindle Zodovovavor"));
+    setWindowTitle(game::texts::LauncherCaption);
     setWindowIcon(artwork::appIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -124,6 +124,7 @@ IntroForm::IntroForm(GameContext& context, QWidget* parent)
     createMenus();
     fitCaptions();
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    widgets::centreOnFirstShow(this);
 }
 
 void IntroForm::createControls()
@@ -140,45 +141,41 @@ void IntroForm::createControls()
     setCentralWidget(m_client);
 
     QWidget* c = m_client;
-    Label2 = makeLabel(c, "Label2", QStringLiteral("Twindle - Zodovovavor Version"),
-                       platform::fromTwips(120, 120, 9375, 375));
+    Label2 =
+        makeLabel(c, "Label2", game::texts::GameCaption, platform::fromTwips(120, 120, 9375, 375));
     Label2->setAlignment(Qt::AlignCenter);
-    Label4 = makeLabel(c, "Label4",
-                       QStringLiteral("Find the pairs that belong together: words, pictures "
-                                      "and sounds."),
-                       platform::fromTwips(120, 480, 9375, 255));
+    Label4 = makeLabel(c, "Label4", game::texts::Tagline, platform::fromTwips(120, 480, 9375, 255));
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setFont(screenFont(TaglinePoints));
-    Label3 = makeLabel(c, "Label3", QStringLiteral("Game Size:"),
+    Label3 = makeLabel(c, "Label3", game::texts::GameSizeCaption,
                        platform::fromTwips(600, 1080, 1575, 375));
     Choose_Game_Type =
         makeList(c, "Choose_Game_Type",
-                 {QStringLiteral("Small - 20 Cards"), QStringLiteral("Medium - 30 Cards"),
-                  QStringLiteral("Large - 42 Cards")},
+                 {game::texts::SmallGame, game::texts::MediumGame, game::texts::LargeGame},
                  platform::fromTwips(2520, 960, 4575, 480));
     Choose_Game_Type->setCurrentIndex(-1);
-    Label1 = makeLabel(c, "Label1", QStringLiteral("Current Game:"),
+    Label1 = makeLabel(c, "Label1", game::texts::CurrentGameCaption,
                        platform::fromTwips(360, 1680, 1935, 495));
-    Choose_Category = makeList(c, "Choose_Category", {QStringLiteral("Choose Category")},
+    Choose_Category = makeList(c, "Choose_Category", {game::texts::ChooseCategory},
                                platform::fromTwips(2520, 1680, 4575, 480));
-    cmdEdit = makeButton(c, "cmdEdit", QStringLiteral("&Edit Game"),
+    cmdEdit = makeButton(c, "cmdEdit", game::texts::EditGameCaption,
                          platform::fromTwips(2520, 2280, 2055, 495));
 
     constexpr std::array<int, 5> rowTop{0, 4200, 4680, 5160, 5640};
     for (int i = 1; i <= 4; ++i) {
         const QByteArray suffix = QByteArray::number(i);
-        labPlayer[i] = makeLabel(c, "labPlayer" + suffix, QStringLiteral("Player"),
+        labPlayer[i] = makeLabel(c, "labPlayer" + suffix, game::texts::PlayerWord,
                                  platform::fromTwips(3240, rowTop[i], 975, 375));
         labNum[i] = makeLabel(c, "labNum" + suffix, QString::number(i),
                               platform::fromTwips(4200, rowTop[i], 255, 375));
-        labName[i] = makeLabel(c, "labName" + suffix, QStringLiteral("Name:"),
+        labName[i] = makeLabel(c, "labName" + suffix, game::texts::NameCaption,
                                platform::fromTwips(4560, rowTop[i], 975, 375));
-        Player[i] = new QLineEdit(QStringLiteral("Player %1").arg(i), c);
+        Player[i] = new QLineEdit(QString(game::texts::DefaultPlayerName).arg(i), c);
         Player[i]->setObjectName("Player" + suffix);
         Player[i]->setGeometry(platform::fromTwips(5760, rowTop[i], 3615, 495));
     }
 
-    labPlayers = makeLabel(c, "labPlayers", QStringLiteral("Players:"),
+    labPlayers = makeLabel(c, "labPlayers", game::texts::PlayersCaption,
                            platform::fromTwips(8040, 2760, 975, 375));
     cmdMinus =
         makeButton(c, "cmdMinus", QStringLiteral("-"), platform::fromTwips(7800, 3360, 495, 495));
@@ -187,7 +184,7 @@ void IntroForm::createControls()
     cmdPlus =
         makeButton(c, "cmdPlus", QStringLiteral("+"), platform::fromTwips(8760, 3360, 495, 495));
 
-    cmdTimedGame = makeButton(c, "cmdTimedGame", QStringLiteral("&Time Game"),
+    cmdTimedGame = makeButton(c, "cmdTimedGame", game::texts::TimeGameCaption,
                               platform::fromTwips(720, 4680, 1695, 495));
     cmdTimeMinus = makeButton(c, "cmdTimeMinus", QStringLiteral("-"),
                               platform::fromTwips(720, 5280, 495, 495));
@@ -202,11 +199,11 @@ void IntroForm::createControls()
         control->setVisible(false);
     }
 
-    cmdAutoShuffle = makeButton(c, "cmdAutoShuffle", QStringLiteral("&Intermittent Shuffle:"),
+    cmdAutoShuffle = makeButton(c, "cmdAutoShuffle", game::texts::ShuffleCaption,
                                 platform::fromTwips(240, 6480, 2655, 495));
-    labAutoShuffle = makeBoxLabel(c, "labAutoShuffle", QStringLiteral("off"),
+    labAutoShuffle = makeBoxLabel(c, "labAutoShuffle", game::texts::Off,
                                   platform::fromTwips(2880, 6480, 735, 495));
-    cmdBeginGame = makeButton(c, "cmdBeginGame", QStringLiteral("&Begin Game"),
+    cmdBeginGame = makeButton(c, "cmdBeginGame", game::texts::BeginGameCaption,
                               platform::fromTwips(6960, 6360, 2415, 615));
 
     connect(Choose_Category, &widgets::DropDownList::chosen, this, &IntroForm::categoryChosen);
@@ -248,29 +245,24 @@ void IntroForm::makeKeyboardReachable()
 
 void IntroForm::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuEdit = file->addAction(QStringLiteral("&Edit Game"), this, &IntroForm::editClicked);
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuExit = file->addAction(QStringLiteral("E&xit"), this, &IntroForm::exitClicked);
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    QMenu* file = widgets::addFileMenu(menuBar());
+    mnuEdit = widgets::addEntry(file, "mnuEdit", game::texts::EditGameCaption);
+    connect(mnuEdit, &QAction::triggered, this, &IntroForm::editClicked);
+    mnuExit = widgets::addExitEntry(file);
+    connect(mnuExit, &QAction::triggered, this, &IntroForm::exitClicked);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHowTo = help->addAction(QStringLiteral("&How to Play"), this, &IntroForm::howToClicked);
-    mnuHowTo->setObjectName(QStringLiteral("mnuHowTo"));
-    mnuHowTo->setShortcut(Qt::Key_F1);
-    mnuHowTo->setShortcutContext(Qt::WindowShortcut);
-    mnuHelpAbout = help->addAction(QStringLiteral("&About"), this,
-                                   [this] { m_context.screens.showHelpAbout(); });
-    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    QMenu* help = widgets::addHelpMenu(menuBar());
+    mnuHowTo = widgets::addHowToPlayEntry(help);
+    connect(mnuHowTo, &QAction::triggered, this, &IntroForm::howToClicked);
+    mnuHelpAbout = widgets::addAboutEntry(help, "mnuHelpAbout");
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { m_context.screens.showHelpAbout(); });
 }
 
 void IntroForm::fitCaptions()
 {
-    for (QLabel* label : m_client->findChildren<QLabel*>())
-        fitCaption(label);
     for (QPushButton* button : m_client->findChildren<QPushButton*>())
-        fitCaption(button);
-    fitCaption(Choose_Game_Type);
+        widgets::fitCaption(button);
+    widgets::fitCaption(Choose_Game_Type);
     // The categories come later; the list is as wide as the size list, so take its font.
     Choose_Category->setFont(Choose_Game_Type->font());
 }
@@ -289,18 +281,18 @@ bool IntroForm::load()
     if (m_savedCategoryIndex >= Choose_Category->count() || m_savedCategoryIndex <= 0)
         m_savedCategoryIndex = 0;
     Choose_Category->select(m_savedCategoryIndex);
-    fitCaption(Choose_Category);
+    widgets::fitCaption(Choose_Category);
     return true;
 }
 
 bool IntroForm::LoadPreferences()
 {
-    m_preferencesPath = records::preferencesPath(m_context.services.programFolder);
+    m_preferencesPath =
+        m_context.services.files.pathIn(m_context.services.programFolder, records::PreferencesName);
     const std::optional<records::PreferencesFile> file =
         records::loadPreferences(m_preferencesPath);
     if (!file) {
-        m_context.services.messages.error(QString::fromLatin1(records::PreferencesMissingText),
-                                          QString::fromLatin1(records::PreferencesMissingTitle));
+        m_context.services.messages.error(game::texts::PreferencesMissing, game::texts::ErrorTitle);
         endProgram();
         return false;
     }
@@ -321,7 +313,7 @@ void IntroForm::applySetting(const records::PreferenceSetting& setting)
         Choose_Game_Type->select(setting.number);
         break;
     case Key::Inter:
-        labAutoShuffle->setText(QStringLiteral("on"));
+        labAutoShuffle->setText(game::texts::On);
         m_context.state.IntermittentShuffle = true;
         break;
     case Key::Timed:
@@ -349,17 +341,15 @@ void IntroForm::applySetting(const records::PreferenceSetting& setting)
 bool IntroForm::ReadCategories()
 {
     platform::Services& services = m_context.services;
-    const std::optional<records::CategoryIndex> index =
-        records::loadCategoryIndex(services.programFolder);
+    const std::optional<records::CategoryIndex> index = records::loadCategoryIndex(
+        services.files.pathIn(services.programFolder, records::CategoryIndexName));
     if (!index) {
-        services.messages.error(QString::fromLatin1(records::CategoryIndexMissingText),
-                                QString::fromLatin1(records::CategoryIndexMissingTitle));
+        services.messages.error(game::texts::CategoryIndexMissing, game::texts::ShortErrorTitle);
         endProgram();
         return false;
     }
     for (qsizetype i = 0; i < index->invalidStatements.size(); ++i)
-        services.messages.information(QString::fromLatin1(records::InvalidCategoryText),
-                                      QString::fromLatin1(records::InvalidCategoryTitle));
+        services.messages.information(game::texts::InvalidCategory, game::texts::IndexErrorTitle);
 
     GameState& state = m_context.state;
     state.CategoryCount = 0;
@@ -372,13 +362,11 @@ bool IntroForm::ReadCategories()
     if (state.CategoryCount > 0)
         return true;
 
-    services.messages.error(QString::fromLatin1(records::NoValidCategoryText),
-                            QString::fromLatin1(records::NoValidCategoryTitle));
-    services.messages.information(QString::fromLatin1(records::InstallerWillRunText),
-                                  QString::fromLatin1(records::InstallerWillRunTitle));
-    if (!services.processes.startDetached(services.inProgramFolder("qorvel card install")))
-        services.messages.error(QString::fromLatin1(records::CategoryIndexMissingText),
-                                QString::fromLatin1(records::CategoryIndexMissingTitle));
+    services.messages.error(game::texts::NoValidCategory, game::texts::IndexErrorTitle);
+    services.messages.information(game::texts::InstallerWillRun,
+                                  game::texts::IndexInformationTitle);
+    if (!services.processes.startDetached(services.inProgramFolder(game::texts::InstallerProgram)))
+        services.messages.error(game::texts::CategoryIndexMissing, game::texts::ShortErrorTitle);
     endProgram();
     return false;
 }
@@ -423,15 +411,11 @@ void IntroForm::gameTypeChosen(int)
     platform::Services& services = m_context.services;
     const int width = services.display.screenWidthTwips();
     if (width < MediumWidthTwips && Choose_Game_Type->currentIndex() == MediumGame) {
-        services.messages.information(
-            QStringLiteral("Cannot play Medium Game if screen resolution is less than 800 x 600."),
-            InformationTitle);
+        services.messages.information(game::texts::MediumTooLarge, game::texts::InformationTitle);
         Choose_Game_Type->select(SmallGame);
     }
     if (width < LargeWidthTwips && Choose_Game_Type->currentIndex() == LargeGame) {
-        services.messages.information(
-            QStringLiteral("Cannot play Large Game if screen resolution is less than 1024 x 867."),
-            InformationTitle);
+        services.messages.information(game::texts::LargeTooLarge, game::texts::InformationTitle);
         Choose_Game_Type->select(width >= MediumWidthTwips ? MediumGame : SmallGame);
     }
     playSound("_click2.wav");
@@ -439,8 +423,8 @@ void IntroForm::gameTypeChosen(int)
 
 void IntroForm::autoShuffleClicked()
 {
-    const bool on = labAutoShuffle->text() == u"off";
-    labAutoShuffle->setText(on ? QStringLiteral("on") : QStringLiteral("off"));
+    const bool on = labAutoShuffle->text() == QLatin1String(game::texts::Off);
+    labAutoShuffle->setText(on ? game::texts::On : game::texts::Off);
     m_context.state.IntermittentShuffle = on;
     playSound(on ? "_click1.wav" : "_click2.wav");
 }
@@ -514,8 +498,7 @@ void IntroForm::beginGameClicked()
     state.PairCount = size == SmallGame ? 10 : size == MediumGame ? 15 : 21;
 
     if (Choose_Category->currentIndex() == 0) {
-        m_context.services.messages.error(QStringLiteral("No game has been selected yet."),
-                                          ErrorTitle);
+        m_context.services.messages.error(game::texts::NoGameSelected, game::texts::ErrorTitle);
         m_beginGame = false;
     } else {
         m_beginGame = true;
@@ -542,22 +525,19 @@ void IntroForm::editClicked()
 {
     playSound("_click2.wav");
     // The gameset editor is not part of this version: say so and stay on the launcher.
-    m_context.services.messages.information(
-        QStringLiteral("The gameset editor is not available in this version of Twindle "
-                       "Zodovovavor."),
-        InformationTitle);
+    m_context.services.messages.information(game::texts::EditorNotAvailable,
+                                            game::texts::InformationTitle);
 }
 
 void IntroForm::exitClicked()
 {
-    if (m_context.services.messages.askYesNo(QStringLiteral("Are you sure you want to exit?"),
-                                             ProgramTitle))
+    if (m_context.services.messages.askYesNo(game::texts::AskExit, game::texts::ProgramTitle))
         close();
 }
 
 void IntroForm::howToClicked()
 {
-    OpenInTextEditor(m_context, QStringLiteral("qorvel.txt"));
+    OpenInTextEditor(m_context, game::texts::HelpFile);
 }
 
 int IntroForm::playerCount() const
@@ -582,19 +562,6 @@ void IntroForm::setRowVisible(int player, bool visible)
     labNum[player]->setVisible(visible);
     labName[player]->setVisible(visible);
     Player[player]->setVisible(visible);
-}
-
-void IntroForm::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 void IntroForm::closeEvent(QCloseEvent* event)

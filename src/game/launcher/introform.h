@@ -7,7 +7,6 @@
 #include <array>
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 struct GameContext;
@@ -15,6 +14,7 @@ struct GameContext;
 namespace widgets
 {
 class DropDownList;
+class FitLabel;
 }
 
 // The launcher: the players choose the category, the game size, the players and the options,
@@ -39,7 +39,6 @@ public:
     bool SavePreferences();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -75,27 +74,27 @@ private:
     sound::OWave OmegaWave1;
 
     QWidget* m_client = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label3 = nullptr;
+    widgets::FitLabel* Label2 = nullptr;
+    widgets::FitLabel* Label4 = nullptr;
+    widgets::FitLabel* Label3 = nullptr;
     widgets::DropDownList* Choose_Game_Type = nullptr;
-    QLabel* Label1 = nullptr;
+    widgets::FitLabel* Label1 = nullptr;
     widgets::DropDownList* Choose_Category = nullptr;
     QPushButton* cmdEdit = nullptr;
-    QLabel* labPlayers = nullptr;
+    widgets::FitLabel* labPlayers = nullptr;
     QPushButton* cmdMinus = nullptr;
-    QLabel* labCounter = nullptr;
+    widgets::FitLabel* labCounter = nullptr;
     QPushButton* cmdPlus = nullptr;
-    std::array<QLabel*, 5> labPlayer{}; // 1..4
-    std::array<QLabel*, 5> labNum{};
-    std::array<QLabel*, 5> labName{};
+    std::array<widgets::FitLabel*, 5> labPlayer{}; // 1..4
+    std::array<widgets::FitLabel*, 5> labNum{};
+    std::array<widgets::FitLabel*, 5> labName{};
     std::array<QLineEdit*, 5> Player{};
     QPushButton* cmdTimedGame = nullptr;
     QPushButton* cmdTimeMinus = nullptr;
-    QLabel* labTimeGame = nullptr;
+    widgets::FitLabel* labTimeGame = nullptr;
     QPushButton* cmdTimePlus = nullptr;
     QPushButton* cmdAutoShuffle = nullptr;
-    QLabel* labAutoShuffle = nullptr;
+    widgets::FitLabel* labAutoShuffle = nullptr;
     QPushButton* cmdBeginGame = nullptr;
 
     QAction* mnuEdit = nullptr;
@@ -107,5 +106,4 @@ private:
     bool m_beginGame = false;
     QString m_preferencesPath;
     records::PreferencesFile m_preferences;
-    bool m_centred = false;
 };

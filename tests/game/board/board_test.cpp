@@ -149,23 +149,3 @@ TEST_F(Board, GamesetThatVanishedOrShrankSendsThePlayersBack)
     EXPECT_EQ(ctx.screens.calls(), (QStringList{"showIntroForm", "showIntroForm"}));
     EXPECT_FALSE(ctx.programEnd.ended());
 }
-
-TEST(BoardText, TextThatDoesNotFitIsDrawnSmallerNeverClipped)
-{
-    QFont base(QStringLiteral("Liberation Sans"));
-    base.setPointSizeF(9.75);
-    base.setBold(true);
-    const QSize card(113, 81);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    EXPECT_EQ(BoardText::fit(base, card, QStringLiteral("Dog"), flags).pointSizeF(), 9.75);
-    for (const QString& text :
-         {QStringLiteral("A rather long sentence that needs several lines on a small card "
-                         "and then some more words to go past its bottom"),
-          QStringLiteral("Donaudampfschifffahrtsgesellschaft")}) {
-        const QFont fitted = BoardText::fit(base, card, text, flags);
-        EXPECT_LT(fitted.pointSizeF(), 9.75) << text.toStdString();
-        const QRect needed = QFontMetrics(fitted).boundingRect(QRect(QPoint(), card), flags, text);
-        EXPECT_LE(needed.width(), card.width());
-        EXPECT_LE(needed.height(), card.height());
-    }
-}

@@ -160,12 +160,12 @@ QWidget* BoardFixture::child(const char* name) const
 
 QString BoardFixture::label(const char* name) const
 {
-    return form->findChild<BoardText*>(QLatin1String(name))->text();
+    return form->findChild<widgets::FitLabel*>(QLatin1String(name))->text();
 }
 
 bool BoardFixture::labelVisible(const char* name) const
 {
-    return !form->findChild<BoardText*>(QLatin1String(name))->isHidden();
+    return !form->findChild<widgets::FitLabel*>(QLatin1String(name))->isHidden();
 }
 
 QStringList BoardFixture::playedMatching(const QString& prefix) const

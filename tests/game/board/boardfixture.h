@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/board/boardtext.h"
 #include "game/board/gameform.h"
 #include "game/board/imagecontrol.h"
 #include "support/testgamecontext.h"
 #include "support/wavefiles.h"
+#include "widgets/fitlabel.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -59,7 +59,7 @@ TEST_F(BoardLayoutOnScreen, LongPlayerNamesStayClearOfTheSoundButtons)
         setPlayers({QString(25, QLatin1Char('W')), QStringLiteral("Al")});
         setTimed(QStringLiteral("1:00"));
         start(pairCount);
-        auto* turn = form->findChild<BoardText*>(QStringLiteral("Label2"));
+        auto* turn = form->findChild<widgets::FitLabel*>(QStringLiteral("Label2"));
         const QRect drawn = turn->drawnTextRect().translated(turn->pos());
         EXPECT_TRUE(turn->rect().translated(turn->pos()).contains(drawn)) << pairCount;
         EXPECT_FALSE(drawn.intersects(child("imgStop")->geometry())) << pairCount;

@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("stats");
     platform::QtServices services;
     services.services().programFolder = qEnvironmentVariable("TWZ_GAME_DIR", TWZ_GAME_DIR);
-    sound::SilentSoundService sound(services.services().clock);
+    sound::SilentSoundService sound(services.services().clock, services.services().files);
     GameState state;
     AppScreens screens(services.services(), sound, state);
 

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Fails when a library of src/ includes a header of a library above it. Every target sees all
+# of src/, so the compiler would not notice. The arrows (docs/architecture.md):
+#   records, platform: nothing of ours      sound: platform
+#   artwork: platform                       widgets: platform, artwork
+#   game core (src/game/*.h): records, platform, sound
+#   a screen family (src/game/<family>/): the libraries below it, the game core and, of the
+#     other families, only the help family's OpenInTextEditor; screens reach each other
+#     through Screens
+#   installer: records, platform, artwork, widgets
+#   src/game/*.cpp (the programs' hand-over and main): everything
+# Usage: scripts/checkincludes.sh [source folder]   (default: src)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+src=${1:-src}
+failures=0
+
+# allowed <file>: the include prefixes the file may use, one a line.
+allowed() {
+  local file=${1#"$src"/}
+  local below_screens="records/ platform/ sound/ artwork/ widgets/"
+  case $file in
+    records/*) echo "records/" ;;
+    platform/*) echo "platform/" ;;
+    sound/*) echo "sound/ platform/" ;;
+    artwork/*) echo "artwork/ platform/" ;;
+    widgets/*) echo "widgets/ platform/ artwork/" ;;
+    installer/*) echo "installer/ records/ platform/ artwork/ widgets/" ;;
+    game/*/*)
+      local family=${file#game/}
+      family=${family%%/*}
+      echo "game/$family/ $below_screens game/help/opentexteditor.h core" ;;
+    game/*.h) echo "game/ records/ platform/ sound/" ;;
+    game/*) echo "any" ;;
+    *) echo "unknown" ;;
+  esac
+}
+
+# A game core header is a header directly in src/game/.
+is_core() {
+  [[ $1 == game/* && $1 != game/*/* ]]
+}
+
+while IFS= read -r file; do
+  rules=$(allowed "$file")
+  [ "$rules" = any ] && continue
+  if [ "$rules" = unknown ]; then
+    echo "checkincludes: ${file}: a folder without rules; add it to scripts/checkincludes.sh" >&2
+    failures=$((failures + 1))
+    continue
+  fi
+  while IFS= read -r included; do
+    ok=false
+    for rule in $rules; do
+      if [ "$rule" = core ]; then
+        is_core "$included" && ok=true
+      elif [[ $included == "$rule"* ]]; then
+        ok=true
+      fi
+    done
+    # Only our own headers name a folder of src/; Qt's, SDL's and the standard ones do not.
+    [ -e "$src/$included" ] || ok=true
+    if ! $ok; then
+      echo "checkincludes: ${file} includes \"$included\", against the arrows" >&2
+      failures=$((failures + 1))
+    fi
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+done < <(find "$src" -name '*.h' -o -name '*.cpp' -o -name '*.inc' | sort)
+
+if [ "$failures" -gt 0 ]; then
+  echo "checkincludes: $failures include(s) against the library arrows" >&2
+  exit 1
+fi
+echo "checkincludes: every include follows the library arrows"
