@@ -87,6 +87,11 @@ widgets::DropDownList* makeList(QWidget* parent, const char* name, const QString
     return list;
 }
 
+QString autoShuffleText(bool on)
+{
+    return on ? game::texts::On : game::texts::Off;
+}
+
 // The player's name as the game shows it: never empty, at most 25 characters.
 QString playerName(const QString& typed, int player)
 {
@@ -96,16 +101,6 @@ QString playerName(const QString& typed, int player)
     if (name.size() == MaxNameLength && name.back().isHighSurrogate())
         name.chop(1);
     return name;
-}
-
-int timeSeconds(const QString& text)
-{
-    return text.left(1).toInt() * 60 + text.right(2).toInt();
-}
-
-QString timeText(int seconds)
-{
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -179,7 +174,7 @@ void IntroForm::createControls()
                            platform::fromTwips(8040, 2760, 975, 375));
     cmdMinus =
         makeButton(c, "cmdMinus", QStringLiteral("-"), platform::fromTwips(7800, 3360, 495, 495));
-    labCounter = makeBoxLabel(c, "labCounter", QStringLiteral("1"),
+    labCounter = makeBoxLabel(c, "labCounter", QString::number(m_playerCount),
                               platform::fromTwips(8280, 3360, 495, 495));
     cmdPlus =
         makeButton(c, "cmdPlus", QStringLiteral("+"), platform::fromTwips(8760, 3360, 495, 495));
@@ -188,7 +183,7 @@ void IntroForm::createControls()
                               platform::fromTwips(720, 4680, 1695, 495));
     cmdTimeMinus = makeButton(c, "cmdTimeMinus", QStringLiteral("-"),
                               platform::fromTwips(720, 5280, 495, 495));
-    labTimeGame = makeBoxLabel(c, "labTimeGame", QStringLiteral("1:00"),
+    labTimeGame = makeBoxLabel(c, "labTimeGame", records::timeLimitText(m_timeLimitSeconds),
                                platform::fromTwips(1200, 5280, 735, 495));
     cmdTimePlus = makeButton(c, "cmdTimePlus", QStringLiteral("+"),
                              platform::fromTwips(1920, 5280, 495, 495));
@@ -201,7 +196,7 @@ void IntroForm::createControls()
 
     cmdAutoShuffle = makeButton(c, "cmdAutoShuffle", game::texts::ShuffleCaption,
                                 platform::fromTwips(240, 6480, 2655, 495));
-    labAutoShuffle = makeBoxLabel(c, "labAutoShuffle", game::texts::Off,
+    labAutoShuffle = makeBoxLabel(c, "labAutoShuffle", autoShuffleText(false),
                                   platform::fromTwips(2880, 6480, 735, 495));
     cmdBeginGame = makeButton(c, "cmdBeginGame", game::texts::BeginGameCaption,
                               platform::fromTwips(6960, 6360, 2415, 615));
@@ -313,21 +308,18 @@ void IntroForm::applySetting(const records::PreferenceSetting& setting)
         Choose_Game_Type->select(setting.number);
         break;
     case Key::Inter:
-        labAutoShuffle->setText(game::texts::On);
-        m_context.state.IntermittentShuffle = true;
+        setAutoShuffle(true);
         break;
     case Key::Timed:
         setTimedMode(true);
         break;
     case Key::Gtime:
-        labTimeGame->setText(setting.value);
+        setTimeLimit(records::timeLimitSeconds(setting.value));
         break;
     case Key::Plyrs:
         // A timed game has one player, whatever a later record says.
-        if (!isTimedMode()) {
-            labCounter->setText(QString::number(setting.number));
-            showPlayerRows(setting.number);
-        }
+        if (!isTimedMode())
+            setPlayerCount(setting.number);
         break;
     case Key::Plyr1:
     case Key::Plyr2:
@@ -381,10 +373,10 @@ bool IntroForm::SavePreferences()
     records::CurrentPreferences current;
     current.category = Choose_Category->currentIndex();
     current.gameSize = Choose_Game_Type->currentIndex();
-    current.autoShuffle = labAutoShuffle->text();
+    current.autoShuffle = autoShuffleText(m_context.state.IntermittentShuffle);
     current.timedGame = m_context.state.TimedGame;
-    current.timeLimit = labTimeGame->text();
-    current.playerCount = labCounter->text();
+    current.timeLimit = records::timeLimitText(m_timeLimitSeconds);
+    current.playerCount = QString::number(m_playerCount);
     for (int i = 1; i <= 4; ++i)
         current.playerNames[i - 1] = Player[i]->text();
     return records::writePreferences(m_preferencesPath, m_preferences, current);
@@ -423,30 +415,40 @@ void IntroForm::gameTypeChosen(int)
 
 void IntroForm::autoShuffleClicked()
 {
-    const bool on = labAutoShuffle->text() == QLatin1String(game::texts::Off);
-    labAutoShuffle->setText(on ? game::texts::On : game::texts::Off);
-    m_context.state.IntermittentShuffle = on;
+    const bool on = !m_context.state.IntermittentShuffle;
+    setAutoShuffle(on);
     playSound(on ? "_click1.wav" : "_click2.wav");
+}
+
+void IntroForm::setAutoShuffle(bool on)
+{
+    m_context.state.IntermittentShuffle = on;
+    labAutoShuffle->setText(autoShuffleText(on));
 }
 
 void IntroForm::plusClicked()
 {
-    const int n = playerCount();
-    if (isTimedMode() || n >= 4)
+    if (isTimedMode() || m_playerCount >= GameState::MaxPlayers)
         return;
-    labCounter->setText(QString::number(n + 1));
-    setRowVisible(n + 1, true);
+    setPlayerCount(m_playerCount + 1);
     playSound("_click3.wav");
 }
 
 void IntroForm::minusClicked()
 {
-    const int n = playerCount();
-    if (n < 2)
+    if (m_playerCount < 2)
         return;
-    labCounter->setText(QString::number(n - 1));
-    setRowVisible(n, false);
+    setPlayerCount(m_playerCount - 1);
     playSound("_click4.wav");
+}
+
+// The counter shows `count`, and the rows of players 2 to `count` are shown.
+void IntroForm::setPlayerCount(int count)
+{
+    m_playerCount = count;
+    labCounter->setText(QString::number(count));
+    for (int i = 2; i <= GameState::MaxPlayers; ++i)
+        setRowVisible(i, i <= count);
 }
 
 void IntroForm::timedGameClicked()
@@ -465,11 +467,8 @@ void IntroForm::setTimedMode(bool on)
         control->setVisible(on);
     }
     m_context.state.TimedGame = on;
-    if (on) {
-        labCounter->setText(QStringLiteral("1"));
-        for (int i = 2; i <= 4; ++i)
-            setRowVisible(i, false);
-    }
+    if (on)
+        setPlayerCount(1);
     for (QWidget* control : {static_cast<QWidget*>(labCounter), static_cast<QWidget*>(labPlayers),
                              static_cast<QWidget*>(cmdPlus), static_cast<QWidget*>(cmdMinus)}) {
         control->setEnabled(!on);
@@ -479,11 +478,17 @@ void IntroForm::setTimedMode(bool on)
 
 void IntroForm::timeLimitClicked(int stepSeconds)
 {
-    const int seconds = timeSeconds(labTimeGame->text());
+    const int seconds = m_timeLimitSeconds;
     if (stepSeconds > 0 ? seconds >= MaxTimeSeconds : seconds <= MinTimeSeconds)
         return;
-    labTimeGame->setText(timeText(seconds + stepSeconds));
+    setTimeLimit(seconds + stepSeconds);
     playSound(stepSeconds > 0 ? "_click3.wav" : "_click4.wav");
+}
+
+void IntroForm::setTimeLimit(int seconds)
+{
+    m_timeLimitSeconds = seconds;
+    labTimeGame->setText(records::timeLimitText(seconds));
 }
 
 void IntroForm::beginGameClicked()
@@ -493,7 +498,7 @@ void IntroForm::beginGameClicked()
         state.PlayerNames[i] = playerName(Player[i]->text(), i);
         state.PlayerMatches[i] = 0;
     }
-    state.PlayerCount = std::int16_t(playerCount());
+    state.PlayerCount = std::int16_t(m_playerCount);
     const int size = Choose_Game_Type->currentIndex();
     state.PairCount = size == SmallGame ? 10 : size == MediumGame ? 15 : 21;
 
@@ -510,8 +515,8 @@ void IntroForm::beginGameClicked()
     // A file that cannot be written keeps its old settings whole; the game begins all the same.
     SavePreferences();
     if (state.TimedGame) {
-        state.TimeLimitText = labTimeGame->text();
-        state.TimeDisplayText = labTimeGame->text();
+        state.TimeLimitText = records::timeLimitText(m_timeLimitSeconds);
+        state.TimeDisplayText = state.TimeLimitText;
     }
     playSound("_start.wav");
     m_context.services.clock.busyWait(StartWaitMs);
@@ -540,20 +545,9 @@ void IntroForm::howToClicked()
     OpenInTextEditor(m_context, game::texts::HelpFile);
 }
 
-int IntroForm::playerCount() const
-{
-    return labCounter->text().trimmed().toInt();
-}
-
 bool IntroForm::isTimedMode() const
 {
-    return cmdTimePlus->isEnabled();
-}
-
-void IntroForm::showPlayerRows(int count)
-{
-    for (int i = 2; i <= 4; ++i)
-        setRowVisible(i, i <= count);
+    return m_context.state.TimedGame;
 }
 
 void IntroForm::setRowVisible(int player, bool visible)

@@ -65,9 +65,10 @@ private:
     void exitClicked();
     void howToClicked();
 
-    int playerCount() const;
     bool isTimedMode() const;
-    void showPlayerRows(int count);
+    void setAutoShuffle(bool on);
+    void setPlayerCount(int count);
+    void setTimeLimit(int seconds);
     void setRowVisible(int player, bool visible);
 
     GameContext& m_context;
@@ -102,6 +103,9 @@ private:
     QAction* mnuHowTo = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
+    // The settings that the counter and the time box show.
+    int m_playerCount = 1;
+    int m_timeLimitSeconds = 60;
     int m_savedCategoryIndex = 0;
     bool m_beginGame = false;
     QString m_preferencesPath;
