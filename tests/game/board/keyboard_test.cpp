@@ -1,17 +1,8 @@
 // Playing the board with the keyboard alone, and what screen readers learn of it.
 #include "boardfixture.h"
 
-#include "support/wavefiles.h"
-
 #include <QAccessible>
 #include <QImage>
-
-namespace
-{
-
-using Direction = KeyboardFocus::Direction;
-
-} // namespace
 
 class Keyboard : public BoardFixture
 {
@@ -65,7 +56,7 @@ TEST_F(Keyboard, AWholeGameWithArrowsAndEnterOnlyReachesTheResults)
     key(Qt::Key_Return);
     key(Qt::Key_Right);
     EXPECT_EQ(focused(), 0);
-    EXPECT_EQ(form->focusFrame(), nullptr) << "no frame during the deal";
+    EXPECT_EQ(form->focusFrame(), nullptr) << "no frame before the deal ends";
     deal();
     EXPECT_EQ(focused(), 1) << "the frame starts on the first card";
     expectFrameOnFocusedCard();
