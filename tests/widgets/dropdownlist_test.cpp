@@ -20,7 +20,8 @@ struct Window {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(before);
         layout->addWidget(list);
-        list->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
+        list->addItems(
+            {QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
         list->setCurrentIndex(0);
         window.show();
         QApplication::setActiveWindow(&window);

@@ -709,8 +709,8 @@ void GameForm::showBoardState()
 void GameForm::showFocusFrame()
 {
     const int place = m_focus.place();
-    const bool shown = m_focus.isShown() && place != 0 && m_rules.isOnBoard(place) &&
-                       !card[place]->isHidden();
+    const bool shown =
+        m_focus.isShown() && place != 0 && m_rules.isOnBoard(place) && !card[place]->isHidden();
     if (shown)
         m_focusFrame->surround(card[place]->geometry());
     else

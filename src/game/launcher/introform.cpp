@@ -78,7 +78,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-widgets::DropDownList* makeList(QWidget* parent, const char* name, const QStringList& entries, QRect place)
+widgets::DropDownList* makeList(QWidget* parent, const char* name, const QStringList& entries,
+                                QRect place)
 {
     auto* list = new widgets::DropDownList(parent);
     list->setObjectName(QString::fromLatin1(name));
@@ -204,7 +205,8 @@ void IntroForm::createControls()
     connect(Choose_Category, &widgets::DropDownList::chosen, this, &IntroForm::categoryChosen);
     connect(Choose_Game_Type, &widgets::DropDownList::chosen, this, &IntroForm::gameTypeChosen);
     for (widgets::DropDownList* list : {Choose_Category, Choose_Game_Type})
-        connect(list, &widgets::DropDownList::droppedDown, this, [this] { playSound("_click1.wav"); });
+        connect(list, &widgets::DropDownList::droppedDown, this,
+                [this] { playSound("_click1.wav"); });
     connect(cmdAutoShuffle, &QPushButton::clicked, this, &IntroForm::autoShuffleClicked);
     connect(cmdPlus, &QPushButton::clicked, this, &IntroForm::plusClicked);
     connect(cmdMinus, &QPushButton::clicked, this, &IntroForm::minusClicked);

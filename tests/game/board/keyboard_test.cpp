@@ -17,8 +17,11 @@ protected:
         ASSERT_TRUE(isOnBoard(focused())) << focused();
         const QRect card = form->cardControl(focused())->geometry();
         EXPECT_TRUE(frame->geometry().contains(card));
-        EXPECT_FALSE(frame->geometry().adjusted(1, 1, -1, -1).intersects(
-            form->cardControl(focused() + 1 <= 20 ? focused() + 1 : focused() - 1)->geometry()))
+        EXPECT_FALSE(
+            frame->geometry()
+                .adjusted(1, 1, -1, -1)
+                .intersects(form->cardControl(focused() + 1 <= 20 ? focused() + 1 : focused() - 1)
+                                ->geometry()))
             << "the frame stays in the gap between two cards";
     }
 

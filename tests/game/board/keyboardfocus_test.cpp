@@ -2,7 +2,6 @@
 #include "game/board/keyboardfocus.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace
@@ -34,15 +33,15 @@ TEST(KeyboardFocus, ArrowsTakeTheFrameToTheNearestCardThatWayAndSkipTakenPlaces)
         {2, Direction::Left, {}, 1},
         {7, Direction::Up, {}, 2},
         {7, Direction::Down, {}, 12},
-        {1, Direction::Right, {2}, 3},             // the taken place is skipped
-        {1, Direction::Down, {6, 11}, 16},         // down the column past two taken places
-        {5, Direction::Right, {}, 0},              // no wrapping at the end of a row
+        {1, Direction::Right, {2}, 3},     // the taken place is skipped
+        {1, Direction::Down, {6, 11}, 16}, // down the column past two taken places
+        {5, Direction::Right, {}, 0},      // no wrapping at the end of a row
         {1, Direction::Left, {}, 0},
         {16, Direction::Down, {}, 0},
-        {7, Direction::Up, {2}, 1},                // straight up taken: the nearer side, then left
-        {8, Direction::Left, {6, 7}, 2},           // the row is empty that way: the next row's
-        {1, Direction::Right, {2, 3, 4, 5}, 7},    // one step aside beats three along the row
-        {1, Direction::Right, {2, 3}, 4},          // a card three along the row beats a step aside
+        {7, Direction::Up, {2}, 1},             // straight up taken: the nearer side, then left
+        {8, Direction::Left, {6, 7}, 2},        // the row is empty that way: the next row's
+        {1, Direction::Right, {2, 3, 4, 5}, 7}, // one step aside beats three along the row
+        {1, Direction::Right, {2, 3}, 4},       // a card three along the row beats a step aside
         {13, Direction::Down, {16, 17, 18, 19, 20}, 0},
     };
     for (const Case& c : cases) {

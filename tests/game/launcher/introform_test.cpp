@@ -754,11 +754,13 @@ TEST_F(LauncherKeyboardTest, TabVisitsEveryControlShownDownTheScreen)
     const QStringList top{"Choose_Game_Type", "Choose_Category", "cmdEdit"};
     const QStringList bottom{"cmdAutoShuffle", "cmdBeginGame"};
     const Case cases[] = {
-        {"one player", Defaults, top + QStringList{"cmdMinus", "cmdPlus", "Player1", "cmdTimedGame"} + bottom},
+        {"one player", Defaults,
+         top + QStringList{"cmdMinus", "cmdPlus", "Player1", "cmdTimedGame"} + bottom},
         {"four players",
          {"catgy=1", "gsize=0", "plyrs=4"},
-         top + QStringList{"cmdMinus", "cmdPlus", "Player1", "Player2", "Player3", "Player4",
-                           "cmdTimedGame"} +
+         top +
+             QStringList{"cmdMinus", "cmdPlus", "Player1", "Player2", "Player3", "Player4",
+                         "cmdTimedGame"} +
              bottom},
         {"timed",
          {"catgy=1", "gsize=0", "plyrs=1", "timed=on"},
@@ -823,13 +825,14 @@ TEST_F(LauncherKeyboardTest, ScreenReadersHearEveryControlByItsCaption)
         {"cmdBeginGame", QAccessible::Button, "Begin Game"},
     };
     for (const Case& c : cases) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control<QWidget>(c.control));
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(control<QWidget>(c.control));
         EXPECT_EQ(face->role(), c.role) << c.control;
         EXPECT_EQ(face->text(QAccessible::Name), c.name) << c.control;
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(button("cmdPlus"))
-                  ->text(QAccessible::Description),
-              "More players");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(button("cmdPlus"))->text(QAccessible::Description),
+        "More players");
 
     // A list reads its entry, labelled by the caption beside it.
     for (const auto& [list, caption] : {std::pair{"Choose_Game_Type", "Game Size:"},

@@ -189,18 +189,19 @@ TEST_P(EveryResultsForm, IsAFixedWindowWithItsCaptionAndArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, EveryResultsForm,
-    testing::Values(
-        Screen{"StatsForm", [](GameContext& c) -> ResultsForm* { return new StatsForm(c); },
-               {{"labScore1", "Bob Matches: 6"}, {"labScore2", "Ann Matches: 4"}}},
-        Screen{"OneStatForm", [](GameContext& c) -> ResultsForm* { return new OneStatForm(c); },
-               {{"labPlayerOne", "Player: Ann"},
-                {"labScoreOne", "Matches: 4"},
-                {"labRatioOne", "Ratio: 80 %"}}},
-        Screen{"TimedGameForm",
-               [](GameContext& c) -> ResultsForm* { return new TimedGameForm(c); },
-               {{"labPlayerOne", "Player: Ann"},
-                {"labTimeLimit", "Time Limit: 2:00"},
-                {"labScoreOne", "Matches: 4 of 20"}}}),
+    testing::Values(Screen{"StatsForm",
+                           [](GameContext& c) -> ResultsForm* { return new StatsForm(c); },
+                           {{"labScore1", "Bob Matches: 6"}, {"labScore2", "Ann Matches: 4"}}},
+                    Screen{"OneStatForm",
+                           [](GameContext& c) -> ResultsForm* { return new OneStatForm(c); },
+                           {{"labPlayerOne", "Player: Ann"},
+                            {"labScoreOne", "Matches: 4"},
+                            {"labRatioOne", "Ratio: 80 %"}}},
+                    Screen{"TimedGameForm",
+                           [](GameContext& c) -> ResultsForm* { return new TimedGameForm(c); },
+                           {{"labPlayerOne", "Player: Ann"},
+                            {"labTimeLimit", "Time Limit: 2:00"},
+                            {"labScoreOne", "Matches: 4 of 20"}}}),
     [](const testing::TestParamInfo<Screen>& info) { return info.param.title; });
 
 } // namespace
