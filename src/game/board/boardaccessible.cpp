@@ -3,6 +3,7 @@
 #include "game/board/boardarea.h"
 #include "game/board/deck.h"
 #include "game/board/imagecontrol.h"
+#include "game/gametexts.h"
 #include "records/recordfile.h"
 
 #include <QAccessibleWidget>
@@ -93,16 +94,15 @@ void install()
 
 QString cardName(int place, const Card& card, bool faceUp)
 {
-    const QString number = QStringLiteral("Card %1").arg(place);
-    if (faceUp && card.type == "T") {
-        QString text = records::displayText(card.content).simplified();
-        return number + QStringLiteral(": ") + text;
-    }
+    using namespace game::texts;
+    if (faceUp && card.type == "T")
+        return QString(CardText).arg(QString::number(place),
+                                     records::displayText(card.content).simplified());
     if (faceUp && card.type == "P")
-        return number + QStringLiteral(": picture");
+        return QString(CardPicture).arg(place);
     if (faceUp && card.type == "S")
-        return number + QStringLiteral(": sound");
-    return number + QStringLiteral(", face down");
+        return QString(CardSound).arg(place);
+    return QString(CardFaceDown).arg(place);
 }
 
 } // namespace boardaccessible

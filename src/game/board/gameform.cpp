@@ -192,11 +192,11 @@ void GameForm::createControls()
     imgRepeat->hide();
     connect(imgRepeat, &ImageControl::clicked, this, [this] { apply(m_rules.repeatPressed()); });
 
-    imgStop->setAccessibleName(QStringLiteral("Stop the sound"));
-    imgRepeat->setAccessibleName(QStringLiteral("Replay the last sound"));
+    imgStop->setAccessibleName(game::texts::StopName);
+    imgRepeat->setAccessibleName(game::texts::RepeatName);
     m_focusFrame = new FocusFrame(m_board);
     m_board->installEventFilter(this);
-    m_board->setAccessibleName(QStringLiteral("Board"));
+    m_board->setAccessibleName(game::texts::BoardName);
     QList<QWidget*> readingOrder{Label1};
     for (int i = 1; i <= GameState::MaxCards; ++i)
         readingOrder.append(card[i]);

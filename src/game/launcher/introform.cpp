@@ -232,12 +232,12 @@ void IntroForm::makeKeyboardReachable()
     Label3->setBuddy(Choose_Game_Type);
     Label1->setBuddy(Choose_Category);
     for (int i = 1; i <= 4; ++i)
-        Player[i]->setAccessibleName(QStringLiteral("Player %1 Name").arg(i));
+        Player[i]->setAccessibleName(QString(game::texts::PlayerNameBox).arg(i));
     labPlayers->setBuddy(labCounter);
-    cmdMinus->setAccessibleDescription(QStringLiteral("Fewer players"));
-    cmdPlus->setAccessibleDescription(QStringLiteral("More players"));
-    cmdTimeMinus->setAccessibleDescription(QStringLiteral("Shorter time limit"));
-    cmdTimePlus->setAccessibleDescription(QStringLiteral("Longer time limit"));
+    cmdMinus->setAccessibleDescription(game::texts::FewerPlayers);
+    cmdPlus->setAccessibleDescription(game::texts::MorePlayers);
+    cmdTimeMinus->setAccessibleDescription(game::texts::ShorterTime);
+    cmdTimePlus->setAccessibleDescription(game::texts::LongerTime);
 }
 
 void IntroForm::createMenus()
