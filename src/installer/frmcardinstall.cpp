@@ -192,16 +192,16 @@ void frmCardInstall::createMenu()
 
 void frmCardInstall::connectHandlers()
 {
-    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
-    connect(Dir1, &FolderList::pathChanged, this, [this] { Dir1_Change(); });
+    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { driveChanged(); });
+    connect(Dir1, &FolderList::pathChanged, this, [this] { folderChanged(); });
     for (int i = 1; i <= RowsPerPage; ++i)
-        connect(Check1[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
-    connect(cmdUp, &QPushButton::clicked, this, [this] { cmdUp_Click(); });
-    connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
-    connect(cmdInstall, &QPushButton::clicked, this, [this] { cmdInstall_Click(); });
-    connect(cmdPlay, &QPushButton::clicked, this, [this] { cmdPlay_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+        connect(Check1[i], &QCheckBox::clicked, this, [this, i] { checkClicked(i); });
+    connect(cmdUp, &QPushButton::clicked, this, [this] { upClicked(); });
+    connect(cmdDown, &QPushButton::clicked, this, [this] { downClicked(); });
+    connect(cmdInstall, &QPushButton::clicked, this, [this] { installClicked(); });
+    connect(cmdPlay, &QPushButton::clicked, this, [this] { playClicked(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { exitClicked(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { menuExitClicked(); });
 }
 
 // The drive list starts on the drive that holds the starting folder.
@@ -252,7 +252,7 @@ void frmCardInstall::ScanGamesets()
     }
 }
 
-void frmCardInstall::Dir1_Change()
+void frmCardInstall::folderChanged()
 {
     if (m_list.GamesetCount() > 0) {
         m_list.clear();
@@ -274,7 +274,7 @@ void frmCardInstall::Dir1_Change()
 
 // Moves to the chosen drive's root and on into the product disc's gameset folder when the
 // drive holds one. The status text is the one of the last folder reached.
-void frmCardInstall::Drive1_Change()
+void frmCardInstall::driveChanged()
 {
     const QString root = Drive1->currentText();
     if (!Dir1->setPath(root)) {
@@ -293,7 +293,7 @@ void frmCardInstall::Drive1_Change()
     }
 }
 
-void frmCardInstall::Check1_Click(int row)
+void frmCardInstall::checkClicked(int row)
 {
     const int k = m_list.entryOfRow(row);
     if (m_list.isEntry(k))
@@ -307,7 +307,7 @@ void frmCardInstall::setCheckValue(int row, int value)
         const QSignalBlocker blocker(Check1[row]);
         Check1[row]->setChecked(value == 1);
     }
-    Check1_Click(row);
+    checkClicked(row);
 }
 
 void frmCardInstall::ShowPage()
@@ -321,19 +321,19 @@ void frmCardInstall::ShowPage()
     }
 }
 
-void frmCardInstall::cmdDown_Click()
+void frmCardInstall::downClicked()
 {
     if (m_list.nextPage())
         ShowPage();
 }
 
-void frmCardInstall::cmdUp_Click()
+void frmCardInstall::upClicked()
 {
     if (m_list.previousPage())
         ShowPage();
 }
 
-void frmCardInstall::cmdInstall_Click()
+void frmCardInstall::installClicked()
 {
     if (m_list.GamesetCount() > 0 && m_list.hasSelection())
         BeginInstall();
@@ -395,7 +395,7 @@ void frmCardInstall::setSelectionVisible(bool visible)
         control->setVisible(visible);
 }
 
-void frmCardInstall::cmdPlay_Click()
+void frmCardInstall::playClicked()
 {
     const QString game = m_services.inProgramFolder(texts::GameProgram);
     if (m_services.processes.startDetached(game))
@@ -404,12 +404,12 @@ void frmCardInstall::cmdPlay_Click()
         m_services.messages.error(texts::GameNotStarted, texts::ErrorTitle);
 }
 
-void frmCardInstall::cmdExit_Click()
+void frmCardInstall::exitClicked()
 {
     close();
 }
 
-void frmCardInstall::mnuExit_Click()
+void frmCardInstall::menuExitClicked()
 {
     if (m_services.messages.askYesNo(texts::AskExit, texts::ProgramTitle))
         close();

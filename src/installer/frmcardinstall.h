@@ -65,15 +65,15 @@ public:
     QAction* mnuExit;
 
     // Event handlers, also run when the program sets a control's value.
-    void Drive1_Change();
-    void Dir1_Change();
-    void Check1_Click(int row);
-    void cmdUp_Click();
-    void cmdDown_Click();
-    void cmdInstall_Click();
-    void cmdPlay_Click();
-    void cmdExit_Click();
-    void mnuExit_Click();
+    void driveChanged();
+    void folderChanged();
+    void checkClicked(int row);
+    void upClicked();
+    void downClicked();
+    void installClicked();
+    void playClicked();
+    void exitClicked();
+    void menuExitClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -50,6 +50,11 @@ void placeByTwips(QWidget* control, int left, int top, int width, int height)
     control->setGeometry(platform::fromTwips(left, top, width, height));
 }
 
+void placeByTwips(QWidget* control, const QRect& twips)
+{
+    control->setGeometry(platform::fromTwips(twips));
+}
+
 void centreOnFirstShow(QWidget* window)
 {
     new CentreOnFirstShow(window);

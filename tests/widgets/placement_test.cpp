@@ -14,6 +14,8 @@ TEST(Placement, PlacesByTwipsAtFifteenToThePixel)
     QWidget control(&parent);
     widgets::placeByTwips(&control, 3360, 3840, 1815, 495);
     EXPECT_EQ(control.geometry(), QRect(224, 256, 121, 33));
+    widgets::placeByTwips(&control, QRect(240, 0, 6855, 375));
+    EXPECT_EQ(control.geometry(), QRect(16, 0, 457, 25));
 }
 
 TEST(Placement, CentresAWindowOnItsFirstShowOnly)

@@ -40,7 +40,7 @@ void HelpAbout::buildMenus()
 
     QMenu* edit = widgets::addMenu(bar, "mnuEditCategories", game::texts::EditCategoriesMenu);
     mnuEditINI = widgets::addEntry(edit, "mnuEditINI", game::texts::EditCategoriesEntry);
-    connect(mnuEditINI, &QAction::triggered, this, &HelpAbout::mnuEditINI_Click);
+    connect(mnuEditINI, &QAction::triggered, this, &HelpAbout::editIniClicked);
 
     QMenu* help = widgets::addHelpMenu(bar);
     mnuHowTo = widgets::addHowToPlayEntry(help);
@@ -103,7 +103,7 @@ void HelpAbout::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void HelpAbout::mnuEditINI_Click()
+void HelpAbout::editIniClicked()
 {
     m_context.services.messages.information(game::texts::IniNote,
                                             game::texts::ShortInformationTitle);

@@ -31,7 +31,7 @@ private:
     void buildControls();
     widgets::FitLabel* addLabel(const char* name, const QString& caption, QRect place,
                                 qreal pointSize, bool bold, Qt::Alignment alignment);
-    void mnuEditINI_Click();
+    void editIniClicked();
 
     GameContext& m_context;
     QLabel* m_background = nullptr;

@@ -41,7 +41,7 @@ void ResultsForm::buildMenus()
 
     QMenu* file = widgets::addFileMenu(bar);
     mnuPlayAgain = widgets::addEntry(file, "mnuPlayAgain", game::texts::PlayAgainEntry);
-    connect(mnuPlayAgain, &QAction::triggered, this, &ResultsForm::playAgain);
+    connect(mnuPlayAgain, &QAction::triggered, this, &ResultsForm::playAgainClicked);
     mnuExit = widgets::addExitEntry(file);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
@@ -56,7 +56,7 @@ void ResultsForm::buildMenus()
 void ResultsForm::buildButtons(int buttonTop)
 {
     cmdRestart = addButton("cmdRestart", game::texts::PlayAgainCaption, 3360, buttonTop);
-    connect(cmdRestart, &QPushButton::clicked, this, &ResultsForm::playAgain);
+    connect(cmdRestart, &QPushButton::clicked, this, &ResultsForm::playAgainClicked);
     cmdExit = addButton("cmdExit", game::texts::ExitCaption, 5400, buttonTop);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -75,8 +75,7 @@ widgets::FitLabel* ResultsForm::addLabel(const char* name, const QString& captio
 {
     auto* label = new widgets::FitLabel(caption, m_background);
     label->setObjectName(QLatin1String(name));
-    widgets::placeByTwips(label, placeTwips.x(), placeTwips.y(), placeTwips.width(),
-                          placeTwips.height());
+    widgets::placeByTwips(label, placeTwips);
     label->setFont(platform::screenFont(ControlPointSize));
     label->setAlignment(alignment);
     return label;
@@ -90,7 +89,7 @@ void ResultsForm::playWinSound()
 
 // The launcher is shown before this screen closes, so the program never runs out of screens.
 // The win sound is cut first: stopping it on closing would cut the new launcher's clicks.
-void ResultsForm::playAgain()
+void ResultsForm::playAgainClicked()
 {
     OmegaWave1.StopWave();
     m_soundStopped = true;

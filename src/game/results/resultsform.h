@@ -42,7 +42,7 @@ private:
     void buildMenus();
     void buildButtons(int buttonTop);
     QPushButton* addButton(const char* name, const QString& caption, int left, int top);
-    void playAgain();
+    void playAgainClicked();
 
     QLabel* m_background = nullptr;
     bool m_soundStopped = false;

@@ -283,11 +283,8 @@ TEST_F(Game, ExitAsksFirstAndTheCloseBoxDoesNot)
     writeTextGameset(10);
     start(10);
     click(firstOnBoard());
-    auto* exit = form->findChildren<QAction*>().at(0);
-    for (QAction* action : form->findChildren<QAction*>()) {
-        if (action->text() == QStringLiteral("E&xit"))
-            exit = action;
-    }
+    auto* exit = form->findChild<QAction*>(QStringLiteral("mnuExit"));
+    ASSERT_NE(exit, nullptr);
     ctx.messages.expect(platform::MessageButton::No);
     exit->trigger();
     ASSERT_EQ(ctx.messages.shown().size(), 1);
