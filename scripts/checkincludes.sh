@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a library of src/ includes a header of a library above it. Every target sees all
 # of src/, so the compiler would not notice. The arrows (docs/architecture.md):
-#   records, platform: nothing of ours      sound: platform
+#   platform: nothing of ours               records: platform's file primitives (atomicfile.h)
+#   sound: platform
 #   artwork: platform                       widgets: platform, artwork
 #   game core (src/game/*.h): records, platform, sound
 #   a screen family (src/game/<family>/): the libraries below it, the game core and, of the
@@ -20,7 +21,7 @@ allowed() {
   local file=${1#"$src"/}
   local below_screens="records/ platform/ sound/ artwork/ widgets/"
   case $file in
-    records/*) echo "records/" ;;
+    records/*) echo "records/ platform/atomicfile.h" ;;
     platform/*) echo "platform/" ;;
     sound/*) echo "sound/ platform/" ;;
     artwork/*) echo "artwork/ platform/" ;;

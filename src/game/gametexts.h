@@ -27,6 +27,8 @@ inline constexpr char InstallerProgram[] = "qorvel card install";
 
 // Shared by several screens.
 inline constexpr char AskExit[] = "Are you sure you want to exit?";
+inline constexpr char HelpFileMissing[] =
+    "%1 was not found.  It belongs in the program folder:  %2";
 inline constexpr char EditorNotStarted[] =
     "Unable to start a text editor for %1.  Please open this file with any text editor:  %2";
 
@@ -35,6 +37,8 @@ inline constexpr char PreferencesMissing[] = "QORVEL.CFG not found in current di
 inline constexpr char CategoryIndexMissing[] = "QORVEL.INI not found in current directory.";
 inline constexpr char InvalidCategory[] =
     "Invalid CATEGORY statement found in QORVEL.INI.  This category will be skipped.";
+inline constexpr char MoreInvalidCategories[] =
+    "%1 more invalid CATEGORY statements found in QORVEL.INI were skipped.";
 inline constexpr char NoValidCategory[] = "No valid CATEGORY statements found in QORVEL.INI.";
 inline constexpr char InstallerWillRun[] =
     "The Twindle Zodovovavor Card Installer will run.  This program will guide you through "
@@ -63,6 +67,8 @@ inline constexpr char MediumTooLarge[] =
     "Cannot play Medium Game if screen resolution is less than 800 x 600.";
 inline constexpr char LargeTooLarge[] =
     "Cannot play Large Game if screen resolution is less than 1024 x 867.";
+inline constexpr char PreferencesNotSaved[] =
+    "Your settings could not be saved in QORVEL.CFG.  The game begins with them all the same.";
 inline constexpr char NoGameSelected[] = "No game has been selected yet.";
 inline constexpr char EditorNotAvailable[] =
     "The gameset editor is not available in this version of Twindle Zodovovavor.";
@@ -75,6 +81,8 @@ inline constexpr char InvalidPictureEnding[] =
     "Invalid Picture Extention %1 found (must be .GIF, .BMP, or .JPG)";
 inline constexpr char InvalidSoundEnding[] = "Invalid Sound Extention %1 found (must be .WAV)";
 inline constexpr char MediaFileMissing[] = "File referenced in game not found:  %1";
+inline constexpr char NotEnoughPairs[] =
+    "Not enough item pairs found for the selected gamesize.  Need %1 pairs.";
 
 // Board.
 inline constexpr char PictureNotAvailable[] = "picture\nnot available";

@@ -1,5 +1,7 @@
 #include "game/appscreens.h"
 #include "game/gamestate.h"
+#include "game/gametexts.h"
+#include "platform/atomicfile.h"
 #include "platform/qtservices.h"
 #include "sound/soundsystem.h"
 
@@ -8,7 +10,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    platform::QtServices services;
+    platform::QtServices services(game::texts::ProgramTitle);
+    platform::prepareProgramFolder(services.services().programFolder);
     const auto sound =
         sound::createSoundService(services.services().clock, services.services().files);
     GameState state;

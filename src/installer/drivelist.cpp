@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 namespace installer
 {
@@ -11,6 +12,17 @@ DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
     view()->setTextElideMode(Qt::ElideMiddle);
     connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+}
+
+void DriveList::showPopup()
+{
+    emit aboutToShowPopup();
+    QComboBox::showPopup();
+}
+
+void DriveList::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
 }
 
 void DriveList::paintEvent(QPaintEvent*)

@@ -29,7 +29,16 @@ FolderList::FolderList(QWidget* parent) : QTreeWidget(parent)
     header()->setStretchLastSection(true);
     setTextElideMode(Qt::ElideMiddle);
     connect(this, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { setPath(item->data(0, PathRole).toString()); });
+            [this](QTreeWidgetItem* item) { activate(item->data(0, PathRole).toString()); });
+}
+
+// The list is shown anew on a refusal: a folder that is gone leaves it.
+void FolderList::activate(const QString& folder)
+{
+    if (setPath(folder))
+        return;
+    rebuild();
+    emit pathRefused(folder);
 }
 
 bool FolderList::setPath(const QString& folder)

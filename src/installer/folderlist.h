@@ -7,7 +7,8 @@ namespace installer
 
 // A folder list in the manner of a directory list box: the folders from the root down to the
 // current one, then the current folder's sub-folders. Activating an entry (double click or
-// Enter) moves into it; every change of the path is announced by pathChanged().
+// Enter) moves into it; every change of the path is announced by pathChanged(), and an entry
+// that cannot be entered (unreadable, or gone) by pathRefused().
 class FolderList : public QTreeWidget
 {
     Q_OBJECT
@@ -24,8 +25,10 @@ public:
 
 signals:
     void pathChanged(const QString& path);
+    void pathRefused(const QString& path);
 
 private:
+    void activate(const QString& folder);
     void rebuild();
     QTreeWidgetItem* addEntry(QTreeWidgetItem* parent, const QString& label, const QString& path,
                               bool open);

@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGraphicsDropShadowEffect>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -39,6 +38,8 @@ constexpr std::array<int, RowsPerPage + 1> RowTops{0,    2640, 3000, 3360, 3720,
                                                    4440, 4800, 5160, 5520, 5880};
 // The completion texts' colour, &H00C0C0FF.
 const QColor CompletionColour(255, 192, 192);
+const QColor CompletionBackdrop(64, 24, 40);
+constexpr int CompletionMarginPixels = 3;
 
 QFont plainFont()
 {
@@ -64,20 +65,21 @@ widgets::FitLabel* makeLabel(const QFont& font, QWidget* parent)
     auto* label = new widgets::FitLabel(parent);
     label->setIndent(0);
     label->setMeasure(platform::TextMeasure::WholePixels);
-    label->setElideWhenTooLong(true);
+    label->setWhenTooLong(widgets::FitLabel::TooLong::ShortenMiddle);
     label->setBaseFont(font);
     return label;
 }
 
-// The light completion colour needs a dark edge to stay legible on the light background.
-void setCompletionColour(QWidget* widget)
+// The light completion colour reads clearly only on a dark backdrop of its own (a contrast of
+// about 9 to 1), whatever the background picture shows behind it.
+void setCompletionColour(QLabel* label)
 {
-    setTextColour(widget, CompletionColour);
-    auto* shadow = new QGraphicsDropShadowEffect(widget);
-    shadow->setColor(QColor(96, 24, 32, 230));
-    shadow->setOffset(1.0, 1.0);
-    shadow->setBlurRadius(2.0);
-    widget->setGraphicsEffect(shadow);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, CompletionColour);
+    palette.setColor(QPalette::Window, CompletionBackdrop);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setMargin(CompletionMarginPixels);
 }
 
 } // namespace
@@ -192,8 +194,13 @@ void frmCardInstall::createMenu()
 
 void frmCardInstall::connectHandlers()
 {
-    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { driveChanged(); });
+    // The user's choice counts, the same drive again included: after browsing away it opens
+    // the disc's gamesets folder again.
+    connect(Drive1, &QComboBox::activated, this, [this] { driveChanged(); });
+    connect(Drive1, &DriveList::aboutToShowPopup, this, [this] { refreshDrives(); });
     connect(Dir1, &FolderList::pathChanged, this, [this] { folderChanged(); });
+    connect(Dir1, &FolderList::pathRefused, this,
+            [this] { setStatusText(texts::StatusNoGamesets); });
     for (int i = 1; i <= RowsPerPage; ++i)
         connect(Check1[i], &QCheckBox::clicked, this, [this, i] { checkClicked(i); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { upClicked(); });
@@ -220,6 +227,18 @@ void frmCardInstall::selectStartDrive()
         }
     }
     Drive1->setCurrentIndex(best);
+}
+
+// Drives come and go (a disc put in, a stick pulled): the list is read anew each time it opens,
+// keeping the chosen drive when it is still there.
+void frmCardInstall::refreshDrives()
+{
+    const QString chosen = Drive1->currentText();
+    const QSignalBlocker blocker(Drive1);
+    Drive1->clear();
+    Drive1->addItems(m_services.drives.drives());
+    Drive1->setCurrentIndex(Drive1->findText(chosen));
+    Drive1->setToolTip(Drive1->currentText());
 }
 
 void frmCardInstall::load()
@@ -369,10 +388,11 @@ void frmCardInstall::showProgress(const QString& text)
 
 void frmCardInstall::finishInstall()
 {
-    labText1->setText(texts::CompleteText1);
-    labText2->setText(texts::CompleteText2);
+    // The backdrop's margin first: the texts are fitted to the room it leaves.
     setCompletionColour(labText1);
     setCompletionColour(labText2);
+    labText1->setText(texts::CompleteText1);
+    labText2->setText(texts::CompleteText2);
     labText1->show();
     labText2->show();
     cmdExit->show();

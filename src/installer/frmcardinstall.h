@@ -84,6 +84,7 @@ private:
     void createMenu();
     void connectHandlers();
     void selectStartDrive();
+    void refreshDrives();
     void ScanGamesets();
     void ShowPage();
     void showTitle(int row, const QString& title);

@@ -8,6 +8,7 @@
 #include "records/gameset.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace installer
 {
@@ -25,9 +26,10 @@ bool GamesetInstall::InstallGamesets(const QString& source, const GamesetList& l
             return false;
     }
     status(texts::StatusDoneCopying);
+    m_renamed.clear();
     if (!recordCategories(list))
         return fail(texts::IndexError);
-    status(texts::StatusInstalled);
+    status(installedStatus());
     return true;
 }
 
@@ -41,8 +43,10 @@ bool GamesetInstall::copyGameset(const QString& source, const QString& name)
         m_messages.information(texts::SameFolder, texts::SameFolderTitle);
         return true;
     }
+    // A source that is gone (a disc ejected after the scan) or no longer holds the gameset
+    // fails here, before anything in the program folder is created or deleted.
     QStringList names;
-    if (!listEntries(source, names))
+    if (!listEntries(source, names) || !holdsGamesetFile(names, name))
         return fail(texts::CopyError);
     if (!m_files.exists(destination) && !m_files.createFolder(destination))
         return fail(texts::CopyError);
@@ -90,6 +94,14 @@ bool GamesetInstall::replaceGamesetFile(const QString& source, const QString& de
     return true;
 }
 
+bool GamesetInstall::holdsGamesetFile(const QStringList& names, const QString& name)
+{
+    const QString file = name + QStringLiteral(".twd");
+    return std::any_of(names.begin(), names.end(), [&](const QString& entry) {
+        return entry.compare(file, Qt::CaseInsensitive) == 0;
+    });
+}
+
 bool GamesetInstall::recordCategories(const GamesetList& list)
 {
     auto index = records::CategoryIndexUpdate::read(
@@ -102,10 +114,24 @@ bool GamesetInstall::recordCategories(const GamesetList& list)
         // A category needs a name to be listed: a gameset without a title goes by its own.
         const QString& title = list.GamesetTitles(k);
         const QString& name = list.GamesetNames(k);
-        if (!index->recordCategory(title.isEmpty() ? name : title, name))
+        const QString shown = title.isEmpty() ? name : title;
+        if (!index->recordCategory(shown, name))
             return false;
+        const QString recorded = records::recordedCategoryName(shown, name);
+        if (recorded != shown)
+            m_renamed.append({shown, recorded});
     }
     return index->write();
+}
+
+// The final status, saying which titles are listed without their full stops.
+QString GamesetInstall::installedStatus() const
+{
+    QString text = QString::fromUtf8(texts::StatusInstalled);
+    for (const auto& [title, recorded] : m_renamed)
+        text += QStringLiteral("  \"%1\" is listed as \"%2\": a category name holds no full stop.")
+                    .arg(title, recorded);
+    return text;
 }
 
 // Equal but for case, as on the systems the gamesets come from, or one folder under two names
@@ -119,12 +145,24 @@ bool GamesetInstall::isSameFolder(const QString& a, const QString& b) const
     return !canonicalA.isEmpty() && canonicalA == canonicalB;
 }
 
+// A folder that is gone fails; a link that leads out of the folder, or nowhere, is skipped
+// like a hidden file: only what lies in the folder is copied.
 bool GamesetInstall::listEntries(const QString& folder, QStringList& names) const
 {
+    const QString resolved = m_files.resolvedPath(folder);
+    if (resolved.isEmpty() || !QFileInfo(resolved).isDir())
+        return false;
     names =
         m_files.findEntries(folder, QStringLiteral("*.*"), platform::EntryKinds::FilesAndFolders);
     names.removeAll(QStringLiteral("."));
     names.removeAll(QStringLiteral(".."));
+    QString inside = QFileInfo(resolved).canonicalFilePath();
+    if (!inside.endsWith(u'/'))
+        inside += u'/';
+    names.removeIf([&](const QString& entry) {
+        const QFileInfo info(resolved + u'/' + entry);
+        return info.isSymLink() && !info.canonicalFilePath().startsWith(inside);
+    });
     return names.size() <= records::MaxRecords;
 }
 

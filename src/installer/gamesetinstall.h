@@ -38,7 +38,9 @@ private:
     bool deleteExisting(const QString& destination, const QStringList& names);
     bool copyEntries(const QString& source, const QString& destination);
     bool replaceGamesetFile(const QString& source, const QString& destination, const QString& name);
+    static bool holdsGamesetFile(const QStringList& names, const QString& name);
     bool recordCategories(const GamesetList& list);
+    QString installedStatus() const;
     bool isSameFolder(const QString& a, const QString& b) const;
     // The names of the entries of `folder`, sub-folders included; false when there are too many.
     bool listEntries(const QString& folder, QStringList& names) const;
@@ -49,6 +51,7 @@ private:
     platform::MessageBoxes& m_messages;
     QString m_programFolder;
     std::function<void(const QString&)> m_status;
+    QList<std::pair<QString, QString>> m_renamed; // titles recorded otherwise, and how
 };
 
 } // namespace installer

@@ -2,6 +2,7 @@
 // program folder and records their categories.
 #include "installer/frmcardinstall.h"
 #include "installer/installertexts.h"
+#include "platform/atomicfile.h"
 #include "platform/qtservices.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     // Matches the window to its desktop entry, for the icon and the name the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.twindle.Zodovovavor.Installer"));
     platform::QtServices services(QString::fromUtf8(installer::texts::ProgramTitle));
+    platform::prepareProgramFolder(services.services().programFolder);
     auto* screen = new installer::frmCardInstall(services.services(), QDir::currentPath());
     screen->load();
     screen->show();

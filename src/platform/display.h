@@ -12,6 +12,8 @@ class Display
 public:
     virtual ~Display() = default;
     virtual int screenWidthTwips() const = 0;
+    // How long the screen shows each frame, in whole milliseconds (17 at 60 Hz).
+    virtual int frameIntervalMs() const = 0;
 };
 
 // Mounted volumes that are ready and not empty, "/" first; a drive's root is its mount point.

@@ -17,13 +17,15 @@ public:
 };
 
 // Opens a file in the desktop's text editor, without waiting for it.
+enum class EditorFailure { NoEditor, FileMissing };
+
 class TextEditor
 {
 public:
     virtual ~TextEditor() = default;
-    // `failed` runs on the user-interface thread when no editor could be started for the file:
-    // at once, or later, when the desktop's opener gives up.
-    virtual void openFile(const QString& path, std::function<void()> failed) = 0;
+    // `failed` runs on the user-interface thread when no editor could be started for the file,
+    // saying why: at once, or later, when the desktop's opener gives up.
+    virtual void openFile(const QString& path, std::function<void(EditorFailure)> failed) = 0;
 };
 
 } // namespace platform

@@ -12,4 +12,14 @@ int QtDisplay::screenWidthTwips() const
     return screen ? screen->size().width() * TwipsPerPixel : 0;
 }
 
+// A screen that reports no rate is taken for the common 60 Hz.
+int QtDisplay::frameIntervalMs() const
+{
+    constexpr qreal CommonRefreshHz = 60.0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal rate =
+        screen && screen->refreshRate() > 1.0 ? screen->refreshRate() : CommonRefreshHz;
+    return qRound(1000.0 / rate);
+}
+
 } // namespace platform

@@ -5,11 +5,12 @@
 namespace platform
 {
 
-// The primary screen's width.
+// The primary screen's width and refresh rate.
 class QtDisplay : public Display
 {
 public:
     int screenWidthTwips() const override;
+    int frameIntervalMs() const override;
 };
 
 } // namespace platform

@@ -1,11 +1,12 @@
 #include "platform/qtfilesystem.h"
 
+#include "platform/atomicfile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace platform
 {
@@ -144,19 +145,7 @@ bool QtFileSystem::copyFile(const QString& from, const QString& to)
     else if (QFileInfo(destination).isDir())
         return false;
 
-    QFile input(source);
-    QSaveFile output(destination);
-    if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 chunkSize = 1 << 16;
-    while (!input.atEnd()) {
-        const QByteArray chunk = input.read(chunkSize);
-        if (chunk.isEmpty() || output.write(chunk) != chunk.size()) {
-            output.cancelWriting();
-            return false;
-        }
-    }
-    return input.error() == QFileDevice::NoError && output.commit();
+    return copyRegularFile(source, destination);
 }
 
 } // namespace platform

@@ -6,6 +6,13 @@
 
 namespace platform
 {
+namespace
+{
+
+// xdg-open's exit code for a file that does not exist.
+constexpr int OpenerFileMissing = 2;
+
+} // namespace
 
 QtTextEditor::QtTextEditor(QString opener) : m_opener(std::move(opener)) {}
 
@@ -20,11 +27,11 @@ QtTextEditor::~QtTextEditor()
     }
 }
 
-void QtTextEditor::openFile(const QString& path, std::function<void()> failed)
+void QtTextEditor::openFile(const QString& path, std::function<void(EditorFailure)> failed)
 {
     const QString program = QStandardPaths::findExecutable(m_opener);
     if (program.isEmpty()) {
-        failed();
+        failed(EditorFailure::NoEditor);
         return;
     }
     auto* process = new QProcess(&m_running);
@@ -35,13 +42,15 @@ void QtTextEditor::openFile(const QString& path, std::function<void()> failed)
                          if (error != QProcess::FailedToStart)
                              return;
                          process->deleteLater();
-                         failed();
+                         failed(EditorFailure::NoEditor);
                      });
     QObject::connect(process, &QProcess::finished, process,
                      [process, failed](int exitCode, QProcess::ExitStatus status) {
                          process->deleteLater();
                          if (status != QProcess::NormalExit || exitCode != 0)
-                             failed();
+                             failed(exitCode == OpenerFileMissing && status == QProcess::NormalExit
+                                        ? EditorFailure::FileMissing
+                                        : EditorFailure::NoEditor);
                      });
     // An absolute path: never taken for an option or a URL.
     process->start(program, {QFileInfo(path).absoluteFilePath()});

@@ -9,7 +9,7 @@ namespace platform
 
 // Hands the file to the desktop's opener (xdg-open), which starts the application the desktop
 // has for it. The opener runs without a shell and is not waited for; when it exits with a
-// failure (no application took the file), the caller is told.
+// failure (no application took the file, or the file is missing), the caller is told which.
 class QtTextEditor : public TextEditor
 {
 public:
@@ -18,7 +18,7 @@ public:
     QtTextEditor(const QtTextEditor&) = delete;
     QtTextEditor& operator=(const QtTextEditor&) = delete;
 
-    void openFile(const QString& path, std::function<void()> failed) override;
+    void openFile(const QString& path, std::function<void(EditorFailure)> failed) override;
 
 private:
     QString m_opener;

@@ -43,9 +43,7 @@ CategoryIndex parseCategoryIndex(const QByteArray& fileBytes)
 {
     CategoryIndex index;
     RecordReader reader(fileBytes);
-    for (int read = 0;
-         !reader.AtEndOfFile() && index.categories.size() < MaxCategories && read < MaxRecords;
-         ++read) {
+    while (!reader.AtEndOfFile() && index.categories.size() < MaxCategories) {
         const QByteArray record = trimmedSpaces(reader.ReadRecord());
         if (record.size() < 10 || record.left(9).toUpper() != "CATEGORY=")
             continue;
@@ -63,6 +61,13 @@ std::optional<CategoryIndex> loadCategoryIndex(const QString& indexPath)
     if (!bytes)
         return std::nullopt;
     return parseCategoryIndex(*bytes);
+}
+
+QString recordedCategoryName(const QString& displayName, const QString& dirName)
+{
+    QString name = displayName;
+    name.remove(u'.');
+    return name.isEmpty() ? dirName : name;
 }
 
 std::optional<CategoryIndexUpdate> CategoryIndexUpdate::read(const QString& indexPath)
@@ -84,7 +89,9 @@ bool CategoryIndexUpdate::recordCategory(const QString& displayName, const QStri
 {
     if (!isPlainFileName(dirName))
         return false;
-    const QByteArray statement = "category=" + storedText(displayName) + '.' + storedText(dirName);
+    const QByteArray statement =
+        "category=" + storedText(recordedCategoryName(displayName, dirName)) + '.' +
+        storedText(dirName);
     for (qsizetype i = m_records.size() - 1; i >= 0; --i) {
         if (isStatementForDir(m_records.at(i), dirName)) {
             m_records[i] = statement;

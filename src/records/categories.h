@@ -29,13 +29,18 @@ struct CategoryIndex {
 };
 
 // Reads "category=name.dir" statements (keyword in any case) until MaxCategories are
-// accepted. Statements without a name or directory, or whose directory is not one plain path
-// component, are invalid; every other record is ignored.
+// accepted, however many other records come first. Statements without a name or directory, or whose
+// directory is not one plain path component, are invalid; every other record is ignored.
 CategoryIndex parseCategoryIndex(const QByteArray& fileBytes);
 
 // The index file's path is the program folder's CategoryIndexName as the file system finds it
 // (platform::FileSystem::pathIn). nullopt when the file cannot be read.
 std::optional<CategoryIndex> loadCategoryIndex(const QString& indexPath);
+
+// A display name as a statement records it: the first full stop of a statement ends the name,
+// so full stops are left out ("U.S. States" is recorded as "US States").
+// A name of nothing but full stops is recorded as the directory's name.
+QString recordedCategoryName(const QString& displayName, const QString& dirName);
 
 // The records of the index file, read once, updated for one or more categories and written
 // back once.
@@ -46,8 +51,8 @@ public:
     static std::optional<CategoryIndexUpdate> read(const QString& indexPath);
 
     // Puts "category=name.dir" in place of the last statement for that directory, or after
-    // the last record. False, changing nothing, when the list would exceed MaxRecords or the
-    // directory name is not one plain path component.
+    // the last record, the name as recordedCategoryName() gives it. False, changing nothing, when
+    // the list would exceed MaxRecords or the directory name is not one plain path component.
     bool recordCategory(const QString& displayName, const QString& dirName);
     QByteArray bytes() const;
     const QList<QByteArray>& records() const { return m_records; }

@@ -1,8 +1,7 @@
 #include "records/recordfile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "platform/atomicfile.h"
+
 #include <QStringDecoder>
 #include <cstring>
 #include <utility>
@@ -105,29 +104,12 @@ void RecordWriter::WriteRecord(const QByteArray& text)
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxBytes)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // The size may have changed since it was looked at: read at most one byte more than
-    // allowed to tell.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes)
-        return std::nullopt;
-    return bytes;
+    return platform::readRegularFile(path, maxBytes);
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // An uncommitted QSaveFile removes its temporary file and leaves the old file alone.
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return platform::replaceFile(path, bytes);
 }
 
 QString displayText(const QByteArray& bytes)

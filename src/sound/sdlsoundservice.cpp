@@ -1,5 +1,6 @@
 #include "sound/sdlsoundservice.h"
 
+#include "sound/waveinfo.h"
 #include "sound/wavepath.h"
 
 #include <QFileInfo>
@@ -108,7 +109,7 @@ bool SdlSoundService::isPlaying() const
 Mix_Chunk* SdlSoundService::load(const QString& path)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
+    if (path.isEmpty() || !info.isFile() || !isAffordableSound(path))
         return nullptr;
     const auto cached = m_cache.constFind(path);
     if (cached != m_cache.cend() && cached->size == info.size() &&

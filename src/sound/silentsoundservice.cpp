@@ -18,7 +18,7 @@ bool SilentSoundService::play(const QString& path, unsigned flags)
     if (file.isEmpty())
         return false;
     const auto info = WaveInfo::read(file);
-    if (!info)
+    if (!info || !isAffordableSound(file))
         return false;
 
     const std::int64_t length = info->durationMs();

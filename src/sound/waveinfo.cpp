@@ -1,6 +1,7 @@
 #include "sound/waveinfo.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace sound
 {
@@ -70,6 +71,15 @@ std::optional<WaveInfo> WaveInfo::read(const QString& path)
         if (!file.seek(body + size + (size & 1)))
             return std::nullopt;
     }
+}
+
+bool isAffordableSound(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() > MaxSoundFileBytes)
+        return false;
+    const auto info = WaveInfo::read(path);
+    return !info || info->durationMs() <= MaxSoundMs;
 }
 
 } // namespace sound

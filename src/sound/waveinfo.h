@@ -26,4 +26,13 @@ struct WaveInfo {
     static std::optional<WaveInfo> read(const QString& path);
 };
 
+// What one sound may cost: a longer or larger one counts as a sound that cannot be played,
+// so that a hostile file neither fills the memory when decoded nor stalls the screen.
+inline constexpr std::int64_t MaxSoundMs = 5 * 60 * 1000;
+inline constexpr qint64 MaxSoundFileBytes = 64 * 1024 * 1024;
+
+// False for a file past either bound; a file without a readable WAVE header is judged by its
+// size alone.
+bool isAffordableSound(const QString& path);
+
 } // namespace sound

@@ -7,6 +7,14 @@
 
 namespace widgets
 {
+namespace
+{
+
+const QChar Ellipsis(0x2026);
+// Lets a line end between two letters of a word.
+const QChar BreakOpportunity(0x200B);
+
+} // namespace
 
 FitLabel::FitLabel(QWidget* parent) : FitLabel(QString(), parent) {}
 
@@ -40,28 +48,31 @@ void FitLabel::setMeasure(platform::TextMeasure measure)
     refit();
 }
 
-void FitLabel::setClearLeft(int pixels)
+void FitLabel::setWhenTooLong(TooLong rule)
 {
-    if (m_clearLeft > 0 && pixels == 0)
-        applyClearLeft(0);
-    m_clearLeft = pixels;
+    m_tooLong = rule;
     refit();
 }
 
-void FitLabel::setElideWhenTooLong(bool elide)
+void FitLabel::setInnerMargins(const QMargins& margins)
 {
-    m_elide = elide;
+    m_innerMargins = margins;
+    refit();
+}
+
+void FitLabel::setClearLeft(int pixels)
+{
+    m_clearLeft = pixels;
     refit();
 }
 
 void FitLabel::refit()
 {
     const Fit fit = computeFit();
-    if (m_clearLeft > 0)
-        applyClearLeft(fit.clearLeft);
+    applyArea(fit.area);
     applyFont(fit.font);
     QLabel::setText(fit.shownText);
-    if (m_elide)
+    if (m_tooLong == TooLong::ShortenMiddle)
         setToolTip(fit.shownText == m_fullText ? QString() : m_fullText);
 }
 
@@ -73,32 +84,81 @@ QFont FitLabel::fittedFont() const
 QRect FitLabel::drawnTextRect() const
 {
     const Fit fit = computeFit();
-    const QRect area = rect().adjusted(fit.clearLeft, 0, 0, 0);
-    return QFontMetrics(fit.font).boundingRect(area, textFlags(), fit.shownText);
+    return QFontMetrics(fit.font).boundingRect(rect().marginsRemoved(fit.area), textFlags(),
+                                               fit.shownText);
 }
 
 // Computed from the label's size as it stands, so it holds even before a hidden label has been
 // told of its new size.
 FitLabel::Fit FitLabel::computeFit() const
 {
-    Fit fit;
-    fit.font = fitInto(room(0));
+    Fit fit{fitInto(m_fullText, room(m_innerMargins)), m_innerMargins, m_fullText};
     if (m_clearLeft > 0 && !m_fullText.isEmpty()) {
         const qreal textWidth =
             QFontMetricsF(fit.font).boundingRect(QRectF(rect()), textFlags(), m_fullText).width();
         if ((width() - textWidth) / 2 < m_clearLeft) {
-            fit.clearLeft = m_clearLeft;
-            fit.font = fitInto(room(m_clearLeft));
+            fit.area.setLeft(m_clearLeft);
+            fit.font = fitInto(m_fullText, room(fit.area));
         }
     }
-    fit.shownText = m_fullText;
-    if (m_elide && !wordWrap() &&
-        !platform::textsFit(fit.font, {m_fullText}, QSizeF(room(fit.clearLeft)), textFlags(),
-                            m_measure)) {
-        fit.shownText = QFontMetrics(fit.font).elidedText(
-            m_fullText, Qt::ElideMiddle, width() - fit.clearLeft - 2 * frameWidth());
+    if (m_fullText.isEmpty() || fits(fit, m_fullText))
+        return fit;
+    switch (m_tooLong) {
+    case TooLong::DrawAsIs:
+        break;
+    case TooLong::ShortenMiddle:
+        if (!wordWrap())
+            fit.shownText = QFontMetrics(fit.font).elidedText(
+                m_fullText, Qt::ElideMiddle, width() - fit.area.left() - 2 * frameWidth());
+        break;
+    case TooLong::BreakWordsThenCutEnd:
+        breakLongWords(fit);
+        if (!fits(fit, fit.shownText))
+            cutEnd(fit);
+        break;
     }
     return fit;
+}
+
+// A word too long for a line at the smallest size gets a break opportunity after each letter;
+// the caption then takes the largest size it fits again.
+void FitLabel::breakLongWords(Fit& fit) const
+{
+    const QFontMetricsF metrics(fit.font);
+    const int width = room(fit.area).width();
+    QStringList words = m_fullText.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) > width) {
+            QString breakable;
+            for (const QChar letter : word)
+                breakable.append(letter).append(BreakOpportunity);
+            word = breakable;
+        }
+    }
+    fit.shownText = words.join(QLatin1Char(' '));
+    fit.font = fitInto(fit.shownText, room(fit.area));
+}
+
+// Keeps as much of the caption as fits with an ellipsis after it.
+void FitLabel::cutEnd(Fit& fit) const
+{
+    const QString whole = fit.shownText;
+    qsizetype kept = 0;
+    for (qsizetype low = 0, high = whole.size(); low <= high;) {
+        const qsizetype middle = (low + high) / 2;
+        if (fits(fit, whole.left(middle) + Ellipsis)) {
+            kept = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    fit.shownText = whole.left(kept).trimmed() + Ellipsis;
+}
+
+bool FitLabel::fits(const Fit& fit, const QString& text) const
+{
+    return platform::textsFit(fit.font, {text}, QSizeF(room(fit.area)), textFlags(), m_measure);
 }
 
 void FitLabel::changeEvent(QEvent* event)
@@ -117,17 +177,18 @@ void FitLabel::resizeEvent(QResizeEvent* event)
     refit();
 }
 
-QFont FitLabel::fitInto(QSize room) const
+QFont FitLabel::fitInto(const QString& text, QSize room) const
 {
-    return platform::fittedFont(m_baseFont, {m_fullText}, QSizeF(room), textFlags(), m_smallestSize,
+    return platform::fittedFont(m_baseFont, {text}, QSizeF(room), textFlags(), m_smallestSize,
                                 m_measure);
 }
 
-// The room for the caption: the label less its frame, margin, indent and clear-left strip.
-QSize FitLabel::room(int clearLeft) const
+// The room for the caption: the label less its frame, margin, indent and `area` margins.
+QSize FitLabel::room(const QMargins& area) const
 {
     const int m = margin() + frameWidth();
-    return size() - QSize(2 * m + std::max(indent(), 0) + clearLeft, 2 * m);
+    return size() - QSize(2 * m + std::max(indent(), 0) + area.left() + area.right(),
+                          2 * m + area.top() + area.bottom());
 }
 
 int FitLabel::textFlags() const
@@ -147,11 +208,11 @@ void FitLabel::applyFont(const QFont& font)
     m_applying = false;
 }
 
-// A frame lies in the contents margins too: only a label that keeps a strip clear sets them.
-void FitLabel::applyClearLeft(int pixels)
+// A frame lies in the contents margins too: a label with a frame keeps them as they are.
+void FitLabel::applyArea(const QMargins& area)
 {
-    if (contentsMargins().left() != pixels)
-        setContentsMargins(pixels, 0, 0, 0);
+    if (frameWidth() == 0 && contentsMargins() != area)
+        setContentsMargins(area);
 }
 
 } // namespace widgets

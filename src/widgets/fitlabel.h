@@ -16,20 +16,26 @@ namespace widgets
 // Besides a QLabel's own properties a screen may set:
 // - the smallest size, in the base font's unit (points or pixels); 6 unless set;
 // - how text extents are measured (platform::TextMeasure); fractional unless set;
-// - a left strip kept free of the caption wherever the centred caption would reach into it
-//   (the strip is the label's left contents margin, so only for a label without a frame);
-// - that a single line too long even at the smallest size is shortened in the middle, with the
-//   whole caption in the tool tip.
+// - what happens to a caption too long even at the smallest size (TooLong);
+// - margins the caption stays inside, and a left strip kept free of it wherever the centred
+//   caption would reach into it. Both are the label's contents margins, so they are for a label
+//   without a frame.
 class FitLabel : public QLabel
 {
     Q_OBJECT
 
 public:
+    enum class TooLong {
+        DrawAsIs,      // drawn at the smallest size all the same
+        ShortenMiddle, // one line: shortened in the middle, the whole caption in the tool tip
+        BreakWordsThenCutEnd, // wrapped: a word too long for a line is broken, then the end is cut
+    };
+
     explicit FitLabel(QWidget* parent = nullptr);
     explicit FitLabel(const QString& text, QWidget* parent = nullptr);
 
     void setText(const QString& text);
-    // The caption as set, before any shortening; text() is the caption as drawn.
+    // The caption as set; text() is the caption as drawn (shortened, broken or cut).
     const QString& fullText() const { return m_fullText; }
 
     void setBaseFont(const QFont& font);
@@ -40,8 +46,9 @@ public:
 
     void setSmallestSize(qreal size);
     void setMeasure(platform::TextMeasure measure);
+    void setWhenTooLong(TooLong rule);
+    void setInnerMargins(const QMargins& margins);
     void setClearLeft(int pixels);
-    void setElideWhenTooLong(bool elide);
     // Fits the caption again after a change of the word wrap, the margin or the indent.
     void refit();
 
@@ -55,23 +62,27 @@ protected:
 private:
     struct Fit {
         QFont font;
-        int clearLeft = 0;
+        QMargins area; // the contents margins the caption lies inside
         QString shownText;
     };
 
     Fit computeFit() const;
-    QFont fitInto(QSize room) const;
-    QSize room(int clearLeft) const;
+    QFont fitInto(const QString& text, QSize room) const;
+    bool fits(const Fit& fit, const QString& text) const;
+    void breakLongWords(Fit& fit) const;
+    void cutEnd(Fit& fit) const;
+    QSize room(const QMargins& area) const;
     int textFlags() const;
     void applyFont(const QFont& font);
-    void applyClearLeft(int pixels);
+    void applyArea(const QMargins& area);
 
     QString m_fullText;
     QFont m_baseFont;
     qreal m_smallestSize = 6.0;
     platform::TextMeasure m_measure = platform::TextMeasure::Fractional;
+    TooLong m_tooLong = TooLong::DrawAsIs;
+    QMargins m_innerMargins;
     int m_clearLeft = 0;
-    bool m_elide = false;
     bool m_applying = false;
 };
 

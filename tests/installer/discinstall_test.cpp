@@ -35,6 +35,7 @@ TEST(DiscInstall, TheDiscsGamesetsBecomeTheGamesCategories)
     screen->show();
 
     screen->Drive1->setCurrentIndex(1);
+    emit screen->Drive1->activated(1);
     ASSERT_EQ(screen->Dir1->path(), discGamesets);
     const int count = screen->gamesets().GamesetCount();
     ASSERT_GE(count, 1);

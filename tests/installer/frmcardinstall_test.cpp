@@ -16,6 +16,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using gamesetfolders::writeFile;
@@ -27,6 +29,37 @@ namespace
 {
 
 const QString NoGamesets = "No Gameset (.TWD) files found in this directory.";
+
+double luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
+           0.0722 * linear(qBlue(pixel));
+}
+
+// The contrast ratio between a label's background as the window shows it (its corner) and its
+// text: the pixel nearest to the text colour.
+double textContrast(const QImage& image, const QColor& textColour)
+{
+    const auto distance = [&](QRgb pixel) {
+        return std::abs(qRed(pixel) - textColour.red()) +
+               std::abs(qGreen(pixel) - textColour.green()) +
+               std::abs(qBlue(pixel) - textColour.blue());
+    };
+    QRgb text = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (distance(image.pixel(x, y)) < distance(text))
+                text = image.pixel(x, y);
+        }
+    }
+    const double a = luminance(text);
+    const double b = luminance(image.pixel(0, 0));
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 class CardInstallScreen : public testing::Test
 {
@@ -63,6 +96,12 @@ protected:
         return enabled;
     }
     void clickRow(int row) { QTest::mouseClick(screen->Check1[row], Qt::LeftButton); }
+    // A choice of the user from the open drive list, as Qt reports it.
+    void chooseDrive(int index)
+    {
+        screen->Drive1->setCurrentIndex(index);
+        emit screen->Drive1->activated(index);
+    }
     bool shown(const QWidget* widget) const { return !widget->isHidden(); }
 
     support::TestServices services;
@@ -198,20 +237,70 @@ TEST_F(CardInstallScreen, ChoosingTheDiscDriveOpensItsGamesetFolder)
     frmCardInstall& form = open(source.path());
     ASSERT_EQ(form.Drive1->currentIndex(), 0);
 
-    form.Drive1->setCurrentIndex(1);
+    chooseDrive(1);
     EXPECT_EQ(form.Dir1->path(), gamesets);
     EXPECT_EQ(form.statusText(), "Found 2 Gamesets.");
     EXPECT_EQ(form.gamesets().GamesetCount(), 2);
 
-    form.Drive1->setCurrentIndex(2);
+    chooseDrive(2);
     EXPECT_EQ(form.Dir1->path(), emptyDrive.path());
     EXPECT_EQ(form.statusText(), NoGamesets);
     EXPECT_EQ(form.gamesets().GamesetCount(), 0);
 
-    form.Drive1->setCurrentIndex(3);
+    chooseDrive(3);
     EXPECT_EQ(form.Dir1->path(), emptyDrive.path());
     EXPECT_EQ(form.statusText(), NoGamesets);
     EXPECT_TRUE(services.messages.shown().isEmpty());
+}
+
+// The normal first run: the installer is open before the disc goes in.
+TEST_F(CardInstallScreen, ADiscPutInLaterAppearsAndChoosingItAgainOpensItsGamesets)
+{
+    QTemporaryDir disc;
+    const QString gamesets = disc.path() + "/twindle association install/gamesets";
+    writeGamesets(gamesets, 1);
+    frmCardInstall& form = open(source.path());
+    ASSERT_EQ(form.Drive1->count(), 1);
+
+    services.drives.setDrives({"/", disc.path()});
+    form.Drive1->showPopup();
+    form.Drive1->hidePopup();
+    ASSERT_EQ(form.Drive1->count(), 2);
+    EXPECT_EQ(form.Drive1->currentIndex(), 0) << "opening the list chooses nothing";
+    EXPECT_EQ(form.Dir1->path(), source.path());
+
+    QWheelEvent wheel(QPointF(5, 5), form.Drive1->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.Drive1, &wheel);
+    EXPECT_EQ(form.Drive1->currentIndex(), 0) << "the wheel over the closed list";
+    EXPECT_EQ(form.Dir1->path(), source.path());
+
+    chooseDrive(1);
+    EXPECT_EQ(form.Dir1->path(), gamesets);
+    form.Dir1->setPath(source.path());
+    chooseDrive(1);
+    EXPECT_EQ(form.Dir1->path(), gamesets);
+
+    services.drives.setDrives({"/"});
+    form.Drive1->showPopup();
+    form.Drive1->hidePopup();
+    EXPECT_EQ(form.Drive1->count(), 1) << "a drive taken out leaves the list";
+    EXPECT_EQ(form.Dir1->path(), gamesets);
+}
+
+TEST_F(CardInstallScreen, AFolderThatCannotBeEnteredSaysSoAndLeavesTheList)
+{
+    QDir(source.path()).mkpath("gone");
+    frmCardInstall& form = open(source.path());
+    const auto found = form.Dir1->findItems("gone", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    QDir(source.path()).rmdir("gone");
+
+    emit form.Dir1->itemActivated(found.first(), 0);
+
+    EXPECT_EQ(form.Dir1->path(), source.path());
+    EXPECT_EQ(form.statusText(), NoGamesets);
+    EXPECT_TRUE(form.Dir1->findItems("gone", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
 }
 
 TEST_F(CardInstallScreen, TheFolderListMovesIntoAnActivatedSubFolder)
@@ -262,6 +351,19 @@ TEST_F(CardInstallScreen, AfterAnInstallTheScreenOffersMore)
         form.labText2->fullText(),
         "To install another gameset, navigate to a new directory and select another gameset.");
     EXPECT_EQ(form.labText2->palette().color(QPalette::WindowText), QColor(255, 192, 192));
+    for (widgets::FitLabel* text : {form.labText1, form.labText2}) {
+        const int margin = text->margin();
+        const QRect room = text->contentsRect().adjusted(margin, margin, -margin, -margin);
+        EXPECT_TRUE(room.contains(
+            QFontMetrics(text->font())
+                .boundingRect(room, int(text->alignment()) | Qt::TextWordWrap, text->fullText())))
+            << "clipped: " << text->fullText().toStdString();
+    }
+    for (QWidget* text : {form.labText1, form.labText2})
+        EXPECT_GE(
+            textContrast(form.grab(QRect(text->mapTo(&form, QPoint()), text->size())).toImage(),
+                         QColor(255, 192, 192)),
+            4.5);
     for (QWidget* control : std::initializer_list<QWidget*>{
              form.labText1, form.labText2, form.labSelect, form.labGameTitle, form.cmdUp,
              form.cmdDown, form.cmdInstall, form.Drive1, form.Dir1, form.cmdPlay, form.cmdExit})

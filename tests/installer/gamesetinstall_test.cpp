@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using gamesetfolders::readFile;
 using gamesetfolders::writeFile;
@@ -30,8 +32,10 @@ protected:
         services.writeFile("qorvel.ini", "\"[Categories]\"\r\n");
     }
 
-    // Scans `folder`, ticks `names` and installs them; the status texts are kept.
-    bool install(const QString& folder, const QStringList& names)
+    // Scans `folder`, ticks `names`, runs `meanwhile` and installs them; the status texts
+    // of this install are kept.
+    bool install(const QString& folder, const QStringList& names,
+                 const std::function<void()>& meanwhile = {})
     {
         list = GamesetList();
         EXPECT_TRUE(installer::ScanGamesets(services.files, folder, list));
@@ -39,7 +43,10 @@ protected:
             EXPECT_TRUE(gamesetfolders::tick(list, name)) << name.toStdString();
         installer::GamesetInstall installation(services.files, services.messages,
                                                services.programFolder());
+        statuses.clear();
         installation.setStatusHandler([this](const QString& text) { statuses << text; });
+        if (meanwhile)
+            meanwhile();
         return installation.InstallGamesets(folder, list);
     }
 
@@ -182,6 +189,102 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](Install& t) { t.services.writeFile("cats", "not a folder"); },
                                 "There was an error copying a file."}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.description; });
+
+// The source changes between the scan and the install (a disc ejected, a file removed): the
+// install fails before it creates or deletes anything, so an installed gameset stays whole.
+TEST_F(Install, ASourceThatNoLongerHoldsTheGamesetFailsBeforeTouchingAnything)
+{
+    struct Case {
+        const char* description;
+        std::function<void(const QString& folder)> change;
+    } cases[] = {
+        {"folder gone", [](const QString& folder) { QDir(folder).removeRecursively(); }},
+        {"gameset file gone", [](const QString& folder) { QFile::remove(folder + "/cats.twd"); }},
+    };
+    ASSERT_TRUE(install(source.path(), {"cats"}));
+    const QStringList installed = entriesOf(services.path("cats"));
+    const QByteArray index = services.readFile("qorvel.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        QTemporaryDir again;
+        writeGameset(again.path(), "cats", "Cats");
+        writeFile(again.path(), "cat.wav", "RIFF new cat");
+        services.messages.clear();
+        services.messages.expect(MessageButton::Ok);
+
+        EXPECT_FALSE(install(again.path(), {"cats"}, [&] { c.change(again.path()); }));
+
+        EXPECT_EQ(services.messages.texts(), QStringList({"There was an error copying a file."}));
+        EXPECT_EQ(entriesOf(services.path("cats")), installed);
+        EXPECT_EQ(readFile(destination("cat.wav")), "RIFF cat");
+        EXPECT_EQ(services.readFile("qorvel.ini"), index);
+        EXPECT_TRUE(statuses.isEmpty()) << statuses.join('\n').toStdString();
+    }
+}
+
+TEST_F(Install, OnlyWhatLiesInTheSourceFolderIsCopied)
+{
+    QTemporaryDir outside;
+    const QString secret = writeFile(outside.path(), "secret.txt", "not yours");
+    ASSERT_TRUE(QFile::link(secret, source.path() + "/leak.txt"));
+    ASSERT_TRUE(QFile::link(outside.path(), source.path() + "/elsewhere"));
+    ASSERT_TRUE(QFile::link(source.path() + "/missing", source.path() + "/dangling"));
+    ASSERT_TRUE(QFile::link(source.path() + "/cat.wav", source.path() + "/meow.wav"));
+
+    ASSERT_TRUE(install(source.path(), {"cats"}));
+
+    EXPECT_EQ(entriesOf(services.path("cats")),
+              QStringList({"cat.gif", "cat.wav", "cats.twd", "meow.wav"}));
+    EXPECT_EQ(readFile(destination("meow.wav")), "RIFF cat");
+    EXPECT_FALSE(QFileInfo(destination("meow.wav")).isSymLink());
+}
+
+// A full disk, as a file size limit makes it: the failing step says so and nothing is reported
+// as copied; the category index stays whole.
+TEST_F(Install, AFullDiskFailsTheStepThatWritesAndKeepsTheIndex)
+{
+    struct Case {
+        rlim_t limit;
+        const char* message;
+    } cases[] = {{5, "There was an error copying a file."},
+                 {35, "There was an error accessing QORVEL.INI."}};
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        QDir(services.path("cats")).removeRecursively();
+        const QByteArray index = services.readFile("qorvel.ini");
+        services.messages.clear();
+        services.messages.expect(MessageButton::Ok);
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+
+        const bool installed = install(source.path(), {"cats"}, [&] {
+            rlimit small = saved;
+            small.rlim_cur = c.limit;
+            setrlimit(RLIMIT_FSIZE, &small);
+        });
+        setrlimit(RLIMIT_FSIZE, &saved);
+
+        EXPECT_FALSE(installed);
+        EXPECT_EQ(services.messages.texts(), QStringList({c.message}));
+        EXPECT_EQ(services.readFile("qorvel.ini"), index);
+        EXPECT_FALSE(statuses.contains("Files copied and QORVEL.INI updated with categories."));
+    }
+    std::signal(SIGXFSZ, previousHandler);
+}
+
+TEST_F(Install, ATitleWithFullStopsIsRecordedWithoutThemAndTheStatusSaysSo)
+{
+    writeGameset(source.path(), "usstates", "U.S. States");
+
+    ASSERT_TRUE(install(source.path(), {"usstates"}));
+
+    EXPECT_EQ(services.readFile("qorvel.ini"),
+              "\"[Categories]\"\r\n\"category=US States.usstates\"\r\n");
+    EXPECT_EQ(statuses.last(), "Files copied and QORVEL.INI updated with categories.  "
+                               "\"U.S. States\" is listed as \"US States\": a category name "
+                               "holds no full stop.");
+}
 
 TEST_F(Install, AReadOnlyFileStopsEverythingAfterIt)
 {

@@ -19,7 +19,10 @@ protected:
     void open(const QString& opener, const QString& path)
     {
         m_editor = std::make_unique<platform::QtTextEditor>(opener);
-        m_editor->openFile(path, [this] { ++failures; });
+        m_editor->openFile(path, [this](platform::EditorFailure failure) {
+            ++failures;
+            lastFailure = failure;
+        });
     }
 
     // A shell script as the opener, made executable.
@@ -37,6 +40,7 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<platform::QtTextEditor> m_editor;
     int failures = 0;
+    platform::EditorFailure lastFailure{};
 };
 
 // A name that begins with "-" is not taken for an option, and nothing in it reaches a shell.
@@ -54,9 +58,15 @@ TEST_F(QtTextEditorTest, HandsTheFileOverAsOneAbsolutePath)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
 }
 
-TEST_F(QtTextEditorTest, AnOpenerThatGivesUpIsReportedLaterOnce)
+TEST_F(QtTextEditorTest, AnOpenerThatGivesUpIsReportedLaterOnceWithItsReason)
 {
-    for (const QByteArray& body : {QByteArray("exit 3"), QByteArray("kill -9 $$")}) {
+    using platform::EditorFailure;
+    const std::pair<QByteArray, EditorFailure> cases[] = {
+        {"exit 3", EditorFailure::NoEditor},
+        {"kill -9 $$", EditorFailure::NoEditor},
+        {"exit 2", EditorFailure::FileMissing}, // xdg-open: the file does not exist
+    };
+    for (const auto& [body, reason] : cases) {
         SCOPED_TRACE(body.toStdString());
         failures = 0;
         open(script(body), folder.filePath(QStringLiteral("qorvel.txt")));
@@ -64,6 +74,7 @@ TEST_F(QtTextEditorTest, AnOpenerThatGivesUpIsReportedLaterOnce)
         EXPECT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 10000));
         QTest::qWait(50);
         EXPECT_EQ(failures, 1);
+        EXPECT_EQ(lastFailure, reason);
     }
 }
 

@@ -85,12 +85,15 @@ TEST(ParseCategoryIndex, KeepsFileOrderAndStopsAtFifty)
     EXPECT_EQ(index.invalidStatements, QList<QByteArray>{"category=Bad"});
 }
 
-TEST(ParseCategoryIndex, ReadsAtMostTheRecordLimit)
+TEST(ParseCategoryIndex, ReadsEveryRecordBeforeTheFiftiethCategory)
 {
-    QByteArray file(records::MaxRecords, ',');
+    QByteArray file;
+    for (int i = 0; i < records::MaxRecords + 5; ++i)
+        file += "; a comment line\r\n";
     file += "category=Late.late\r\n";
-    EXPECT_TRUE(records::parseCategoryIndex(file).categories.isEmpty());
-    EXPECT_EQ(records::parseCategoryIndex(file.mid(1)).categories.size(), 1);
+    const CategoryIndex index = records::parseCategoryIndex(file);
+    ASSERT_EQ(index.categories.size(), 1);
+    EXPECT_EQ(index.categories.first().dir, "late");
 }
 
 TEST(ParseCategoryIndex, StopsOnJunk)
@@ -158,6 +161,24 @@ TEST(RecordCategory, FailsWithoutTouchingTheFile)
     ASSERT_TRUE(writeFile(dir.filePath("qorvel.ini"), "\"a\"\r\n"));
     EXPECT_FALSE(records::RecordCategory(indexIn(dir), "Escape", "../cats"));
     EXPECT_EQ(contents(dir.filePath("qorvel.ini")), "\"a\"\r\n");
+}
+
+TEST(RecordCategory, ANameWithFullStopsReadsBackAsTheSameGameset)
+{
+    struct Case {
+        const char* name;
+        const char* listed;
+    } cases[] = {{"U.S. States", "US States"}, {"Mr. T.", "Mr T"}, {"...", "usstates"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(writeFile(dir.filePath("qorvel.ini"), ""));
+        ASSERT_TRUE(records::RecordCategory(indexIn(dir), c.name, "usstates"));
+        const auto index = records::loadCategoryIndex(indexIn(dir));
+        ASSERT_TRUE(index);
+        EXPECT_EQ(names(*index), QList<QByteArray>{QByteArray(c.listed) + "|usstates"});
+        EXPECT_EQ(records::recordedCategoryName(c.name, "usstates"), c.listed);
+    }
 }
 
 TEST(CategoryIndexUpdate, RecordsSeveralCategoriesAndWritesOnce)

@@ -1,7 +1,9 @@
 #include "platform/qtclock.h"
 #include "platform/qtfilesystem.h"
 #include "sound/sdlsoundservice.h"
+#include "sound/silentsoundservice.h"
 #include "sound/soundsystem.h"
+#include "sound/waveinfo.h"
 #include "support/wavefiles.h"
 
 #include <QFile>
@@ -156,6 +158,59 @@ TEST(StalledDeviceTest, ASoundEndsByTheClockWhenTheDeviceStalls)
     EXPECT_TRUE(service->isPlaying());
     clock.busyWait(700);
     EXPECT_FALSE(service->isPlaying());
+}
+
+// An 8-bit mono WAV file whose data chunk holds `dataBytes` bytes of silence, written sparse.
+QString sparseWave(const QString& folder, const QString& name, int sampleRate, qint64 dataBytes,
+                   qint64 fileBytes)
+{
+    const auto le32 = [](qint64 v) {
+        QByteArray b(4, 0);
+        for (int i = 0; i < 4; ++i)
+            b[i] = char((v >> (8 * i)) & 0xff);
+        return b;
+    };
+    QByteArray header = "RIFF" + le32(36 + dataBytes) + "WAVEfmt " + le32(16);
+    header += QByteArray("\x01\x00\x01\x00", 4) + le32(sampleRate) + le32(sampleRate);
+    header += QByteArray("\x01\x00\x08\x00", 4) + "data" + le32(dataBytes);
+    QFile file(folder + '/' + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size() ||
+        !file.resize(header.size() + fileBytes))
+        return {};
+    return file.fileName();
+}
+
+// A sound past the bounds cannot be played, with or without a sound device; one within them
+// still plays.
+TEST(SoundBoundsTest, ASoundThatCostsTooMuchCannotBePlayed)
+{
+    QTemporaryDir folder;
+    const qint64 twoHours = 8000LL * 2 * 3600;
+    struct Case {
+        const char* description;
+        QString path;
+        bool plays;
+    } cases[] = {
+        {"two hours of 8 kHz", sparseWave(folder.path(), "long.wav", 8000, twoHours, twoHours),
+         false},
+        {"a short header on a huge file",
+         sparseWave(folder.path(), "huge.wav", 8000, 8000, sound::MaxSoundFileBytes + 1), false},
+        {"four minutes", sparseWave(folder.path(), "fine.wav", 8000, 8000 * 240, 8000 * 240), true},
+    };
+    platform::QtClock clock;
+    platform::QtFileSystem files;
+    auto sdl = SdlSoundService::open(clock, files, QStringLiteral("dummy"));
+    ASSERT_TRUE(sdl);
+    sound::SilentSoundService silent(clock, files);
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.path.isEmpty()) << c.description;
+        for (sound::SoundService* service : {static_cast<sound::SoundService*>(sdl.get()),
+                                             static_cast<sound::SoundService*>(&silent)}) {
+            EXPECT_EQ(service->play(c.path, sound::Async | sound::NoDefault), c.plays)
+                << c.description;
+            service->play({}, 0);
+        }
+    }
 }
 
 TEST(SoundSystemTest, FallsBackToTheDummyDriverWhenNoDeviceOpens)

@@ -14,25 +14,25 @@ namespace support
 class FakeTextEditor : public platform::TextEditor
 {
 public:
-    void openFile(const QString& path, std::function<void()> failed) override
+    void openFile(const QString& path, std::function<void(platform::EditorFailure)> failed) override
     {
         m_opened.append(path);
         if (m_failing)
-            failed();
+            failed(platform::EditorFailure::NoEditor);
         else
             m_lastFailed = std::move(failed);
     }
     void setFailing(bool failing) { m_failing = failing; }
-    void failLastOpened()
+    void failLastOpened(platform::EditorFailure failure = platform::EditorFailure::NoEditor)
     {
         if (auto failed = std::exchange(m_lastFailed, {}))
-            failed();
+            failed(failure);
     }
     const QStringList& opened() const { return m_opened; }
 
 private:
     QStringList m_opened;
-    std::function<void()> m_lastFailed;
+    std::function<void(platform::EditorFailure)> m_lastFailed;
     bool m_failing = false;
 };
 

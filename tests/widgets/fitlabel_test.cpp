@@ -80,7 +80,7 @@ TEST(FitLabel, ALineTooLongEvenWhenSmallIsShortenedInTheMiddleWhenAskedTo)
     EXPECT_EQ(label.text(), path) << "not shortened unless asked to";
     EXPECT_EQ(label.font().pointSizeF(), 6.0) << "drawn at its smallest size";
 
-    label.setElideWhenTooLong(true);
+    label.setWhenTooLong(FitLabel::TooLong::ShortenMiddle);
 
     EXPECT_TRUE(textFits(label));
     EXPECT_EQ(label.fullText(), path);
@@ -173,6 +173,41 @@ TEST(FitLabel, WrappedTextThatDoesNotFitIsDrawnSmallerNeverClipped)
         const QRect needed = label.drawnTextRect();
         EXPECT_LE(needed.width(), card.width());
         EXPECT_LE(needed.height(), card.height());
+    }
+}
+
+// A text card: never below a readable size, so a word too long for a line is broken and a text
+// too long even then is cut with an ellipsis, always inside the card's frame.
+TEST(FitLabel, WrappedTextTooLongAtItsSmallestSizeIsBrokenThenCut)
+{
+    const struct {
+        const char* text;
+        bool broken;
+        bool cut;
+    } cases[] = {
+        {"Dog", false, false},
+        {"Donaudampfschifffahrtsgesellschaftskapitaenswitwe", true, false},
+        {"Pneumonoultramicroscopicsilicovolcanoconiosis is a word, and this text goes on and on "
+         "and on with many more words than any card could ever hold at a size that a player can "
+         "still read, so that its end must be cut short",
+         true, true},
+    };
+    const QMargins frame(8, 7, 8, 7);
+    for (const auto& c : cases) {
+        FitLabel label(QString::fromLatin1(c.text));
+        label.setSmallestSize(7.0);
+        label.setWhenTooLong(FitLabel::TooLong::BreakWordsThenCutEnd);
+        label.setBaseFont(boldFont());
+        label.setAlignment(Qt::AlignCenter);
+        label.setWordWrap(true);
+        label.setInnerMargins(frame);
+        label.resize(113, 81);
+        label.refit();
+        EXPECT_GE(label.fittedFont().pointSizeF(), 7.0) << c.text;
+        EXPECT_TRUE(label.rect().marginsRemoved(frame).contains(label.drawnTextRect())) << c.text;
+        EXPECT_EQ(label.text().contains(QChar(0x200B)), c.broken) << c.text;
+        EXPECT_EQ(label.text().endsWith(QChar(0x2026)), c.cut) << c.text;
+        EXPECT_EQ(label.fullText(), QString::fromLatin1(c.text));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
+#include "platform/atomicfile.h"
+#include "platform/display.h"
 #include "platform/timer.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
@@ -22,6 +24,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <algorithm>
 
@@ -29,6 +32,17 @@ namespace
 {
 
 const QSize CardPixels = platform::fromTwips(BoardLayout::CardSize);
+// The text face's drawn frame lies within 5 px of the card's edges: the text stays inside it,
+// never smaller than a readable size.
+const QMargins TextFaceMargins(8, 7, 8, 7);
+constexpr qreal SmallestReadablePoints = 7.0;
+// The corners of the card artwork, which picture faces share.
+constexpr qreal CardCornerRadius = 8.0;
+const QColor PictureFrameColour(0xe6, 0xd2, 0xb0);
+// No picture of a gameset comes near this; a larger file is shown as a missing picture.
+constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
+// The animation's own pace; it never goes faster than the display shows frames.
+constexpr int SoundAnimFastestMs = 5;
 
 // The text of a text card as shown: its record bytes decoded, line breaks as the card shows them.
 QString faceText(const QByteArray& content)
@@ -69,6 +83,37 @@ QPixmap missingPictureFace()
     painter.setPen(QColor(110, 100, 90));
     painter.setFont(platform::screenFont(8.25, true));
     painter.drawText(face.rect(), Qt::AlignCenter, game::texts::PictureNotAvailable);
+    return face;
+}
+
+// Read as bytes from a regular file only: a FIFO or a device named by a gameset or found in the
+// program folder never blocks the board. Null when there is no picture to show.
+QPixmap loadPicture(const QString& path)
+{
+    QPixmap picture;
+    if (path.isEmpty())
+        return picture;
+    if (const auto bytes = platform::readRegularFile(path, MaxPictureFileBytes))
+        picture.loadFromData(*bytes);
+    return picture;
+}
+
+// The picture stretched over the whole card, with the card's rounded corners and a thin frame.
+QPixmap roundedPictureFace(const QPixmap& picture)
+{
+    QPixmap face(CardPixels);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath corners;
+    corners.addRoundedRect(QRectF(face.rect()), CardCornerRadius, CardCornerRadius);
+    painter.setClipPath(corners);
+    painter.drawPixmap(face.rect(), picture);
+    painter.setClipping(false);
+    painter.setPen(QPen(PictureFrameColour, 1.5));
+    painter.drawRoundedRect(QRectF(face.rect()).adjusted(0.75, 0.75, -0.75, -0.75),
+                            CardCornerRadius - 0.75, CardCornerRadius - 0.75);
     return face;
 }
 
@@ -153,6 +198,9 @@ void GameForm::createControls()
         txtCard[i] =
             makeBoardText(m_board, name.constData(), platform::screenFont(9.75, true), Qt::black);
         txtCard[i]->setWordWrap(true);
+        txtCard[i]->setInnerMargins(TextFaceMargins);
+        txtCard[i]->setSmallestSize(SmallestReadablePoints);
+        txtCard[i]->setWhenTooLong(widgets::FitLabel::TooLong::BreakWordsThenCutEnd);
         txtCard[i]->resize(CardPixels);
         txtCard[i]->hide();
     }
@@ -217,7 +265,10 @@ void GameForm::createTimers()
     TimeDisplay->setInterval(1000);
     TimeDisplay->setHandler([this] { apply(m_rules.countdownTick()); });
     SoundAnimTimer = timers.createTimer();
-    SoundAnimTimer->setInterval(5);
+    // One animation frame for each frame the display shows: faster ones would never be seen
+    // and read as flicker.
+    SoundAnimTimer->setInterval(
+        std::max(SoundAnimFastestMs, m_context.services.display.frameIntervalMs()));
     SoundAnimTimer->setHandler([this] { soundAnimTick(); });
 }
 
@@ -283,7 +334,7 @@ void GameForm::renewCardCover()
         return;
     }
     // A back picture that cannot be loaded leaves the cover it had.
-    const QPixmap loaded(m_context.services.inProgramFolder(m_rules.cardBackFile()));
+    const QPixmap loaded = loadPicture(m_context.services.inProgramFolder(m_rules.cardBackFile()));
     if (!loaded.isNull())
         CardCover = loaded.scaled(CardPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -548,15 +599,13 @@ void GameForm::showTextFace(int index)
 QPixmap GameForm::pictureFace(int index)
 {
     const QString path = gamesetPath(m_rules.deck().card(index).content);
-    QPixmap picture;
-    if (!path.isEmpty())
-        picture.load(path);
+    const QPixmap picture = loadPicture(path);
     if (picture.isNull()) {
         if (m_missingPicture.isNull())
             m_missingPicture = missingPictureFace();
         return m_missingPicture;
     }
-    return picture.scaled(CardPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return roundedPictureFace(picture);
 }
 
 // The sound-card animation

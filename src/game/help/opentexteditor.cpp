@@ -7,8 +7,11 @@
 namespace
 {
 
-QString editorFailureText(const QString& fileName, const QString& path)
+QString editorFailureText(platform::EditorFailure failure, const QString& fileName,
+                          const QString& path)
 {
+    if (failure == platform::EditorFailure::FileMissing)
+        return QString(game::texts::HelpFileMissing).arg(fileName.toUpper(), path);
     return QString(game::texts::EditorNotStarted).arg(fileName.toUpper(), path);
 }
 
@@ -19,9 +22,14 @@ void OpenInTextEditor(platform::Services& services, const QString& fileName)
     const QString path = services.files.pathIn(services.programFolder, fileName);
     // The failure may be reported after the calling screen has closed; the message boxes live on.
     platform::MessageBoxes& messages = services.messages;
-    services.textEditor.openFile(path, [&messages, fileName, path] {
-        messages.error(editorFailureText(fileName, path), game::texts::ErrorTitle);
-    });
+    const auto failed = [&messages, fileName, path](platform::EditorFailure failure) {
+        messages.error(editorFailureText(failure, fileName, path), game::texts::ErrorTitle);
+    };
+    // No editor is started for a file that is not there.
+    if (services.files.resolvedIn(services.programFolder, fileName).isEmpty())
+        failed(platform::EditorFailure::FileMissing);
+    else
+        services.textEditor.openFile(path, failed);
 }
 
 void OpenInTextEditor(GameContext& context, const QString& fileName)

@@ -1,6 +1,7 @@
 #include "game/launcher/checkgameset.h"
 
 #include "game/gamestate.h"
+#include "game/gametexts.h"
 #include "platform/services.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
@@ -23,11 +24,11 @@ public:
         const QString file =
             m_services.files.resolvedIn(m_services.programFolder, m_state.GameFile);
         if (file.isEmpty())
-            return fail(QStringLiteral("The game file '%1' does not exist.").arg(m_state.GameFile));
+            return fail(QString(game::texts::GameFileMissing).arg(m_state.GameFile));
         const std::optional<QByteArray> bytes = records::readWholeFile(file);
         records::RecordReader reader(bytes.value_or(QByteArray()));
         if (!bytes || reader.AtEndOfFile())
-            return fail(QStringLiteral("The game file '%1' cannot be read.").arg(m_state.GameFile));
+            return fail(QString(game::texts::GameFileUnreadable).arg(m_state.GameFile));
 
         m_gameDir = m_services.files.resolvedIn(m_services.programFolder, m_state.GameDir);
         reader.ReadRecord(); // the title record
@@ -39,9 +40,7 @@ public:
             itemCount += *counted;
         }
         if (itemCount < 2 * m_state.PairCount)
-            return fail(QStringLiteral("Not enough item pairs found for the selected gamesize.  "
-                                       "Need %1 pairs.")
-                            .arg(m_state.PairCount));
+            return fail(QString(game::texts::NotEnoughPairs).arg(m_state.PairCount));
         return true;
     }
 
@@ -56,7 +55,7 @@ private:
             return records::beginsWithTitle(record) ? 0 : 1;
         if (item.isPicture() || item.isSound())
             return examineMedia(item);
-        fail(QStringLiteral("Invalid entry found:  ") + records::displayText(record));
+        fail(QString(game::texts::InvalidEntry).arg(records::displayText(record)));
         return std::nullopt;
     }
 
@@ -65,19 +64,18 @@ private:
         const QString content = records::displayText(item.content);
         const QString ending = records::lastFour(content);
         if (item.isPicture() && !records::isPictureName(content)) {
-            fail(QStringLiteral("Invalid Picture Extention %1 found (must be .GIF, .BMP, or .JPG)")
-                     .arg(ending));
+            fail(QString(game::texts::InvalidPictureEnding).arg(ending));
             return std::nullopt;
         }
         if (item.isSound() && !records::isSoundName(content)) {
-            fail(QStringLiteral("Invalid Sound Extention %1 found (must be .WAV)").arg(ending));
+            fail(QString(game::texts::InvalidSoundEnding).arg(ending));
             return std::nullopt;
         }
         // A name that is not one plain file name is never followed: it counts as missing.
         if (m_gameDir.isEmpty() || !records::isPlainFileName(content) ||
             m_services.files.resolvedIn(m_gameDir, content).isEmpty()) {
-            fail(QStringLiteral("File referenced in game not found:  ") +
-                 m_services.inProgramFolder(m_state.GameDir + u'/' + content));
+            fail(QString(game::texts::MediaFileMissing)
+                     .arg(m_services.inProgramFolder(m_state.GameDir + u'/' + content)));
             return std::nullopt;
         }
         return 1;
@@ -85,7 +83,7 @@ private:
 
     bool fail(const QString& text)
     {
-        m_services.messages.error(text, QString::fromLatin1(CheckGamesetTitle));
+        m_services.messages.error(text, game::texts::ErrorTitle);
         return false;
     }
 

@@ -9,8 +9,6 @@ namespace platform
 struct Services;
 }
 
-inline constexpr char CheckGamesetTitle[] = "Twindle Zodovovavor Error!";
-
 // Checks the chosen gameset (GameFile, GameDir, PairCount) before a game begins: the file
 // exists and can be read, every item is well formed, every picture and sound exists in the
 // gameset folder, and there are enough items. The first problem is shown in one message box;

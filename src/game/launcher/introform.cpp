@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace
 {
@@ -38,6 +39,10 @@ constexpr int StartWaitMs = 800;
 // its size relative to the controls, which are placed in pixels.
 constexpr double FontPoints = 13.5;
 constexpr double TaglinePoints = 9.75;
+
+// After this many boxes for invalid category statements, one box says how many more were
+// skipped.
+constexpr qsizetype MaxInvalidCategoryBoxes = 10;
 
 QFont screenFont(double points)
 {
@@ -168,6 +173,8 @@ void IntroForm::createControls()
                                platform::fromTwips(4560, rowTop[i], 975, 375));
         Player[i] = new QLineEdit(QString(game::texts::DefaultPlayerName).arg(i), c);
         Player[i]->setObjectName("Player" + suffix);
+        // The box holds no more than the game keeps, so no name is cut without warning.
+        Player[i]->setMaxLength(MaxNameLength);
         Player[i]->setGeometry(platform::fromTwips(5760, rowTop[i], 3615, 495));
     }
 
@@ -342,8 +349,14 @@ bool IntroForm::ReadCategories()
         endProgram();
         return false;
     }
-    for (qsizetype i = 0; i < index->invalidStatements.size(); ++i)
+    // One box for each of the first few invalid statements, then one box for the rest.
+    const qsizetype invalid = index->invalidStatements.size();
+    for (qsizetype i = 0; i < std::min(invalid, MaxInvalidCategoryBoxes); ++i)
         services.messages.information(game::texts::InvalidCategory, game::texts::IndexErrorTitle);
+    if (invalid > MaxInvalidCategoryBoxes)
+        services.messages.information(
+            QString(game::texts::MoreInvalidCategories).arg(invalid - MaxInvalidCategoryBoxes),
+            game::texts::IndexErrorTitle);
 
     GameState& state = m_context.state;
     state.CategoryCount = 0;
@@ -515,7 +528,9 @@ void IntroForm::beginGameClicked()
         return;
 
     // A file that cannot be written keeps its old settings whole; the game begins all the same.
-    SavePreferences();
+    if (!SavePreferences())
+        m_context.services.messages.error(game::texts::PreferencesNotSaved,
+                                          game::texts::ErrorTitle);
     if (state.TimedGame) {
         state.TimeLimitText = records::timeLimitText(m_timeLimitSeconds);
         state.TimeDisplayText = state.TimeLimitText;

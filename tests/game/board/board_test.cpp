@@ -2,8 +2,10 @@
 #include "boardfixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QMenuBar>
+#include <sys/stat.h>
 
 class Board : public BoardFixture
 {
@@ -41,8 +43,10 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
     writeBmp(QStringLiteral("gs/Dog.BMP"), Qt::red);
     writeBmp(QStringLiteral("secret.bmp"), Qt::blue);
     ctx.writeFile(QStringLiteral("gs/broken.jpg"), "not a picture");
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(ctx.path(QStringLiteral("gs/pipe.bmp"))).constData(), 0600), 0);
     writeGameset({"T Hund",       "p dog.bmp", "P missing.gif", "P ../secret.bmp",
-                  "P broken.jpg", "X odd",     "T caf\xe9",     "T 4b",
+                  "P broken.jpg", "X odd",     "T caf\xe9",     "P pipe.bmp",
                   "T 5",          "T 5b",      "T 6",           "T 6b",
                   "T 7",          "T 7b",      "T 8",           "T 8b",
                   "T 9",          "T 9b",      "T 10",          "T 10b"});
@@ -77,6 +81,7 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
     EXPECT_EQ(missing.size(), QSize(113, 81));
     EXPECT_EQ(turnFirst("../secret.bmp").cacheKey(), missing.cacheKey()) << "never followed";
     EXPECT_EQ(turnFirst("broken.jpg").cacheKey(), missing.cacheKey());
+    EXPECT_EQ(turnFirst("pipe.bmp").cacheKey(), missing.cacheKey()) << "a FIFO is never opened";
     EXPECT_EQ(turnFirst("odd").cacheKey(), form->cardCover().cacheKey()) << "the back stays";
 }
 
@@ -93,7 +98,60 @@ TEST_F(Board, PictureFaceIsTheGamesetsPictureStretched)
     click(picture);
     const QImage face = form->cardControl(picture)->picture().toImage();
     EXPECT_EQ(face.size(), QSize(113, 81));
-    EXPECT_EQ(QColor(face.pixel(56, 40)), QColor(Qt::red));
+    // It fills the card up to its edges, with the rounded corners of the other faces.
+    for (const QPoint inside : {QPoint(56, 40), QPoint(3, 40), QPoint(109, 40), QPoint(56, 2),
+                                QPoint(56, 78), QPoint(8, 8)})
+        EXPECT_EQ(QColor(face.pixel(inside)), QColor(Qt::red)) << inside.x() << "," << inside.y();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(112, 0), QPoint(0, 80), QPoint(112, 80)})
+        EXPECT_EQ(qAlpha(face.pixel(corner)), 0) << corner.x() << "," << corner.y();
+}
+
+// Inside the drawn frame, never below a readable size: a long word is broken, a text too
+// long even so is cut short.
+TEST_F(Board, TextFacesStayInsideTheirFrameAtAReadableSize)
+{
+    struct Case {
+        const char* text;
+        bool cut;
+    } cases[] = {
+        {"Dog", false},
+        {"A rather long sentence that needs several lines on a small card and then some more "
+         "words to go past its bottom",
+         false},
+        {"Donaudampfschifffahrtsgesellschaftskapitaenswitwe", false},
+        {"Pneumonoultramicroscopicsilicovolcanoconiosis is a word, and this text goes on and "
+         "on and on with many more words than any card could ever hold at a size that a player "
+         "can still read, so that its end must be cut short",
+         true},
+    };
+    QList<QByteArray> items;
+    for (const Case& c : cases)
+        items << QByteArray("T ") + c.text << "T partner";
+    for (int i = int(std::size(cases)); i < 10; ++i)
+        items << "T " + QByteArray::number(i) << "T " + QByteArray::number(i) + "b";
+    writeGameset(items);
+    start(10);
+    const QRect frameInside(5, 5, 103, 71);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int place = 1;
+        while (form->rules().deck().card(place).content != QByteArray(c.text))
+            ++place;
+        click(place);
+        const widgets::FitLabel* text = form->cardText(place);
+        EXPECT_GE(text->fittedFont().pointSizeF(), 7.0);
+        const QRect drawn = text->drawnTextRect();
+        EXPECT_TRUE(frameInside.contains(drawn))
+            << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+        QString shown = text->text();
+        shown.remove(QChar(0x200B));
+        EXPECT_EQ(shown.endsWith(QChar(0x2026)), c.cut) << shown.toStdString();
+        if (!c.cut) {
+            EXPECT_EQ(shown, QString::fromLatin1(c.text));
+        }
+        click(nonPartnerOf(place));
+        finishTurn();
+    }
 }
 
 TEST_F(Board, CardBackIsAPictureNamedBlankOrTheBuiltInOne)

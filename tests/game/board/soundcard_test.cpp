@@ -125,10 +125,15 @@ TEST_F(SoundCards, TwoSoundCardsSwingTogetherAndStopWithTheTurn)
     EXPECT_NE(form->cardControl(meow)->picture().cacheKey(), form->soundFrame(1).cacheKey());
     click(purr);
     EXPECT_EQ(form->cardControl(purr)->picture().cacheKey(), form->soundFrame(1).cacheKey());
-    // Frames 1 2 3 4 5 6 7 6 5 4 3 2, one every 5 ms, both cards in step.
+    // Frames 1 2 3 4 5 6 7 6 5 4 3 2, one for each frame of the 60 Hz display (17 ms), both
+    // cards in step.
     const int expected[] = {2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 2};
     for (const int frame : expected) {
+        const qint64 shown = form->cardControl(purr)->picture().cacheKey();
         ctx.clock.advance(5);
+        EXPECT_EQ(form->cardControl(purr)->picture().cacheKey(), shown)
+            << "no frame that the display would not show";
+        ctx.clock.advance(12);
         EXPECT_EQ(form->cardControl(meow)->picture().cacheKey(),
                   form->soundFrame(frame).cacheKey());
         EXPECT_EQ(form->cardControl(purr)->picture().cacheKey(),

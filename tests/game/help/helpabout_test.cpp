@@ -19,6 +19,12 @@ using platform::MessageButton;
 class HelpAboutTest : public testing::Test
 {
 protected:
+    HelpAboutTest()
+    {
+        test.writeFile(QStringLiteral("qorvel.txt"), "How to play");
+        test.writeFile(QStringLiteral("qorvel.ini"), "\"category=Cats.cats\"\r\n");
+    }
+
     QPointer<HelpAbout> open()
     {
         QPointer<HelpAbout> about = new HelpAbout(test);

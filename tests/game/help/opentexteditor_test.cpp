@@ -1,6 +1,7 @@
 #include "game/help/opentexteditor.h"
 #include "support/testgamecontext.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace
@@ -12,6 +13,7 @@ using platform::MessageIcon;
 TEST(OpenInTextEditor, OpensTheFileOfTheProgramFolderWithoutAMessage)
 {
     support::TestGameContext test;
+    test.writeFile(QStringLiteral("qorvel.txt"), "How to play");
 
     OpenInTextEditor(test.context(), QStringLiteral("qorvel.txt"));
 
@@ -36,6 +38,7 @@ TEST(OpenInTextEditor, SaysWhichFileAndWhereWhenNoEditorStartsAtOnceOrLater)
         for (const char* name : {"qorvel.txt", "qorvel.ini"}) {
             SCOPED_TRACE(std::string(name) + (atOnce ? ", at once" : ", later"));
             support::TestGameContext test;
+            test.writeFile(QLatin1String(name), "text");
             test.textEditor.setFailing(atOnce);
             test.messages.expect(MessageButton::Ok);
 
@@ -54,6 +57,31 @@ TEST(OpenInTextEditor, SaysWhichFileAndWhereWhenNoEditorStartsAtOnceOrLater)
                                     .arg(QString::fromLatin1(name).toUpper(),
                                          test.path(QLatin1String(name))));
         }
+    }
+}
+
+// Named as missing whether it is missing before the editor starts or when the opener says so.
+TEST(OpenInTextEditor, AMissingFileIsNamedAsMissing)
+{
+    for (const bool beforeStart : {true, false}) {
+        SCOPED_TRACE(beforeStart ? "before the start" : "said by the opener");
+        support::TestGameContext test;
+        if (!beforeStart)
+            test.writeFile(QStringLiteral("qorvel.txt"), "text");
+        test.messages.expect(MessageButton::Ok);
+
+        OpenInTextEditor(test.services(), QStringLiteral("qorvel.txt"));
+        if (beforeStart) {
+            EXPECT_TRUE(test.textEditor.opened().isEmpty()) << "no editor for nothing";
+        } else {
+            QFile::remove(test.path(QStringLiteral("qorvel.txt")));
+            test.textEditor.failLastOpened(platform::EditorFailure::FileMissing);
+        }
+
+        EXPECT_EQ(test.messages.texts(),
+                  QStringList{"QORVEL.TXT was not found.  It belongs in the program folder:  " +
+                              test.path(QStringLiteral("qorvel.txt"))});
+        EXPECT_EQ(test.messages.last().icon, MessageIcon::Error);
     }
 }
 

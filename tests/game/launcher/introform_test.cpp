@@ -50,6 +50,7 @@ protected:
         for (int i = 1; i <= 42; ++i)
             gameset += "\"T animal " + QByteArray::number(i) + "\"\r\n";
         t.writeFile(QStringLiteral("animals/animals.twd"), gameset);
+        t.writeFile(QStringLiteral("qorvel.txt"), "How to play");
     }
 
     ~LauncherTest() override { delete form; }
@@ -318,6 +319,26 @@ TEST_F(LauncherTest, InvalidStatementsAreReportedOneByOneAndSkipped)
     EXPECT_EQ(t.state.GameDir, "");
 }
 
+TEST_F(LauncherTest, AfterTenInvalidStatementsOneBoxSaysHowManyMoreWereSkipped)
+{
+    writePreferences({"catgy=1"});
+    QList<QByteArray> index(25, "category=NoDir");
+    index.append("category=Birds.birds");
+    t.writeFile(QStringLiteral("qorvel.ini"), recordsOf(index));
+    for (int i = 0; i < 11; ++i)
+        t.messages.expect(MessageButton::Ok);
+
+    ASSERT_TRUE(load());
+
+    QStringList expected(10, QStringLiteral("Invalid CATEGORY statement found in QORVEL.INI.  "
+                                            "This category will be skipped."));
+    expected << "15 more invalid CATEGORY statements found in QORVEL.INI were skipped.";
+    EXPECT_EQ(t.messages.texts(), expected);
+    EXPECT_EQ(t.messages.last().title, "QORVEL Error!");
+    EXPECT_EQ(t.messages.last().icon, MessageIcon::Information);
+    EXPECT_EQ(t.state.CategoryCount, 1);
+}
+
 TEST_F(LauncherTest, ChoosingACategorySetsTheGamesetAndClicks)
 {
     loadWith({"catgy=1"});
@@ -489,6 +510,7 @@ TEST_F(LauncherTest, BeginGameFillsTheStateSavesAndHandsOverToTheBoard)
 
     EXPECT_EQ(t.state.PlayerNames[1], "Player 1");
     EXPECT_EQ(t.state.PlayerNames[2], QString(25, u'x'));
+    EXPECT_EQ(control<QLineEdit>("Player2")->text(), QString(25, u'x')); // the box holds no more
     EXPECT_EQ(t.state.PlayerNames[3], "Player 3"); // hidden rows are taken too
     EXPECT_EQ(t.state.PlayerNames[4], "Player 4");
     EXPECT_EQ(t.state.PlayerMatches[1], 0);
@@ -502,7 +524,7 @@ TEST_F(LauncherTest, BeginGameFillsTheStateSavesAndHandsOverToTheBoard)
     EXPECT_TRUE(t.sound.requests().last().path.isEmpty()); // the unload step stops the sound
     EXPECT_EQ(t.readFile(QStringLiteral("qorvel.cfg")),
               recordsOf({"catgy=1", "gsize=-1", "plyrs=2", "plyr1=Player 1",
-                         "plyr2=" + QByteArray(30, 'x'), "plyr3=", "plyr4=Player 4", "inter=off",
+                         "plyr2=" + QByteArray(25, 'x'), "plyr3=", "plyr4=Player 4", "inter=off",
                          "timed=off", "gtime=1:00", "; a comment"}));
 }
 
@@ -557,9 +579,14 @@ TEST_F(LauncherTest, GameBeginsWhenThePreferencesCannotBeWritten)
     loadWith(Defaults);
     QFile::remove(t.path(QStringLiteral("qorvel.cfg")));
     QDir().mkdir(t.path(QStringLiteral("qorvel.cfg")));
+    t.messages.expect(MessageButton::Ok);
 
     click("cmdBeginGame");
 
+    EXPECT_EQ(t.messages.texts(),
+              QStringList{"Your settings could not be saved in QORVEL.CFG.  The game begins with "
+                          "them all the same."});
+    EXPECT_EQ(t.messages.last().icon, MessageIcon::Error);
     EXPECT_EQ(t.screens.calls(), QStringList{"showGameForm"});
     EXPECT_TRUE(closed());
 }

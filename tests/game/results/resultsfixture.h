@@ -12,7 +12,11 @@
 class ResultsFixture : public testing::Test
 {
 protected:
-    ResultsFixture() { test.writeSystemSounds(); }
+    ResultsFixture()
+    {
+        test.writeSystemSounds();
+        test.writeFile(QStringLiteral("qorvel.txt"), "How to play");
+    }
 
     // A game of `pairs` pairs in which the cards' miss counters add up to `missTotal`:
     // every counter 1, the rest on the first card.

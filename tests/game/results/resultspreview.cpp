@@ -3,6 +3,7 @@
 //   results_preview stats|onestat|timed|timed-out|about
 #include "game/appscreens.h"
 #include "game/gamestate.h"
+#include "game/gametexts.h"
 #include "platform/qtservices.h"
 #include "sound/silentsoundservice.h"
 
@@ -41,7 +42,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("stats");
-    platform::QtServices services;
+    platform::QtServices services(game::texts::ProgramTitle);
     services.services().programFolder = qEnvironmentVariable("TWZ_GAME_DIR", TWZ_GAME_DIR);
     sound::SilentSoundService sound(services.services().clock, services.services().files);
     GameState state;
