@@ -57,23 +57,16 @@ public:
     bool isOnBoard(int place) const { return !m_deck.card(place).isFree(); }
     // The other card of the pair of `place` while both are on the board; 0 otherwise.
     int partnerOnBoard(int place) const;
-    bool isSoundCard(int place) const { return m_deck.card(place).type == "S"; }
-    bool acceptsClicks() const { return m_acceptsClicks; }
     Step timerFunction() const { return TimerFunction; }
     int firstCard() const { return FirstCard; }
-    int secondCard() const { return SecondCard; }
-    int triesSinceShuffle() const { return TriesSinceShuffle; }
-    int matchStreak() const { return MatchStreak; }
     bool isGameInProgress() const { return GameInProgress; }
-    bool isCountdownRunning() const { return m_countdownRunning; }
-    const Countdown& countdown() const { return m_countdown; }
     const QString& cardBackFile() const { return CardBackFile; }
-    const QString& lastSoundFile() const { return LastSoundFile; }
 
 private:
     void report(BoardEvent event) { m_events.push_back(std::move(event)); }
     BoardEvents takeEvents();
 
+    bool isSoundCard(int place) const { return m_deck.card(place).type == "S"; }
     void firstCardClicked(int place);
     void secondCardClicked(int place);
     void playCardSound(int place);
