@@ -771,8 +771,8 @@ void GameForm::showFocusFrame()
 void GameForm::nameCards()
 {
     for (int i = 1; i <= m_rules.cardCount(); ++i) {
-        const bool faceUp = i == m_rules.firstCard() || i == m_rules.secondCard();
-        card[i]->setAccessibleName(boardaccessible::cardName(i, m_rules.deck().card(i), faceUp));
+        card[i]->setAccessibleName(
+            boardaccessible::cardName(i, m_rules.deck().card(i), m_rules.isFaceUp(i)));
     }
 }
 

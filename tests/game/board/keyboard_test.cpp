@@ -70,7 +70,7 @@ TEST_F(Keyboard, AWholeGameWithArrowsAndEnterOnlyReachesTheResults)
     EXPECT_EQ(form->rules().firstCard(), a);
     key(Qt::Key_Return);
     EXPECT_EQ(form->rules().firstCard(), a) << "Enter on the face-up card does nothing";
-    EXPECT_EQ(form->rules().secondCard(), 0);
+    EXPECT_FALSE(form->isTurnRunning());
     enterOn(nonPartnerOf(a));
     EXPECT_EQ(form->rules().timerFunction(), Step::Evaluate);
     finishTurn();
@@ -108,7 +108,7 @@ TEST_F(Keyboard, EnterIsRefusedWhileATurnIsEvaluatedAsAClickIs)
         moveTo(third);
         key(Qt::Key_Return);
         EXPECT_EQ(form->rules().firstCard(), first) << step;
-        EXPECT_EQ(form->rules().secondCard(), second) << step;
+        EXPECT_FALSE(form->rules().isFaceUp(third)) << step;
     }
     EXPECT_TRUE(playedMatching(QStringLiteral("_swipe")).isEmpty());
     finishTurn();
@@ -119,11 +119,17 @@ TEST_F(Keyboard, TheMouseHidesTheFrameAndTheNextArrowBringsItBackOnTheCardClicke
 {
     writeTextGameset(10);
     start(10);
+    QTest::mouseClick(child("board"), Qt::LeftButton, {}, QPoint(2, 2)); // beside the cards
+    EXPECT_EQ(form->focusFrame(), nullptr);
+    key(Qt::Key_Return);
+    EXPECT_EQ(form->rules().firstCard(), 0) << "Enter on a hidden frame only shows it";
+    EXPECT_EQ(focused(), 1);
+    expectFrameOnFocusedCard();
+
     click(7);
     EXPECT_EQ(form->focusFrame(), nullptr);
     EXPECT_EQ(form->rules().firstCard(), 7) << "the mouse still plays";
-    key(Qt::Key_Return);
-    EXPECT_EQ(form->rules().secondCard(), 0) << "Enter on a hidden frame only shows it";
+    key(Qt::Key_Down);
     EXPECT_EQ(focused(), 7);
     expectFrameOnFocusedCard();
 
