@@ -33,19 +33,8 @@ trap cleanup EXIT
 cp -a "$build/game" "$work/game"
 mkdir -p "$shots"
 
-# Xvfb picks a free display itself and writes its number to the pipe.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "smoke: Xvfb did not start" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
+source scripts/xvfb.sh
+start_xvfb "$work" 1600x1200x24 || exit 1
 export SDL_AUDIODRIVER=dummy
 export HOME="$work/home"
 export XDG_RUNTIME_DIR="$work/runtime"

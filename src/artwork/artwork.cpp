@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <future>
 
 namespace artwork
 {
@@ -82,7 +83,8 @@ QRectF targetRect(QSizeF natural, QSizeF size, Fit fit)
         scaled);
 }
 
-QPixmap render(Picture which, QSize size, qreal scale)
+// Paints into an image, which any thread may do once the application exists.
+QImage renderImage(Picture which, QSize size, qreal scale)
 {
     const Entry e = entry(which);
     QSvgRenderer renderer(QStringLiteral(":/artwork/") + QLatin1String(e.file));
@@ -90,15 +92,15 @@ QPixmap render(Picture which, QSize size, qreal scale)
         return {};
     if (!size.isValid() || size.isEmpty())
         size = renderer.defaultSize();
-    QPixmap pixmap(size * scale);
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The painter works in logical pixels: the pixmap's ratio scales it up.
+    // The painter works in logical pixels: the image's ratio scales it up.
     renderer.render(&painter, targetRect(renderer.viewBoxF().size(), QSizeF(size), e.fit));
-    return pixmap;
+    return image;
 }
 
 qreal displayScale()
@@ -123,6 +125,7 @@ size_t qHash(const CacheKey& key, size_t seed = 0)
 struct Caches {
     // Least recently used renders go first, so resizing a window does not pile them up.
     QCache<CacheKey, QPixmap> pictures{64 * 1024}; // cost in KiB
+    QHash<CacheKey, std::shared_future<QImage>> preparing;
     QIcon icon;
 };
 
@@ -145,20 +148,33 @@ QIcon renderIcon()
     QIcon icon;
     for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
         // Icon sizes are device pixels: render each at scale 1.
-        icon.addPixmap(render(Picture::AppIcon, QSize(side, side), 1.0));
+        icon.addPixmap(QPixmap::fromImage(renderImage(Picture::AppIcon, QSize(side, side), 1.0)));
     }
     return icon;
 }
 
 } // namespace
 
+void prepare(Picture which, QSize size)
+{
+    Caches& caches = theCaches();
+    const CacheKey key{which, size, displayScale()};
+    if (caches.pictures.contains(key) || caches.preparing.contains(key))
+        return;
+    caches.preparing.insert(key, std::async(std::launch::async, renderImage, which, size,
+                                            key.scale).share());
+}
+
 QPixmap picture(Picture which, QSize size)
 {
-    QCache<CacheKey, QPixmap>& cache = theCaches().pictures;
+    Caches& caches = theCaches();
+    QCache<CacheKey, QPixmap>& cache = caches.pictures;
     const CacheKey key{which, size, displayScale()};
     if (const QPixmap* found = cache.object(key))
         return *found;
-    QPixmap pixmap = render(which, size, key.scale);
+    const std::shared_future<QImage> prepared = caches.preparing.take(key);
+    QPixmap pixmap = QPixmap::fromImage(prepared.valid() ? prepared.get()
+                                                         : renderImage(which, size, key.scale));
     const qint64 kib = qint64(pixmap.width()) * pixmap.height() * 4 / 1024;
     cache.insert(key, new QPixmap(pixmap), qMax<qint64>(1, kib));
     return pixmap;

@@ -36,6 +36,9 @@ enum class Picture {
 // gives the picture's own size. Backgrounds keep their proportions and are cropped to fill
 // `size`; cards, buttons and the icon are stretched to it.
 QPixmap picture(Picture which, QSize size);
+// Starts rendering the picture for `size` on a thread of its own, so that picture() finds it
+// ready or waits only for the rest of it. Only once the application exists.
+void prepare(Picture which, QSize size);
 // The program icon in the sizes desktops use.
 QIcon appIcon();
 

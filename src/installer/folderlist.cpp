@@ -15,7 +15,9 @@ constexpr int IndentPixels = 6;
 
 } // namespace
 
-FolderList::FolderList(QWidget* parent) : QTreeWidget(parent)
+FolderList::FolderList(QWidget* parent)
+    : QTreeWidget(parent), m_openIcon(style()->standardIcon(QStyle::SP_DirOpenIcon)),
+      m_closedIcon(style()->standardIcon(QStyle::SP_DirIcon))
 {
     setHeaderHidden(true);
     setRootIsDecorated(false);
@@ -81,7 +83,7 @@ QTreeWidgetItem* FolderList::addEntry(QTreeWidgetItem* parent, const QString& la
                                       const QString& path, bool open)
 {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
-    item->setIcon(0, style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirIcon));
+    item->setIcon(0, open ? m_openIcon : m_closedIcon);
     item->setText(0, label);
     item->setData(0, PathRole, path);
     item->setToolTip(0, path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QTreeWidget>
 
 namespace installer
@@ -34,6 +35,9 @@ private:
                               bool open);
 
     QString m_path;
+    // Looked up once: the style reads them from the icon theme's files each time it is asked.
+    QIcon m_openIcon;
+    QIcon m_closedIcon;
 };
 
 } // namespace installer

@@ -15,6 +15,7 @@
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
+#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -90,7 +91,9 @@ frmCardInstall::frmCardInstall(platform::Services& services, const QString& star
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(texts::Caption);
-    setWindowIcon(artwork::appIcon());
+    // Rendering the icon in its eight sizes takes longer than the rest of the window: it follows
+    // once the window is on screen.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(artwork::appIcon()); });
     setFont(plainFont());
     widgets::centreOnFirstShow(this);
     createControls();

@@ -3,6 +3,7 @@
 #include "installer/frmcardinstall.h"
 #include "installer/installertexts.h"
 #include "platform/atomicfile.h"
+#include "platform/programstyle.h"
 #include "platform/qtservices.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setApplicationName(QString::fromUtf8(installer::texts::ProgramTitle));
     // Matches the window to its desktop entry, for the icon and the name the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.twindle.Zodovovavor.Installer"));

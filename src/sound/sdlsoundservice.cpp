@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <mutex>
 
 namespace sound
 {
@@ -20,6 +22,25 @@ constexpr qint64 CacheLimitBytes = 64 * 1024 * 1024;
 // stalled or vanished device never holds up whoever waits for the sound.
 constexpr std::int64_t StallMarginMs = 500;
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes every failure of its probing to standard error ("ALSA lib conf.c ... Unknown
+// PCM default" on a machine without sound); the service falls back by itself, so the errors
+// are dropped. SDL loads the same library, so its handler is the one set here.
+void silenceAlsa()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!alsa)
+            return;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(&ignoreAlsaError);
+    });
+}
+
 int bytesPerSample(Uint16 format)
 {
     return SDL_AUDIO_BITSIZE(format) / 8;
@@ -31,11 +52,15 @@ std::unique_ptr<SdlSoundService> SdlSoundService::open(platform::Clock& clock,
                                                        const platform::FileSystem& files,
                                                        const QString& driver, int bufferFrames)
 {
-    if (!driver.isEmpty())
+    // SDL's choice is its own, whatever driver an earlier opening asked for.
+    if (driver.isEmpty())
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    else
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.toUtf8().constData(),
                                 SDL_HINT_OVERRIDE);
     // The programs keep Qt's own handling of SIGINT and SIGTERM; SDL's would swallow them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     if (Mix_OpenAudio(RequestedRate, AUDIO_S16SYS, RequestedChannels, bufferFrames) != 0) {

@@ -2,6 +2,8 @@
 #include "sound/owave.h"
 #include "sound/sdlsoundservice.h"
 #include "sound/silentsoundservice.h"
+#include "support/casename.h"
+#include "support/heldsoundsystem.h"
 #include "support/manualclock.h"
 #include "support/recordingsound.h"
 #include "support/wavefiles.h"
@@ -170,14 +172,26 @@ TEST_P(OWaveRulesTest, FollowsTheOneVoiceRulesOnSdl)
     run(*service, clock);
 }
 
+// While the audio device is still being opened, as at start-up.
+TEST_P(OWaveRulesTest, FollowsTheOneVoiceRulesBeforeTheDeviceOpens)
+{
+    support::ManualClock clock;
+    support::HeldSoundSystem held(clock);
+    run(held.system(), clock);
+    EXPECT_FALSE(held.system().isReady());
+}
+
+TEST_P(OWaveRulesTest, FollowsTheOneVoiceRulesOnTheOpenedDevice)
+{
+    support::ManualClock clock;
+    support::HeldSoundSystem held(clock);
+    platform::QtFileSystem files;
+    held.open(std::make_unique<sound::SilentSoundService>(clock, files));
+    run(held.system(), clock);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenarios, OWaveRulesTest, testing::ValuesIn(scenarios),
-                         [](const testing::TestParamInfo<Scenario>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         support::CaseName());
 
 TEST(OWaveTest, StartsWithTheDefaultsAndSendsTheFlagWordOfItsProperties)
 {

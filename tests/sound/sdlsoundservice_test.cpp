@@ -8,7 +8,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace
 {
@@ -213,14 +216,98 @@ TEST(SoundBoundsTest, ASoundThatCostsTooMuchCannotBePlayed)
     }
 }
 
+// What the process writes to its standard error while it lives.
+class StandardErrorCapture
+{
+public:
+    StandardErrorCapture() : m_saved(dup(STDERR_FILENO))
+    {
+        if (m_file.open())
+            dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+
+    QByteArray text()
+    {
+        restore();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved;
+};
+
+// ALSA reports a configuration without a usable device on standard error; probing it is ours,
+// and so is the fallback, so the terminal stays clean.
+TEST(SoundSystemTest, ProbingAnAlsaDeviceThatIsNotThereWritesNothing)
+{
+    if (!dlopen("libasound.so.2", RTLD_NOW))
+        GTEST_SKIP() << "ALSA's library is not installed";
+    QTemporaryDir folder;
+    const QString emptyConfiguration = folder.filePath("asound.conf");
+    QFile(emptyConfiguration).open(QIODevice::WriteOnly);
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(emptyConfiguration));
+    platform::QtClock clock;
+    platform::QtFileSystem files;
+    StandardErrorCapture capture;
+    const auto service = SdlSoundService::open(clock, files, QStringLiteral("alsa"));
+    EXPECT_FALSE(service) << "ALSA opened a device without a configuration";
+    EXPECT_EQ(capture.text().toStdString(), "");
+    qunsetenv("ALSA_CONFIG_PATH");
+}
+
+// The first click of a player who is quick off the mark, asked for while the device may still
+// be opening, is heard whole.
+TEST(SoundSystemTest, ASoundAskedForRightAfterTheStartComesOutWhole)
+{
+    QTemporaryDir folder;
+    const QString output = folder.filePath("output.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+    support::WaveSpec spec;
+    spec.durationMs = 200;
+    spec.sampleRate = 44100;
+    spec.channels = 2;
+    const QString wave = support::writeWave(folder.path(), "click.wav", spec);
+    platform::QtClock clock;
+    platform::QtFileSystem files;
+    auto system = sound::createSoundService(clock, files, sound::Opening::AtOnce,
+                                            qEnvironmentVariable("TWZ_GAME_DIR"));
+    EXPECT_TRUE(system->play(wave, sound::Async | sound::NoDefault));
+    ASSERT_TRUE(dynamic_cast<SdlSoundService*>(&system->device()));
+    qunsetenv("SDL_AUDIODRIVER");
+    for (int waited = 0; system->isPlaying() && waited < 5000; waited += 10)
+        clock.busyWait(10);
+    system.reset();
+
+    QFile played(wave);
+    QFile out(output);
+    ASSERT_TRUE(played.open(QIODevice::ReadOnly) && out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nonZeroCount(samplesOf(out.readAll())),
+              nonZeroCount(samplesOf(played.readAll().mid(44))));
+}
+
 TEST(SoundSystemTest, FallsBackToTheDummyDriverWhenNoDeviceOpens)
 {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     platform::QtClock clock;
     platform::QtFileSystem files;
-    const auto service = sound::createSoundService(clock, files);
+    const auto system = sound::createSoundService(clock, files, sound::Opening::AtOnce,
+                                                  qEnvironmentVariable("TWZ_GAME_DIR"));
+    const auto* sdl = dynamic_cast<const SdlSoundService*>(&system->device());
     qunsetenv("SDL_AUDIODRIVER");
-    const auto* sdl = dynamic_cast<const SdlSoundService*>(service.get());
     ASSERT_TRUE(sdl);
     EXPECT_EQ(sdl->driver(), "dummy");
 }

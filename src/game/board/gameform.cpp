@@ -406,6 +406,8 @@ void GameForm::dealCards()
     const QPointer<GameForm> self(this);
     for (const int index : order) {
         card[index]->setPicture(CardCover);
+        // On screen with its sound, not after the pause that follows it.
+        card[index]->repaint();
         play(m_context.systemSound(QStringLiteral("_place.wav")));
         m_context.services.clock.busyWait(pause);
         QCoreApplication::processEvents();

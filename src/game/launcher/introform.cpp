@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 namespace
@@ -114,10 +115,14 @@ QString playerName(const QString& typed, int player)
 IntroForm::IntroForm(GameContext& context, QWidget* parent)
     : QMainWindow(parent), m_context(context), OmegaWave1(context.sound)
 {
+    // The background renders while the controls are made.
+    artwork::prepare(artwork::Picture::LauncherBackground, QSize(ClientWidth, ClientHeight));
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("IntroForm"));
     setWindowTitle(game::texts::LauncherCaption);
-    setWindowIcon(artwork::appIcon());
+    // Rendering the icon in its eight sizes takes longer than the rest of the window: it follows
+    // once the window is on screen.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(artwork::appIcon()); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -135,10 +140,6 @@ void IntroForm::createControls()
     m_client->setFixedSize(ClientWidth, ClientHeight);
     m_client->setFont(screenFont(FontPoints));
     m_client->setAutoFillBackground(true);
-    QPalette palette = m_client->palette();
-    palette.setBrush(QPalette::Window,
-                     artwork::picture(artwork::Picture::LauncherBackground, m_client->size()));
-    m_client->setPalette(palette);
     setCentralWidget(m_client);
 
     QWidget* c = m_client;
@@ -208,6 +209,11 @@ void IntroForm::createControls()
                                   platform::fromTwips(2880, 6480, 735, 495));
     cmdBeginGame = makeButton(c, "cmdBeginGame", game::texts::BeginGameCaption,
                               platform::fromTwips(6960, 6360, 2415, 615));
+
+    QPalette palette = m_client->palette();
+    palette.setBrush(QPalette::Window,
+                     artwork::picture(artwork::Picture::LauncherBackground, m_client->size()));
+    m_client->setPalette(palette);
 
     connect(Choose_Category, &widgets::DropDownList::chosen, this, &IntroForm::categoryChosen);
     connect(Choose_Game_Type, &widgets::DropDownList::chosen, this, &IntroForm::gameTypeChosen);
