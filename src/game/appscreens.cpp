@@ -1,6 +1,7 @@
 #include "game/appscreens.h"
 
 #include "game/board/gameform.h"
+#include "game/editor/editform.h"
 #include "game/help/helpabout.h"
 #include "game/launcher/introform.h"
 #include "game/results/onestatform.h"
@@ -74,5 +75,5 @@ void AppScreens::showHelpAbout()
 
 void AppScreens::showEditForm()
 {
-    // The gameset editor is not part of this version; the launcher tells the user so.
+    showLoaded<EditForm>(m_context);
 }

@@ -70,8 +70,6 @@ inline constexpr char LargeTooLarge[] =
 inline constexpr char PreferencesNotSaved[] =
     "Your settings could not be saved in QORVEL.CFG.  The game begins with them all the same.";
 inline constexpr char NoGameSelected[] = "No game has been selected yet.";
-inline constexpr char EditorNotAvailable[] =
-    "The gameset editor is not available in this version of Twindle Zodovovavor.";
 
 // Launcher: the check of a gameset before play.
 inline constexpr char GameFileMissing[] = "The game file '%1' does not exist.";
@@ -134,6 +132,97 @@ inline constexpr char IniNote[] =
     "AGAIN at the end of this game";
 
 // Editor.
+inline constexpr char EditorCaption[] = "Twindle - Zodovovavor Version - Edit Game Screen";
+inline constexpr char GameNameCaption[] = "Game Name:";
+inline constexpr char DirectoryCaption[] = "Directory:";
+inline constexpr char Item1Caption[] = "Item 1";
+inline constexpr char PairsWithCaption[] = "- Pairs With -";
+inline constexpr char Item2Caption[] = "Item 2";
+inline constexpr char InsCaption[] = "INS";
+inline constexpr char DelCaption[] = "DEL";
+inline constexpr char UpUpCaption[] = "/\\/\\";
+inline constexpr char UpCaption[] = "/\\";
+inline constexpr char UpLabel[] = "up";
+inline constexpr char DownLabel[] = "down";
+inline constexpr char DownCaption[] = "\\/";
+inline constexpr char DownDownCaption[] = "\\/\\/";
+inline constexpr char NewGameCaption[] = "&New Game";
+inline constexpr char LoadGameCaption[] = "&Load Game";
+inline constexpr char SaveGameCaption[] = "S&ave Game";
+inline constexpr char LoadPictureCaption[] = "Load &Picture ->";
+inline constexpr char LoadSoundCaption[] = "Load &Sound ->";
+inline constexpr char CloseMediaCaption[] = "&Close ->";
+inline constexpr char PairsCaption[] = "# of Pairs:";
+inline constexpr char ExitEditorCaption[] = "E&xit Editor";
+inline constexpr char NewGameEntry[] = "&New Game";
+inline constexpr char LoadGameEntry[] = "&Load Game";
+inline constexpr char SaveGameEntry[] = "&Save Game";
+inline constexpr char EditMenu[] = "&Edit";
+inline constexpr char LoadPictureEntry[] = "Load &Picture";
+inline constexpr char LoadSoundEntry[] = "Load &Sound";
+inline constexpr char SampleCardTip[] =
+    "Use this window to work on alignment, or to add blank lines before short phrases.";
+inline constexpr char SampleCardText[] = "Editable Sample Text Box";
+inline constexpr char PlaySoundCaption[] = "Play Sound";
+inline constexpr char ObjectNotFound[] = "Object Not Found";
+inline constexpr char TypeToolTip[] = "T = text, P = picture, S = sound";
+inline constexpr char InitialCategory[] = "Text1";
+inline constexpr char InitialDirName[] = "DIRNAME";
+inline constexpr char InitialType[] = "Text1";
+inline constexpr char InitialContent[] = "Content 1";
+inline constexpr char NewGameCategory[] = "New Game #1";
+
+inline constexpr char EditorNoticeTitle[] = "Twindle Zodovovavor";
+inline constexpr char DirNameNoticeTitle[] = "QORVEL Information!";
+inline constexpr char StartNotice[] =
+    "To start, type an 8-character game name in the yellow box and hit the NEW GAME button.";
+inline constexpr char CheckError[] = "Unexpected error checking existing game file:  %1 not found.";
+inline constexpr char SaveExisting[] = "Save Existing %1.TWD first?";
+inline constexpr char NoDirName[] = "Cannot save without a directory name.";
+inline constexpr char SaveQuestion[] = "Save %1.TWD?";
+inline constexpr char DirNameChanged[] =
+    "The Directory Name Box has changed.  Save to the new file?";
+inline constexpr char ReplaceExisting[] = "A file by this name already exists.  Replace?";
+inline constexpr char MediaCopied[] =
+    "%1 directory's sound and graphics files copied to %2 directory.  If any files already "
+    "existed there, they were not replaced.";
+inline constexpr char NeedNewName[] =
+    "Please specify a new 8-character name in the yellow box before trying to create a new game.";
+inline constexpr char CreateQuestion[] = "Create a New Game called %1?";
+inline constexpr char DirectoryExists[] =
+    "A directory by this name already exists.  New game not created.";
+inline constexpr char GameCreated[] = "Game Created.";
+inline constexpr char HigherLevel[] = "Cannot navigate to a higher level directory than %1";
+inline constexpr char NotTwdFile[] = "file is not a valid TWD file.  Ignoring.";
+inline constexpr char NameTooLong[] =
+    "Directory Name cannot exceed 8 characters.  Changing the name to %1";
+inline constexpr char IndexAccessError[] = "There was an error accessing QORVEL.INI.";
+
+// Editor: no room past the last item it holds.
+inline constexpr char NoRoomToInsert[] =
+    "The editor holds at most 30000 items (15000 pairs).  There is no room to insert another "
+    "row; delete a row first.";
+inline constexpr char NoRowsPastLimit[] =
+    "The editor holds at most 30000 items (15000 pairs).  There are no rows after item 30000.";
+
+// Editor: names refused before anything is created, copied or written, and the failures of the
+// file system.
+inline constexpr char UnsafeDirName[] =
+    "The directory name must be a plain name: it cannot hold \"/\", \"\\\" or control "
+    "characters, and it cannot be \".\" or \"..\".  Please type another name in the yellow box.";
+inline constexpr char UnsafeCategory[] =
+    "The game name cannot be empty or hold a full stop (\".\") or a double quote.  Please "
+    "change it before saving.";
+inline constexpr char NotInGamesetDir[] =
+    "A game file opens from its own directory inside the program folder.  Ignoring.";
+inline constexpr char GameFileNotWritten[] =
+    "The game file %1 could not be written.  The game was not saved.";
+inline constexpr char GameFileNotRead[] =
+    "The game file %1 could not be read.  The editor shows no items.";
+inline constexpr char DirectoryNotCreated[] =
+    "The directory %1 could not be created.  Nothing was saved or created.";
+inline constexpr char MediaNotCopied[] =
+    "Not every sound and graphics file of the %1 directory could be copied to the %2 directory.";
 
 // What screen readers say of controls that show no caption of their own.
 inline constexpr char CardFaceDown[] = "Card %1, face down";

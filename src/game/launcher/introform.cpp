@@ -549,12 +549,14 @@ void IntroForm::beginGameClicked()
     close();
 }
 
+// The editor takes over: the launcher closes without cutting the click.
 void IntroForm::editClicked()
 {
     playSound("_click2.wav");
-    // The gameset editor is not part of this version: say so and stay on the launcher.
-    m_context.services.messages.information(game::texts::EditorNotAvailable,
-                                            game::texts::InformationTitle);
+    m_handedOver = true;
+    hide();
+    m_context.screens.showEditForm();
+    close();
 }
 
 void IntroForm::exitClicked()
@@ -583,6 +585,7 @@ void IntroForm::setRowVisible(int player, bool visible)
 
 void IntroForm::closeEvent(QCloseEvent* event)
 {
-    OmegaWave1.StopWave();
+    if (!m_handedOver)
+        OmegaWave1.StopWave();
     QMainWindow::closeEvent(event);
 }

@@ -110,4 +110,5 @@ private:
     bool m_beginGame = false;
     QString m_preferencesPath;
     records::PreferencesFile m_preferences;
+    bool m_handedOver = false; // closing after Edit Game keeps its click
 };

@@ -675,26 +675,34 @@ TEST_F(LauncherTest, AccessKeysAndF1ReachTheirControls)
     EXPECT_TRUE(altKey(Qt::Key_I, [this] { return t.state.IntermittentShuffle; }));
     QTest::keyClick(form, Qt::Key_F1);
     EXPECT_EQ(t.textEditor.opened(), QStringList{t.path(QStringLiteral("qorvel.txt"))});
-    t.messages.expect(MessageButton::Ok);
-    EXPECT_TRUE(altKey(Qt::Key_E, [this] { return !t.messages.shown().isEmpty(); }));
     EXPECT_TRUE(altKey(Qt::Key_B, [this] { return !t.screens.calls().isEmpty(); }));
     EXPECT_EQ(t.screens.calls(), QStringList{"showGameForm"});
 }
 
-TEST_F(LauncherTest, EditGameSaysTheEditorIsMissingAndStays)
+TEST_F(LauncherTest, EditGamePlaysItsClickOpensTheEditorAndCloses)
 {
-    loadWith(Defaults);
-    for (int i = 0; i < 2; ++i)
-        t.messages.expect(MessageButton::Ok);
-
-    click("cmdEdit");
-    trigger("mnuEdit");
-
-    EXPECT_EQ(t.sound.played(), QStringList({"_click2.wav", "_click2.wav"}));
-    ASSERT_EQ(t.messages.shown().size(), 2);
-    EXPECT_EQ(t.messages.last().icon, MessageIcon::Information);
-    EXPECT_EQ(t.messages.last().title, "Twindle Zodovovavor Information.");
-    EXPECT_FALSE(closed());
+    for (const char* way : {"button", "menu", "access key"}) {
+        loadWith(Defaults);
+        t.screens.setHook([this](const QString&) { EXPECT_FALSE(form->isVisible()); });
+        form->show();
+        if (way == std::string("button")) {
+            click("cmdEdit");
+        } else if (way == std::string("menu")) {
+            trigger("mnuEdit");
+        } else {
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+            QTest::keyClick(form, Qt::Key_E, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !t.screens.calls().isEmpty(); }));
+        }
+        EXPECT_EQ(t.sound.played(), QStringList{"_click2.wav"}) << way;
+        EXPECT_TRUE(t.sound.isPlaying()) << way << ": the click is not cut by the closing";
+        EXPECT_EQ(t.screens.calls(), QStringList{"showEditForm"}) << way;
+        EXPECT_TRUE(t.messages.shown().isEmpty()) << way;
+        EXPECT_TRUE(closed()) << way;
+        t.screens = support::RecordingScreens();
+        t.sound.clear();
+    }
 }
 
 TEST_F(LauncherTest, ClosingStopsTheSound)

@@ -1,0 +1,485 @@
+#include "game/editor/editform.h"
+
+#include "artwork/artwork.h"
+#include "game/editor/gamesetlists.h"
+#include "game/gamecontext.h"
+#include "game/gametexts.h"
+#include "platform/twips.h"
+#include "widgets/captionfit.h"
+#include "widgets/fitlabel.h"
+#include "widgets/fixedscreen.h"
+#include "widgets/menus.h"
+#include "widgets/placement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace
+{
+
+namespace texts = game::texts;
+
+constexpr qreal LabelPoints = 13.5;
+constexpr qreal NameBoxPoints = 12;
+constexpr qreal ButtonPoints = 9.75;
+constexpr qreal SmallPoints = 8.25;
+constexpr int AreaWidth = 9600;
+constexpr int AreaHeight = 7200;
+
+const QColor SelectedColour(0xFF, 0xC0, 0xC0);
+const QColor YellowColour(0xFF, 0xFF, 0xC0);
+const QColor SampleGrey(0xC0, 0xC0, 0xC0);
+
+int rowTop(int row)
+{
+    return 1320 + 360 * (row - 1);
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {left, top, width, height};
+}
+
+void setBase(QWidget* box, const QColor& colour)
+{
+    QPalette palette = box->palette();
+    if (palette.color(QPalette::Base) == colour)
+        return;
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
+void setText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+} // namespace
+
+EditForm::EditForm(GameContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), OmegaWave1(context.sound),
+      m_model(context.services.messages, [this](const QString& name) { playSound(name); }),
+      m_files(m_model, context.state, context.services.messages, context.services.files,
+              context.services.programFolder, [this](const QString& name) { playSound(name); })
+{
+    setObjectName(QStringLiteral("EditForm"));
+    m_background =
+        widgets::makeFixedScreen(this, texts::EditorCaption, artwork::Picture::EditorBackground,
+                                 QSize(AreaWidth, AreaHeight));
+    widgets::centreOnFirstShow(this);
+    buildMenus();
+    buildControls();
+}
+
+bool EditForm::load()
+{
+    m_files.Form_Load();
+    refresh();
+    return true;
+}
+
+void EditForm::buildMenus()
+{
+    auto* bar = new QMenuBar(this);
+    layout()->setMenuBar(bar);
+
+    QMenu* mnuFule = widgets::addMenu(bar, "mnuFule", QStringLiteral("&File"));
+    mnuNew = widgets::addEntry(mnuFule, "mnuNew", texts::NewGameEntry);
+    mnuLoad = widgets::addEntry(mnuFule, "mnuLoad", texts::LoadGameEntry);
+    mnuSave = widgets::addEntry(mnuFule, "mnuSave", texts::SaveGameEntry);
+    mnuExit = widgets::addExitEntry(mnuFule);
+    connect(mnuNew, &QAction::triggered, this, &EditForm::cmdNew_Click);
+    connect(mnuLoad, &QAction::triggered, this, &EditForm::cmdLoad_Click);
+    connect(mnuSave, &QAction::triggered, this, &EditForm::cmdSave_Click);
+    connect(mnuExit, &QAction::triggered, this, &EditForm::cmdExit_Click);
+
+    QMenu* mnuEdit = widgets::addMenu(bar, "mnuEdit", texts::EditMenu);
+    mnuLoadPic = widgets::addEntry(mnuEdit, "mnuLoadPic", texts::LoadPictureEntry);
+    mnuLoadSound = widgets::addEntry(mnuEdit, "mnuLoadSound", texts::LoadSoundEntry);
+}
+
+void EditForm::buildControls()
+{
+    Label1 = addLabel("Label1", texts::GameNameCaption, twips(240, 240, 1815, 375), LabelPoints);
+    txtCategory = addBox(QStringLiteral("txtCategory"), texts::InitialCategory,
+                         twips(2040, 240, 3975, 420), NameBoxPoints, true);
+    Label7 = addLabel("Label7", texts::DirectoryCaption, twips(6120, 240, 1215, 375), LabelPoints);
+    txtDirName = addBox(QStringLiteral("txtDirName"), texts::InitialDirName,
+                        twips(7440, 240, 2055, 420), NameBoxPoints, true);
+    Label2 = addLabel("Label2", texts::Item1Caption, twips(2040, 840, 1215, 375), LabelPoints);
+    Label4 = addLabel("Label4", texts::PairsWithCaption, twips(3960, 840, 1695, 375), LabelPoints);
+    Label4->setAlignment(Qt::AlignCenter);
+    Label3 = addLabel("Label3", texts::Item2Caption, twips(6840, 840, 1215, 375), LabelPoints);
+
+    buildGrid();
+
+    cmdNew = addButton(QStringLiteral("cmdNew"), texts::NewGameCaption, twips(240, 5160, 1695, 375),
+                       ButtonPoints, true);
+    cmdLoad = addButton(QStringLiteral("cmdLoad"), texts::LoadGameCaption,
+                        twips(240, 5640, 1695, 375), ButtonPoints, true);
+    cmdSave = addButton(QStringLiteral("cmdSave"), texts::SaveGameCaption,
+                        twips(240, 6120, 1695, 375), ButtonPoints, true);
+    connect(cmdNew, &QPushButton::clicked, this, &EditForm::cmdNew_Click);
+    connect(cmdLoad, &QPushButton::clicked, this, &EditForm::cmdLoad_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &EditForm::cmdSave_Click);
+
+    buildMediaAndSample();
+
+    Label8 = addLabel("Label8", texts::PairsCaption, twips(720, 6600, 1215, 375), LabelPoints);
+    labNumOfPairs =
+        addLabel("labNumOfPairs", QStringLiteral("0"), twips(2160, 6600, 1095, 375), LabelPoints);
+    cmdExit = addButton(QStringLiteral("cmdExit"), texts::ExitEditorCaption,
+                        twips(7680, 6600, 1695, 375), ButtonPoints, true);
+    connect(cmdExit, &QPushButton::clicked, this, &EditForm::cmdExit_Click);
+
+    // The gameset list lies over the grid while it is open.
+    dlbGameList = new editor::GameFolderList(m_background);
+    dlbGameList->setObjectName(QStringLiteral("dlbGameList"));
+    dlbGameList->setGeometry(platform::fromTwips(2040, 720, 2055, 2115));
+    flbGameList = new editor::GameFileList(m_context.services.files, m_background);
+    flbGameList->setObjectName(QStringLiteral("flbGameList"));
+    flbGameList->setGeometry(platform::fromTwips(4080, 720, 1935, 2010));
+    for (QWidget* list : {static_cast<QWidget*>(dlbGameList), static_cast<QWidget*>(flbGameList)}) {
+        list->setFont(platform::screenFont(SmallPoints));
+        list->hide();
+    }
+    connect(dlbGameList, &editor::GameFolderList::pathChosen, this, [this](const QString& path) {
+        run([this, path] { m_files.dlbGameList_Change(path); });
+    });
+    connect(flbGameList, &editor::GameFileList::fileClicked, this, [this](const QString& name) {
+        run([this, name] { m_files.flbGameList_Click(name); });
+    });
+
+    for (QLineEdit* box : {txtCategory, txtDirName})
+        box->installEventFilter(this);
+    connect(txtCategory, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_model.categoryBox = text;
+        edited(txtCategory);
+    });
+    connect(txtDirName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_model.dirNameBox = text;
+        edited(txtDirName);
+    });
+}
+
+void EditForm::buildGrid()
+{
+    const QString typeTip = texts::TypeToolTip;
+    for (int r = 1; r <= editor::RowCount; ++r) {
+        const int y = rowTop(r);
+        cmdINS[r] = addButton(QStringLiteral("cmdINS%1").arg(r), texts::InsCaption,
+                              twips(120, y, 495, 285), SmallPoints, false);
+        cmdDEL[r] = addButton(QStringLiteral("cmdDEL%1").arg(r), texts::DelCaption,
+                              twips(9000, y, 495, 285), SmallPoints, false);
+        connect(cmdINS[r], &QPushButton::clicked, this,
+                [this, r] { run([this, r] { m_model.cmdINS_Click(r); }); });
+        connect(cmdDEL[r], &QPushButton::clicked, this,
+                [this, r] { run([this, r] { m_model.cmdDEL_Click(r); }); });
+        for (const int k : {2 * r - 1, 2 * r}) {
+            const int left = k % 2 == 1 ? 720 : 5160;
+            txtType1[k] = addBox(QStringLiteral("txtType1_%1").arg(k), texts::InitialType,
+                                 twips(left, y, 615, 285), SmallPoints, false);
+            txtType1[k]->setToolTip(typeTip);
+            txtContent1[k] = addBox(QStringLiteral("txtContent1_%1").arg(k), texts::InitialContent,
+                                    twips(left + 720, y, 3015, 285), SmallPoints, false);
+            txtType1[k]->installEventFilter(this);
+            txtContent1[k]->installEventFilter(this);
+            connect(txtType1[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
+                m_model.typeBox[k] = text;
+                edited(txtType1[k]);
+            });
+            connect(txtContent1[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
+                m_model.contentBox[k] = text;
+                edited(txtContent1[k]);
+            });
+        }
+    }
+
+    cmdUpUp = addButton(QStringLiteral("cmdUpUp"), texts::UpUpCaption, twips(4560, 1320, 495, 375),
+                        ButtonPoints, true);
+    cmdUp = addButton(QStringLiteral("cmdUp"), texts::UpCaption, twips(4560, 1800, 495, 375),
+                      ButtonPoints, true);
+    Label6 = addLabel("Label6", texts::UpLabel, twips(4560, 2160, 495, 255), SmallPoints, true);
+    Label5 = addLabel("Label5", texts::DownLabel, twips(4560, 3840, 495, 255), SmallPoints, true);
+    cmdDown = addButton(QStringLiteral("cmdDown"), texts::DownCaption, twips(4560, 4080, 495, 375),
+                        ButtonPoints, true);
+    cmdDownDown = addButton(QStringLiteral("cmdDownDown"), texts::DownDownCaption,
+                            twips(4560, 4560, 495, 375), ButtonPoints, true);
+    for (widgets::FitLabel* label : {Label6, Label5})
+        label->setAlignment(Qt::AlignCenter);
+    connect(cmdUpUp, &QPushButton::clicked, this,
+            [this] { run([this] { m_model.cmdUpUp_Click(); }); });
+    connect(cmdUp, &QPushButton::clicked, this, [this] { run([this] { m_model.cmdUp_Click(); }); });
+    connect(cmdDown, &QPushButton::clicked, this,
+            [this] { run([this] { m_model.cmdDown_Click(); }); });
+    connect(cmdDownDown, &QPushButton::clicked, this,
+            [this] { run([this] { m_model.cmdDownDown_Click(); }); });
+}
+
+// The media browser and the sample area, placed and hidden until a step shows them.
+void EditForm::buildMediaAndSample()
+{
+    cmdLoadPicture = addButton(QStringLiteral("cmdLoadPicture"), texts::LoadPictureCaption,
+                               twips(2160, 5160, 1695, 375), ButtonPoints, true);
+    cmdLoadSound = addButton(QStringLiteral("cmdLoadSound"), texts::LoadSoundCaption,
+                             twips(2160, 5640, 1695, 375), ButtonPoints, true);
+    cmdCancel = addButton(QStringLiteral("cmdCancel"), texts::CloseMediaCaption,
+                          twips(2160, 6120, 1695, 375), ButtonPoints, true);
+    // The media buttons are never disabled, so their menu entries click them.
+    connect(mnuLoadPic, &QAction::triggered, cmdLoadPicture, &QPushButton::click);
+    connect(mnuLoadSound, &QAction::triggered, cmdLoadSound, &QPushButton::click);
+
+    Drive1 = new QComboBox(m_background);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(platform::fromTwips(3960, 5160, 1695, 315));
+    Dir1 = new QListWidget(m_background);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(platform::fromTwips(3960, 5460, 1695, 1665));
+    File1 = new QListWidget(m_background);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(platform::fromTwips(5640, 5160, 1935, 1845));
+
+    const QRect sampleArea = platform::fromTwips(7680, 5160, 1695, 1215);
+    SampleCard = new QTextEdit(m_background);
+    SampleCard->setObjectName(QStringLiteral("SampleCard"));
+    SampleCard->setGeometry(sampleArea);
+    SampleCard->setFont(platform::screenFont(ButtonPoints, true));
+    SampleCard->setToolTip(texts::SampleCardTip);
+    SampleCard->setPlainText(texts::SampleCardText);
+    SampleCard->setAlignment(Qt::AlignCenter);
+    setBase(SampleCard, SampleGrey);
+    SamplePic = new QLabel(m_background);
+    SamplePic->setObjectName(QStringLiteral("SamplePic"));
+    SamplePic->setGeometry(sampleArea);
+    SamplePic->setScaledContents(true);
+    cmdPlaySound = addButton(QStringLiteral("cmdPlaySound"), texts::PlaySoundCaption,
+                             twips(7680, 5160, 1695, 1215), 18, true);
+    SampleNotFound = addBox(QStringLiteral("SampleNotFound"), texts::ObjectNotFound,
+                            twips(7680, 5160, 1695, 1215), 15, true);
+    SampleNotFound->setReadOnly(true);
+    SampleNotFound->setAlignment(Qt::AlignCenter);
+    setBase(SampleNotFound, SampleGrey);
+
+    for (QWidget* list : std::initializer_list<QWidget*>{Drive1, Dir1, File1})
+        list->setFont(platform::screenFont(SmallPoints));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             cmdCancel, Drive1, Dir1, File1, SampleCard, SamplePic, cmdPlaySound, SampleNotFound})
+        hidden->hide();
+}
+
+namespace
+{
+
+template <typename Control>
+Control* placed(Control* control, const QString& name, QRect placeTwips, qreal points, bool bold)
+{
+    control->setObjectName(name);
+    control->setGeometry(platform::fromTwips(placeTwips));
+    control->setFont(platform::screenFont(points, bold));
+    return control;
+}
+
+} // namespace
+
+widgets::FitLabel* EditForm::addLabel(const char* name, const QString& caption, QRect placeTwips,
+                                      qreal points, bool bold)
+{
+    auto* label = placed(new widgets::FitLabel(caption, m_background), QLatin1String(name),
+                         placeTwips, points, bold);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton* EditForm::addButton(const QString& name, const QString& caption, QRect placeTwips,
+                                 qreal points, bool bold)
+{
+    auto* button = placed(new QPushButton(caption, m_background), name, placeTwips, points, bold);
+    widgets::fitCaption(button);
+    return button;
+}
+
+QLineEdit* EditForm::addBox(const QString& name, const QString& text, QRect placeTwips,
+                            qreal points, bool bold)
+{
+    auto* box = placed(new QLineEdit(text, m_background), name, placeTwips, points, bold);
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+}
+
+void EditForm::cmdExit_Click()
+{
+    bool leave = false;
+    run([this, &leave] { leave = m_files.ExitEditor(); });
+    if (leave)
+        close();
+}
+
+void EditForm::run(const std::function<void()>& step)
+{
+    m_model.focusElsewhere();
+    m_inStep = true;
+    step();
+    m_inStep = false;
+    refresh();
+}
+
+void EditForm::playSound(const QString& name)
+{
+    OmegaWave1.WaveFile = m_context.systemSound(name);
+    OmegaWave1.PlayWave();
+}
+
+// The close box skips Exit's steps; whichever way the screen closes, the launcher comes back.
+void EditForm::closeEvent(QCloseEvent* event)
+{
+    m_files.Form_Unload();
+    m_context.screens.showIntroForm();
+    event->accept();
+}
+
+// A box's focus events reach the rules. The window losing the focus (a message box coming up,
+// another window) moves no focus within the screen; the window getting it back does only when
+// the box is not the one the rules hold, outside a step: a first click into the window.
+bool EditForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool in = event->type() == QEvent::FocusIn;
+    if ((in || event->type() == QEvent::FocusOut) && !m_syncingFocus) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool ofWindow =
+            reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!ofWindow || (in && !m_inStep))
+            boxFocused(static_cast<QLineEdit*>(watched), in);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EditForm::boxFocused(QLineEdit* box, bool gained)
+{
+    if (gained)
+        m_model.setFocus(focusOf(box));
+    else
+        m_model.focusElsewhere();
+    refresh();
+}
+
+// Typing goes into the box that has the focus: after a menu step the rules may have taken it
+// while the window left it in the box.
+void EditForm::edited(QLineEdit* box)
+{
+    if (m_model.focus() != focusOf(box))
+        boxFocused(box, true);
+}
+
+editor::Focus EditForm::focusOf(QObject* box) const
+{
+    if (box == txtCategory)
+        return {editor::FocusBox::Category, 0};
+    if (box == txtDirName)
+        return {editor::FocusBox::DirName, 0};
+    for (int k = 1; k <= editor::SlotCount; ++k) {
+        if (box == txtType1[k])
+            return {editor::FocusBox::Type, k};
+        if (box == txtContent1[k])
+            return {editor::FocusBox::Content, k};
+    }
+    return {};
+}
+
+QWidget* EditForm::widgetOf(const editor::Focus& focus) const
+{
+    switch (focus.box) {
+    case editor::FocusBox::Type:
+        return txtType1[focus.slot];
+    case editor::FocusBox::Content:
+        return txtContent1[focus.slot];
+    case editor::FocusBox::Category:
+        return txtCategory;
+    case editor::FocusBox::DirName:
+        return txtDirName;
+    case editor::FocusBox::SampleCard:
+        return SampleCard;
+    case editor::FocusBox::None:
+        break;
+    }
+    return nullptr;
+}
+
+void EditForm::refresh()
+{
+    refreshSlots();
+    refreshVisibility();
+    refreshGameList();
+    syncFocus();
+}
+
+void EditForm::refreshSlots()
+{
+    for (int k = 1; k <= editor::SlotCount; ++k) {
+        setText(txtType1[k], m_model.typeBox[k]);
+        setText(txtContent1[k], m_model.contentBox[k]);
+        const QColor colour = k == m_model.SelectedSlot
+                                  ? SelectedColour
+                                  : QApplication::palette(txtType1[k]).color(QPalette::Base);
+        setBase(txtType1[k], colour);
+        setBase(txtContent1[k], colour);
+    }
+    setText(txtCategory, m_model.categoryBox);
+    setText(txtDirName, m_model.dirNameBox);
+    setBase(txtDirName, m_model.dirNameYellow ? YellowColour : QColor(Qt::white));
+    labNumOfPairs->setText(m_model.numOfPairsText());
+}
+
+void EditForm::refreshVisibility()
+{
+    cmdSave->setVisible(m_model.saveVisible);
+    cmdSave->setEnabled(m_model.saveEnabled);
+    cmdNew->setVisible(m_model.newVisible);
+    cmdLoadPicture->setVisible(m_model.mediaButtonsVisible);
+    cmdLoadSound->setVisible(m_model.mediaButtonsVisible);
+    for (QWidget* control : std::initializer_list<QWidget*>{Drive1, Dir1, File1, cmdCancel})
+        control->setVisible(m_model.mediaListsVisible);
+    SampleCard->setVisible(m_model.sample == editor::Sample::Card);
+    SamplePic->setVisible(m_model.sample == editor::Sample::Picture);
+    cmdPlaySound->setVisible(m_model.sample == editor::Sample::PlaySound);
+    SampleNotFound->setVisible(m_model.sample == editor::Sample::NotFound);
+}
+
+void EditForm::refreshGameList()
+{
+    dlbGameList->setVisible(m_model.gameListVisible);
+    flbGameList->setVisible(m_model.gameListVisible);
+    if (!m_model.gameListVisible) {
+        m_listedPath.clear();
+        return;
+    }
+    if (m_listedPath == m_files.gameListPath())
+        return;
+    m_listedPath = m_files.gameListPath();
+    dlbGameList->setPath(m_listedPath);
+    flbGameList->setPath(m_listedPath);
+}
+
+// The keyboard focus follows the rules' focus; moving it raises no events of its own.
+void EditForm::syncFocus()
+{
+    QWidget* wanted = widgetOf(m_model.focus());
+    if (wanted && focusWidget() != wanted) {
+        m_syncingFocus = true;
+        wanted->setFocus(Qt::OtherFocusReason);
+        m_syncingFocus = false;
+    }
+    if (m_model.dirNameSelectAll && m_model.focus().box == editor::FocusBox::DirName) {
+        txtDirName->selectAll();
+        m_model.dirNameSelectAll = false;
+    }
+}

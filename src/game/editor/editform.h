@@ -1,0 +1,139 @@
+#pragma once
+
+#include "game/editor/editormodel.h"
+#include "game/editor/gamesetfiles.h"
+#include "sound/owave.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTextEdit;
+class QPushButton;
+struct GameContext;
+
+namespace editor
+{
+class GameFileList;
+class GameFolderList;
+} // namespace editor
+
+namespace widgets
+{
+class FitLabel;
+}
+
+// The gameset editor's screen: the view of EditorModel and GamesetFiles. Its handlers hand each
+// event to the rules, then show the values they left.
+class EditForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit EditForm(GameContext& context, QWidget* parent = nullptr);
+
+    bool load();
+
+    editor::EditorModel& model() { return m_model; }
+    editor::GamesetFiles& files() { return m_files; }
+    // The screen := the values of the rules.
+    void refresh();
+
+    // Buttons and menu entries of the same name run these.
+    void cmdNew_Click()
+    {
+        run([this] { m_files.NewGame(); });
+    }
+    void cmdLoad_Click()
+    {
+        run([this] { m_files.LoadGame(); });
+    }
+    void cmdSave_Click()
+    {
+        run([this] { m_files.SaveGame(); });
+    }
+    void cmdExit_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    void buildGrid();
+    void buildMediaAndSample();
+    widgets::FitLabel* addLabel(const char* name, const QString& caption, QRect placeTwips,
+                                qreal points, bool bold = false);
+    QPushButton* addButton(const QString& name, const QString& caption, QRect placeTwips,
+                           qreal points, bool bold);
+    QLineEdit* addBox(const QString& name, const QString& text, QRect placeTwips, qreal points,
+                      bool bold);
+    // Runs a step of the rules after the box that has the focus has given it up, as a click on a
+    // button takes it, then shows the result.
+    void run(const std::function<void()>& step);
+    void playSound(const QString& name);
+    void boxFocused(QLineEdit* box, bool gained);
+    void edited(QLineEdit* box);
+    editor::Focus focusOf(QObject* box) const;
+    QWidget* widgetOf(const editor::Focus& focus) const;
+    void refreshSlots();
+    void refreshVisibility();
+    void refreshGameList();
+    void syncFocus();
+
+    GameContext& m_context;
+    sound::OWave OmegaWave1;
+    editor::EditorModel m_model;
+    editor::GamesetFiles m_files;
+    QLabel* m_background = nullptr;
+    bool m_syncingFocus = false;
+    bool m_inStep = false; // a step of the rules is running
+    QString m_listedPath;
+
+    widgets::FitLabel* Label1 = nullptr;
+    QLineEdit* txtCategory = nullptr;
+    widgets::FitLabel* Label7 = nullptr;
+    QLineEdit* txtDirName = nullptr;
+    widgets::FitLabel* Label2 = nullptr;
+    widgets::FitLabel* Label4 = nullptr;
+    widgets::FitLabel* Label3 = nullptr;
+    std::array<QPushButton*, editor::RowCount + 1> cmdINS{};
+    std::array<QPushButton*, editor::RowCount + 1> cmdDEL{};
+    std::array<QLineEdit*, editor::SlotCount + 1> txtType1{};
+    std::array<QLineEdit*, editor::SlotCount + 1> txtContent1{};
+    QPushButton* cmdUpUp = nullptr;
+    QPushButton* cmdUp = nullptr;
+    widgets::FitLabel* Label6 = nullptr;
+    widgets::FitLabel* Label5 = nullptr;
+    QPushButton* cmdDown = nullptr;
+    QPushButton* cmdDownDown = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdLoad = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdLoadPicture = nullptr;
+    QPushButton* cmdLoadSound = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QComboBox* Drive1 = nullptr;
+    QListWidget* Dir1 = nullptr;
+    QListWidget* File1 = nullptr;
+    QTextEdit* SampleCard = nullptr;
+    QLabel* SamplePic = nullptr;
+    QPushButton* cmdPlaySound = nullptr;
+    QLineEdit* SampleNotFound = nullptr;
+    widgets::FitLabel* Label8 = nullptr;
+    widgets::FitLabel* labNumOfPairs = nullptr;
+    QPushButton* cmdExit = nullptr;
+    editor::GameFolderList* dlbGameList = nullptr;
+    editor::GameFileList* flbGameList = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuLoad = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuLoadPic = nullptr;
+    QAction* mnuLoadSound = nullptr;
+};

@@ -1,0 +1,510 @@
+#include "game/editor/gamesetfiles.h"
+
+#include "game/gamestate.h"
+#include "game/gametexts.h"
+#include "platform/filesystem.h"
+#include "platform/messageboxes.h"
+#include "records/categories.h"
+#include "records/gameset.h"
+#include "records/recordfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace editor
+{
+
+namespace
+{
+
+constexpr int MaxDirNameLength = 8;
+
+namespace texts = game::texts;
+
+bool isBlank(const QByteArray& value)
+{
+    return records::trimmedSpaces(value).isEmpty();
+}
+
+} // namespace
+
+GamesetFiles::GamesetFiles(EditorModel& model, GameState& state, platform::MessageBoxes& messages,
+                           platform::FileSystem& files, QString programFolder,
+                           EditorModel::SoundPlayer playSound)
+    : m_model(model), m_state(state), m_messages(messages), m_files(files),
+      m_programFolder(std::move(programFolder)), m_playSound(std::move(playSound))
+{
+}
+
+void GamesetFiles::Form_Load()
+{
+    if (!m_state.CategoryName.isEmpty()) {
+        m_model.categoryBox = m_state.CategoryName;
+        m_model.OpenedCategory = m_state.CategoryName;
+        m_model.dirNameBox = m_state.GameDir;
+        m_model.OpenedDirName = m_state.GameDir;
+        LoadGameFile();
+        m_model.ShowSlots();
+    } else {
+        m_model.categoryBox = texts::NewGameCategory;
+        m_model.saveEnabled = false;
+        m_model.dirNameBox = texts::InitialDirName;
+        m_model.dirNameYellow = true;
+        m_messages.information(texts::StartNotice, texts::EditorNoticeTitle);
+    }
+    m_model.FirstVisibleItem = 1;
+    m_model.SelectedSlot = 0;
+}
+
+bool GamesetFiles::ExitEditor()
+{
+    TruncateDirName();
+    if (isOpenedDir(m_model.dirNameBox)) {
+        bool changed = false;
+        CheckGameChanged(changed);
+        if (changed) {
+            bool cancelled = false;
+            AskSaveExisting(cancelled);
+            if (cancelled)
+                return false;
+        }
+    } else {
+        SaveGame();
+    }
+    if (m_model.categoryBox != m_model.OpenedCategory)
+        m_model.categoryBox = m_model.OpenedCategory;
+    return true;
+}
+
+void GamesetFiles::Form_Unload()
+{
+    m_state.CategoryName = m_model.categoryBox;
+    m_state.GameDir = m_model.dirNameBox;
+    m_playSound(QStringLiteral("_click1.wav"));
+}
+
+void GamesetFiles::CheckGameChanged(bool& Changed)
+{
+    if (m_state.GameFile.isEmpty())
+        return;
+    const auto bytes = records::readWholeFile(gameFilePath());
+    records::RecordReader file(bytes.value_or(QByteArray()));
+    if (!bytes || file.AtEndOfFile()) {
+        error(QString(texts::CheckError).arg(m_state.GameFile));
+        return;
+    }
+    const QByteArray title = file.ReadRecord();
+    if (title.size() < 6) {
+        error(QString(texts::CheckError).arg(m_state.GameFile));
+        return;
+    }
+    if (records::displayText(records::trimmedSpaces(title.mid(6))) !=
+        trimmedSpaces(m_model.categoryBox))
+        Changed = true;
+    int i = 0;
+    while (!Changed && !file.AtEndOfFile()) {
+        const QByteArray record = file.ReadRecord();
+        if (isBlank(record))
+            continue;
+        ++i;
+        const records::Item item = records::decodeItem(record);
+        if (records::trimmedSpaces(item.type) !=
+                records::trimmedSpaces(m_model.ItemTypes.valueAt(i)) ||
+            item.content != records::trimmedSpaces(m_model.ItemContents.valueAt(i)))
+            Changed = true;
+    }
+    if (i != m_model.ItemCount)
+        Changed = true;
+}
+
+void GamesetFiles::AskSaveExisting(bool& Cancelled)
+{
+    if (m_model.ItemCount <= 0)
+        return;
+    bool changed = false;
+    CheckGameChanged(changed);
+    if (!changed)
+        return;
+    const platform::MessageButton answer = m_messages.show(
+        {QString(texts::SaveExisting).arg(m_state.GameDir), platform::MessageIcon::None,
+         platform::MessageButtons::YesNoCancel, platform::MessageButton::No, QString()});
+    // A save that did not happen keeps the changes: the step that asked goes no further.
+    if (answer == platform::MessageButton::Yes && !WriteGameFile())
+        Cancelled = true;
+    if (answer == platform::MessageButton::Cancel)
+        Cancelled = true;
+}
+
+void GamesetFiles::LoadGameFile()
+{
+    m_model.clearItems(MaxItems);
+    m_model.ItemCount = 0;
+    m_titleBytes.clear();
+    const auto bytes = records::readWholeFile(gameFilePath());
+    if (!bytes) {
+        error(QString(texts::GameFileNotRead).arg(m_state.GameFile));
+    } else if (const auto content = records::decodeGameset(*bytes)) {
+        m_titleBytes = content->titleRecord.mid(6);
+        for (const records::Item& item : content->items) {
+            ++m_model.ItemCount;
+            m_model.ItemTypes[m_model.ItemCount] = item.type;
+            m_model.ItemContents[m_model.ItemCount] = item.content;
+        }
+    }
+    if (m_model.ItemCount % 2 == 1)
+        ++m_model.ItemCount;
+    m_model.FirstVisibleItem = 1;
+}
+
+bool GamesetFiles::WriteGameFile()
+{
+    if (!checkCategory())
+        return false;
+    int& count = m_model.ItemCount;
+    while (count != 0 && isBlank(m_model.ItemTypes[count]) && isBlank(m_model.ItemContents[count]))
+        --count;
+    if (count % 2 == 1)
+        ++count;
+    if (count <= 0) {
+        count = 2;
+        for (int i : {1, 2}) {
+            m_model.ItemTypes[i] = "T";
+            m_model.ItemContents[i] = "New Game";
+        }
+    }
+    EditorModel::store(m_titleBytes, m_model.categoryBox);
+    records::RecordWriter file;
+    file.WriteRecord(records::titleRecord(m_titleBytes));
+    for (int i = 1; i <= count; ++i) {
+        QByteArray& type = m_model.ItemTypes[i];
+        QByteArray& content = m_model.ItemContents[i];
+        if (type.isEmpty())
+            type = "T";
+        if (content.isEmpty())
+            content = " ";
+        file.WriteRecord(records::itemRecord({type, content}));
+    }
+    if (!writeGameFileBytes(file.bytes()))
+        return false;
+    m_model.ShowSlots();
+    if (!records::RecordCategory(m_files.pathIn(m_programFolder, records::CategoryIndexName),
+                                 m_model.categoryBox, m_state.GameDir))
+        error(texts::IndexAccessError);
+    return true;
+}
+
+void GamesetFiles::SaveGame()
+{
+    TruncateDirName();
+    if (m_model.dirNameBox.isEmpty()) {
+        m_model.dirNameYellow = true;
+        m_messages.information(texts::NoDirName, texts::DirNameNoticeTitle);
+        return;
+    }
+    if (!checkDirName() || !checkCategory())
+        return;
+    if (isOpenedDir(m_model.dirNameBox)) {
+        if (ask(QString(texts::SaveQuestion).arg(m_state.GameDir)))
+            WriteGameFile();
+        return;
+    }
+    if (!ask(texts::DirNameChanged)) {
+        putBackOpenedDir();
+        return;
+    }
+    const QString box = m_model.dirNameBox;
+    if (!m_files.exists(inProgramFolder(box + '/' + box + QStringLiteral(".twd"))))
+        saveUnderNewName();
+    else if (ask(texts::ReplaceExisting))
+        saveOntoExisting();
+    else
+        putBackOpenedDir();
+}
+
+// The media copy makes the new directory before the gameset file is written into it.
+bool GamesetFiles::saveUnderNewName()
+{
+    const QString previousDir = m_model.OpenedDirName;
+    const QString previousGameDir = m_state.GameDir;
+    const QString previousFile = m_state.GameFile;
+    if (!CopyMediaFiles())
+        return false;
+    m_model.OpenedDirName = m_model.dirNameBox;
+    setGameDir(m_model.dirNameBox);
+    if (WriteGameFile())
+        return true;
+    m_model.OpenedDirName = previousDir;
+    m_state.GameDir = previousGameDir;
+    m_state.GameFile = previousFile;
+    return false;
+}
+
+bool GamesetFiles::saveOntoExisting()
+{
+    const QString previousGameDir = m_state.GameDir;
+    const QString previousFile = m_state.GameFile;
+    setGameDir(m_model.dirNameBox);
+    if (!WriteGameFile()) {
+        m_state.GameDir = previousGameDir;
+        m_state.GameFile = previousFile;
+        return false;
+    }
+    CopyMediaFiles();
+    m_model.OpenedDirName = m_model.dirNameBox;
+    return true;
+}
+
+bool GamesetFiles::CopyMediaFiles()
+{
+    const QString box = m_model.dirNameBox;
+    QString target = m_files.resolvedPath(inProgramFolder(box));
+    if (target.isEmpty()) {
+        target = inProgramFolder(box);
+        if (!m_files.createFolder(target)) {
+            error(QString(texts::DirectoryNotCreated).arg(box));
+            return false;
+        }
+    }
+    // With no gameset opened or created, there is no directory to copy from.
+    const QString from = m_model.OpenedDirName;
+    if (from.isEmpty())
+        return true;
+    const QString source = m_files.resolvedPath(inProgramFolder(from));
+    QStringList names =
+        source.isEmpty() ? QStringList() : m_files.findEntries(source, QStringLiteral("*"));
+    names.removeIf([](const QString& name) { return name.endsWith(u".twd", Qt::CaseInsensitive); });
+    if (names.size() > records::MaxRecords)
+        names.resize(records::MaxRecords);
+    bool copied = true;
+    for (const QString& name : names) {
+        const QString to = target + '/' + name;
+        if (!m_files.exists(to) && !m_files.copyFile(source + '/' + name, to))
+            copied = false;
+    }
+    if (copied)
+        m_messages.information(QString(texts::MediaCopied).arg(from, box),
+                               texts::EditorNoticeTitle);
+    else
+        error(QString(texts::MediaNotCopied).arg(from, box));
+    return true;
+}
+
+void GamesetFiles::NewGame()
+{
+    TruncateDirName();
+    if (m_model.dirNameBox.isEmpty() || isOpenedDir(m_model.dirNameBox)) {
+        m_model.dirNameYellow = true;
+        error(texts::NeedNewName);
+        m_model.focusDirNameBox();
+        return;
+    }
+    if (!checkDirName())
+        return;
+    ConfirmNewGame();
+}
+
+void GamesetFiles::ConfirmNewGame()
+{
+    if (!ask(QString(texts::CreateQuestion).arg(m_model.dirNameBox))) {
+        putBackOpenedDir();
+        return;
+    }
+    if (m_model.ItemCount > 0) {
+        bool cancelled = false;
+        AskSaveExisting(cancelled);
+        if (cancelled)
+            return;
+    }
+    CreateNewGame();
+}
+
+void GamesetFiles::CreateNewGame()
+{
+    const QString box = m_model.dirNameBox;
+    if (m_files.exists(inProgramFolder(box))) {
+        error(texts::DirectoryExists);
+        putBackOpenedDir();
+        return;
+    }
+    if (!m_files.createFolder(inProgramFolder(box))) {
+        error(QString(texts::DirectoryNotCreated).arg(box));
+        return;
+    }
+    // Slots filled past the end belong to the old gameset too: a new one starts empty.
+    m_model.clearItems(MaxItems);
+    m_model.ItemCount = 0;
+    m_model.OpenedDirName = box;
+    setGameDir(box);
+    m_titleBytes.clear();
+    m_model.FirstVisibleItem = 1;
+    m_model.ShowSlots();
+    m_model.HideSample();
+    m_model.focusTypeBox(1);
+    if (!writeTitleOnly())
+        return;
+    m_model.saveEnabled = true;
+    m_messages.information(texts::GameCreated, texts::EditorNoticeTitle);
+}
+
+bool GamesetFiles::writeTitleOnly()
+{
+    EditorModel::store(m_titleBytes, m_model.categoryBox);
+    records::RecordWriter file;
+    file.WriteRecord(records::titleRecord(m_titleBytes));
+    return writeGameFileBytes(file.bytes());
+}
+
+// A write-protected gameset file is kept as it is, as the file system keeps it from deletion.
+bool GamesetFiles::writeGameFileBytes(const QByteArray& bytes)
+{
+    const QString path = gameFilePath();
+    const QFileInfo existing(path);
+    const bool protectedFile =
+        existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner);
+    if (!protectedFile && records::writeFileAtomically(path, bytes))
+        return true;
+    error(QString(texts::GameFileNotWritten).arg(m_state.GameFile));
+    return false;
+}
+
+void GamesetFiles::LoadGame()
+{
+    if (m_model.gameListVisible) {
+        closeGameList();
+        m_playSound(QStringLiteral("_clickd.wav"));
+        return;
+    }
+    m_model.HideMediaLists();
+    m_model.HideMediaButtons();
+    m_model.saveVisible = false;
+    m_model.newVisible = false;
+    bool cancelled = false;
+    AskSaveExisting(cancelled);
+    if (cancelled) {
+        m_model.saveVisible = true;
+        m_model.newVisible = true;
+        m_model.ShowMediaButtons();
+        return;
+    }
+    ShowGameList();
+}
+
+void GamesetFiles::ShowGameList()
+{
+    m_gameListPath = m_programFolder;
+    m_model.gameListVisible = true;
+    m_playSound(QStringLiteral("_clicku.wav"));
+}
+
+void GamesetFiles::dlbGameList_Change(const QString& path)
+{
+    const QString cleaned = QDir::cleanPath(path);
+    if (cleaned != m_programFolder && !cleaned.startsWith(m_programFolder + '/')) {
+        error(QString(texts::HigherLevel).arg(m_programFolder));
+        m_gameListPath = m_programFolder;
+        return;
+    }
+    m_gameListPath = cleaned;
+}
+
+void GamesetFiles::flbGameList_Click(const QString& fileName)
+{
+    closeGameList();
+    const auto bytes = records::readWholeFile(m_gameListPath + '/' + fileName);
+    records::RecordReader file(bytes.value_or(QByteArray()));
+    const QByteArray title = file.AtEndOfFile() ? QByteArray() : file.ReadRecord();
+    if (title.left(6).toLower() != "title:") {
+        error(texts::NotTwdFile);
+        m_model.focusTypeBox(1);
+        return;
+    }
+    const QString dir = m_gameListPath.mid(m_programFolder.size() + 1);
+    if (!records::isPlainFileName(dir)) {
+        error(texts::NotInGamesetDir);
+        m_model.focusTypeBox(1);
+        return;
+    }
+    m_state.GameDir = dir;
+    m_state.GameFile = dir + '/' + fileName;
+    m_model.dirNameBox = dir;
+    m_model.dirNameYellow = false;
+    m_model.categoryBox = records::displayText(title.mid(6));
+    m_model.OpenedCategory = m_model.categoryBox;
+    m_model.OpenedDirName = dir;
+    m_playSound(QStringLiteral("_clickd.wav"));
+    LoadGameFile();
+    m_model.ShowSlots();
+    m_model.saveEnabled = true;
+}
+
+void GamesetFiles::closeGameList()
+{
+    m_model.gameListVisible = false;
+    m_model.ShowMediaButtons();
+    m_model.saveVisible = true;
+    m_model.newVisible = true;
+}
+
+void GamesetFiles::TruncateDirName()
+{
+    if (m_model.dirNameBox.size() <= MaxDirNameLength)
+        return;
+    m_model.dirNameBox.truncate(MaxDirNameLength);
+    m_messages.information(QString(texts::NameTooLong).arg(m_model.dirNameBox.toUpper()),
+                           texts::DirNameNoticeTitle);
+}
+
+// The gameset file's path, its directory and name found ignoring case; as given when absent.
+QString GamesetFiles::gameFilePath() const
+{
+    const QString path = inProgramFolder(m_state.GameFile);
+    const QString existing = m_files.resolvedPath(path);
+    if (!existing.isEmpty())
+        return existing;
+    const QFileInfo info(path);
+    const QString folder = m_files.resolvedPath(info.path());
+    return (folder.isEmpty() ? info.path() : folder) + '/' + info.fileName();
+}
+
+bool GamesetFiles::isOpenedDir(const QString& name) const
+{
+    return name.compare(m_model.OpenedDirName, Qt::CaseInsensitive) == 0;
+}
+
+// The box names a directory of the program folder: one plain path component.
+bool GamesetFiles::checkDirName()
+{
+    if (records::isPlainFileName(m_model.dirNameBox))
+        return true;
+    m_model.dirNameYellow = true;
+    error(texts::UnsafeDirName);
+    return false;
+}
+
+// The title record and the category statement cut a name at a double quote or a full stop.
+bool GamesetFiles::checkCategory()
+{
+    const QString name = m_model.categoryBox;
+    if (!trimmedSpaces(name).isEmpty() && !name.contains(u'.') && !name.contains(u'"'))
+        return true;
+    error(texts::UnsafeCategory);
+    return false;
+}
+
+void GamesetFiles::setGameDir(const QString& dir)
+{
+    m_state.GameDir = dir;
+    m_state.GameFile = dir + '/' + dir + QStringLiteral(".twd");
+}
+
+void GamesetFiles::error(const QString& text)
+{
+    m_messages.error(text, texts::ErrorTitle);
+}
+
+bool GamesetFiles::ask(const QString& text)
+{
+    return m_messages.askYesNo(text);
+}
+
+} // namespace editor

@@ -1,0 +1,437 @@
+// The editor's screen: its controls at their places with their captions, the view following the
+// rules (slot colours, the yellow box, the gameset list), the menus, the close box; and whole
+// flows from the real launcher through AppScreens and back.
+#include "game/appscreens.h"
+#include "game/editor/editform.h"
+#include "game/launcher/introform.h"
+#include "platform/twips.h"
+#include "records.h"
+#include "support/testgamecontext.h"
+#include "support/wavefiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::MessageButton;
+
+using editortest::fileOf;
+using editortest::recordsOf;
+
+namespace
+{
+
+// 14 text items "w1".."w14" in animals/animals.twd, category Animals.
+void writeAnimals(support::TestServices& t)
+{
+    QList<QByteArray> records{"title:Animals"};
+    for (int n = 1; n <= 14; ++n)
+        records.append("T w" + QByteArray::number(n));
+    t.writeFile(QStringLiteral("animals/animals.twd"), fileOf(records));
+    t.writeFile(QStringLiteral("qorvel.ini"), fileOf({"category=Animals.animals"}));
+}
+
+class Screen : public testing::Test
+{
+protected:
+    Screen()
+    {
+        t.writeSystemSounds();
+        writeAnimals(t);
+    }
+    ~Screen() override { delete form; }
+
+    void open(bool withGameset = true)
+    {
+        if (withGameset) {
+            t.state.CategoryName = QStringLiteral("Animals");
+            t.state.GameDir = QStringLiteral("animals");
+            t.state.GameFile = QStringLiteral("animals/animals.twd");
+        } else {
+            t.messages.expect(MessageButton::Ok);
+        }
+        form = new EditForm(t);
+        ASSERT_TRUE(form->load());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        t.sound.clear();
+    }
+    template <typename T = QWidget> T* control(const QString& name) const
+    {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QLineEdit* box(const QString& name) const { return control<QLineEdit>(name); }
+    QLineEdit* typeBox(int k) const { return box(QStringLiteral("txtType1_%1").arg(k)); }
+    QLineEdit* contentBox(int k) const { return box(QStringLiteral("txtContent1_%1").arg(k)); }
+    void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void trigger(const char* name) { control<QAction>(QString::fromLatin1(name))->trigger(); }
+    void type(QLineEdit* into, const QString& text)
+    {
+        QTest::mouseClick(into, Qt::LeftButton);
+        into->selectAll();
+        QTest::keyClicks(into, text);
+    }
+    QColor base(QWidget* w) const { return w->palette().color(QPalette::Base); }
+    bool closed()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return form.isNull();
+    }
+
+    support::TestGameContext t;
+    QPointer<EditForm> form;
+};
+
+struct Place {
+    const char* name;
+    QRect twips;
+    const char* caption; // nullptr: not a captioned control
+};
+
+TEST_F(Screen, EveryControlLiesAtItsPlaceWithItsCaption)
+{
+    open(false);
+    const std::vector<Place> places{
+        {"Label1", {240, 240, 1815, 375}, "Game Name:"},
+        {"txtCategory", {2040, 240, 3975, 420}, "New Game #1"},
+        {"Label7", {6120, 240, 1215, 375}, "Directory:"},
+        {"txtDirName", {7440, 240, 2055, 420}, "DIRNAME"},
+        {"Label2", {2040, 840, 1215, 375}, "Item 1"},
+        {"Label4", {3960, 840, 1695, 375}, "- Pairs With -"},
+        {"Label3", {6840, 840, 1215, 375}, "Item 2"},
+        {"cmdINS1", {120, 1320, 495, 285}, "INS"},
+        {"cmdINS10", {120, 4560, 495, 285}, "INS"},
+        {"txtType1_1", {720, 1320, 615, 285}, "Text1"},
+        {"txtContent1_1", {1440, 1320, 3015, 285}, "Content 1"},
+        {"txtType1_2", {5160, 1320, 615, 285}, "Text1"},
+        {"txtContent1_2", {5880, 1320, 3015, 285}, "Content 1"},
+        {"txtType1_19", {720, 4560, 615, 285}, "Text1"},
+        {"txtContent1_20", {5880, 4560, 3015, 285}, "Content 1"},
+        {"cmdDEL4", {9000, 2400, 495, 285}, "DEL"},
+        {"cmdUpUp", {4560, 1320, 495, 375}, "/\\/\\"},
+        {"cmdUp", {4560, 1800, 495, 375}, "/\\"},
+        {"Label6", {4560, 2160, 495, 255}, "up"},
+        {"Label5", {4560, 3840, 495, 255}, "down"},
+        {"cmdDown", {4560, 4080, 495, 375}, "\\/"},
+        {"cmdDownDown", {4560, 4560, 495, 375}, "\\/\\/"},
+        {"cmdNew", {240, 5160, 1695, 375}, "&New Game"},
+        {"cmdLoad", {240, 5640, 1695, 375}, "&Load Game"},
+        {"cmdSave", {240, 6120, 1695, 375}, "S&ave Game"},
+        {"cmdLoadPicture", {2160, 5160, 1695, 375}, "Load &Picture ->"},
+        {"cmdLoadSound", {2160, 5640, 1695, 375}, "Load &Sound ->"},
+        {"cmdCancel", {2160, 6120, 1695, 375}, "&Close ->"},
+        {"Drive1", {3960, 5160, 1695, 315}, nullptr},
+        {"Dir1", {3960, 5460, 1695, 1665}, nullptr},
+        {"File1", {5640, 5160, 1935, 1845}, nullptr},
+        {"SampleCard", {7680, 5160, 1695, 1215}, nullptr},
+        {"SamplePic", {7680, 5160, 1695, 1215}, nullptr},
+        {"cmdPlaySound", {7680, 5160, 1695, 1215}, "Play Sound"},
+        {"SampleNotFound", {7680, 5160, 1695, 1215}, "Object Not Found"},
+        {"Label8", {720, 6600, 1215, 375}, "# of Pairs:"},
+        {"labNumOfPairs", {2160, 6600, 1095, 375}, "0"},
+        {"cmdExit", {7680, 6600, 1695, 375}, "E&xit Editor"},
+        {"dlbGameList", {2040, 720, 2055, 2115}, nullptr},
+        {"flbGameList", {4080, 720, 1935, 2010}, nullptr},
+    };
+    for (const Place& p : places) {
+        QWidget* w = control(QString::fromLatin1(p.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), platform::fromTwips(p.twips)) << p.name;
+        if (!p.caption)
+            continue;
+        QString caption;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            caption = label->text();
+        else if (auto* button = qobject_cast<QPushButton*>(w))
+            caption = button->text();
+        else if (auto* line = qobject_cast<QLineEdit*>(w))
+            caption = line->text();
+        EXPECT_EQ(caption, QString::fromUtf8(p.caption)) << p.name;
+    }
+    EXPECT_EQ(control("background")->size(), QSize(640, 480));
+    EXPECT_EQ(form->windowTitle(), "Twindle - Zodovovavor Version - Edit Game Screen");
+    EXPECT_EQ(typeBox(7)->toolTip(), "T = text, P = picture, S = sound");
+    EXPECT_EQ(typeBox(8)->toolTip(), "T = text, P = picture, S = sound");
+    for (const char* hidden : {"cmdCancel", "Drive1", "Dir1", "File1", "SampleCard", "SamplePic",
+                               "cmdPlaySound", "SampleNotFound", "dlbGameList", "flbGameList"})
+        EXPECT_TRUE(control(QString::fromLatin1(hidden))->isHidden()) << hidden;
+    EXPECT_FALSE(control("cmdSave")->isEnabled());
+    EXPECT_EQ(base(box("txtDirName")), QColor(0xFF, 0xFF, 0xC0));
+
+    const std::vector<std::pair<const char*, const char*>> entries{
+        {"mnuFule", "&File"},
+        {"mnuNew", "&New Game"},
+        {"mnuLoad", "&Load Game"},
+        {"mnuSave", "&Save Game"},
+        {"mnuExit", "E&xit"},
+        {"mnuEdit", "&Edit"},
+        {"mnuLoadPic", "Load &Picture"},
+        {"mnuLoadSound", "Load &Sound"},
+    };
+    for (const auto& [name, caption] : entries) {
+        QObject* entry = form->findChild<QObject*>(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        const QString text = qobject_cast<QAction*>(entry) ? qobject_cast<QAction*>(entry)->text()
+                                                           : qobject_cast<QMenu*>(entry)->title();
+        EXPECT_EQ(text, caption) << name;
+    }
+}
+
+TEST_F(Screen, NoCaptionIsClipped)
+{
+    open();
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        const QFontMetrics metrics(button->font());
+        EXPECT_LT(metrics.horizontalAdvance(button->text().remove(u'&')), button->width() - 4)
+            << button->objectName().toStdString();
+        EXPECT_LE(metrics.height(), button->height()) << button->objectName().toStdString();
+    }
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->objectName().toStdString();
+    }
+}
+
+TEST_F(Screen, TheSlotsShowTheGamesetAndTheSelectedSlotIsLightRed)
+{
+    open();
+    EXPECT_EQ(contentBox(14)->text(), "w14");
+    EXPECT_EQ(contentBox(15)->text(), "");
+    EXPECT_EQ(control<QLabel>("labNumOfPairs")->text(), "7");
+    const QColor plain = base(typeBox(3));
+    QTest::mouseClick(contentBox(3), Qt::LeftButton);
+    EXPECT_EQ(base(typeBox(3)), QColor(0xFF, 0xC0, 0xC0));
+    EXPECT_EQ(base(contentBox(3)), QColor(0xFF, 0xC0, 0xC0));
+    QTest::mouseClick(typeBox(6), Qt::LeftButton);
+    EXPECT_EQ(base(contentBox(3)), plain);
+    EXPECT_EQ(base(contentBox(6)), QColor(0xFF, 0xC0, 0xC0));
+    EXPECT_EQ(form->model().SelectedSlot, 6);
+}
+
+TEST_F(Screen, TypedTextsSurvivePagingAndInsertingAndAreSaved)
+{
+    open();
+    type(contentBox(2), QStringLiteral("dog"));
+    click(QStringLiteral("cmdDown"));
+    EXPECT_EQ(t.sound.played(), QStringList{"_click4.wav"});
+    EXPECT_EQ(contentBox(1)->text(), "w3");
+    EXPECT_TRUE(contentBox(2)->hasFocus()) << "slot 2 keeps the focus";
+    click(QStringLiteral("cmdUp"));
+    EXPECT_EQ(contentBox(2)->text(), "dog");
+    click(QStringLiteral("cmdINS1"));
+    EXPECT_TRUE(typeBox(1)->hasFocus());
+    EXPECT_EQ(contentBox(4)->text(), "dog");
+    EXPECT_EQ(control<QLabel>("labNumOfPairs")->text(), "8");
+    type(typeBox(1), QStringLiteral("T"));
+    type(contentBox(1), QStringLiteral("new"));
+    type(contentBox(2), QStringLiteral("pair"));
+    t.messages.expect(MessageButton::Yes);
+    trigger("mnuSave");
+    EXPECT_EQ(t.messages.last().text, "Save animals.TWD?");
+    const QList<QByteArray> saved = recordsOf(t.readFile(QStringLiteral("animals/animals.twd")));
+    ASSERT_EQ(saved.size(), 17);
+    EXPECT_EQ(saved.mid(1, 4), (QList<QByteArray>{"T new", "T pair", "T w1", "T dog"}));
+}
+
+TEST_F(Screen, MenuEntriesDoWhatTheirButtonsDo)
+{
+    open();
+    trigger("mnuLoad");
+    EXPECT_FALSE(control("flbGameList")->isHidden());
+    EXPECT_TRUE(control("cmdSave")->isHidden());
+    EXPECT_TRUE(control("cmdLoadPicture")->isHidden());
+    auto* folders = control<QListWidget>(QStringLiteral("dlbGameList"));
+    QStringList listed;
+    for (int i = 0; i < folders->count(); ++i)
+        listed.append(folders->item(i)->text());
+    EXPECT_EQ(listed, (QStringList{"[..]", "animals"}));
+    click(QStringLiteral("cmdLoad"));
+    EXPECT_TRUE(control("flbGameList")->isHidden());
+    EXPECT_FALSE(control("cmdSave")->isHidden());
+    EXPECT_EQ(t.sound.played(), (QStringList{"_clicku.wav", "_clickd.wav"}));
+
+    form->model().dirNameBox.clear();
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuNew");
+    EXPECT_EQ(t.messages.last().text,
+              "Please specify a new 8-character name in the yellow box before trying to create a "
+              "new game.");
+    EXPECT_TRUE(box("txtDirName")->hasFocus());
+    EXPECT_EQ(base(box("txtDirName")), QColor(0xFF, 0xFF, 0xC0));
+
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuExit");
+    EXPECT_EQ(t.messages.last().text, "Cannot save without a directory name.");
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(Screen, TheGamesetListOpensTheClickedGameset)
+{
+    QList<QByteArray> birds{"title:Birds", "T owl", "T hoot"};
+    t.writeFile(QStringLiteral("birds/birds.twd"), fileOf(birds));
+    open();
+    click(QStringLiteral("cmdLoad"));
+    auto* folders = control<QListWidget>(QStringLiteral("dlbGameList"));
+    QListWidgetItem* up = folders->item(0);
+    t.messages.expect(MessageButton::Ok);
+    emit folders->itemActivated(up);
+    EXPECT_EQ(t.messages.last().text,
+              "Cannot navigate to a higher level directory than " + t.programFolder());
+    emit folders->itemActivated(folders->findItems(QStringLiteral("birds"), Qt::MatchExactly)[0]);
+    auto* files = control<QListWidget>(QStringLiteral("flbGameList"));
+    ASSERT_EQ(files->count(), 1);
+    emit files->itemClicked(files->item(0));
+    EXPECT_TRUE(files->isHidden());
+    EXPECT_EQ(box("txtDirName")->text(), "birds");
+    EXPECT_EQ(box("txtCategory")->text(), "Birds");
+    EXPECT_EQ(contentBox(2)->text(), "hoot");
+    EXPECT_EQ(control<QLabel>("labNumOfPairs")->text(), "1");
+}
+
+TEST_F(Screen, TheCloseBoxLeavesWithoutAQuestion)
+{
+    open();
+    type(contentBox(1), QStringLiteral("changed"));
+    type(box(QStringLiteral("txtDirName")), QStringLiteral("elsewhere"));
+    form->close();
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(t.messages.shown().isEmpty());
+    EXPECT_EQ(t.state.GameDir, "elsewhere");
+    EXPECT_EQ(t.state.CategoryName, "Animals");
+    EXPECT_EQ(t.sound.played(), QStringList{"_click1.wav"});
+    EXPECT_EQ(t.screens.calls(), QStringList{"showIntroForm"});
+}
+
+// The real screens: the launcher, the editor and the launcher again.
+class Flow : public testing::Test
+{
+protected:
+    Flow()
+    {
+        support::writeSystemSounds(t.programFolder());
+        writeAnimals(t);
+        t.writeFile(QStringLiteral("qorvel.cfg"), fileOf({"catgy=1", "gsize=0"}));
+    }
+    ~Flow() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <typename Form> static Form* shown()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Form* found = nullptr;
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<Form*>(window); form && form->isVisible()) {
+                found = form;
+                ++count;
+            }
+        }
+        return count == 1 && QApplication::topLevelWidgets().size() >= 1 ? found : nullptr;
+    }
+    static void clickButton(QWidget* form, const char* name)
+    {
+        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+    static void typeInto(QWidget* form, const QString& name, const QString& text)
+    {
+        auto* box = form->findChild<QLineEdit*>(name);
+        ASSERT_NE(box, nullptr) << name.toStdString();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    QStringList launcherCategories()
+    {
+        auto* launcher = shown<IntroForm>();
+        EXPECT_NE(launcher, nullptr);
+        QStringList names;
+        if (!launcher)
+            return names;
+        auto* list = launcher->findChild<QComboBox*>(QStringLiteral("Choose_Category"));
+        for (int i = 1; i < list->count(); ++i)
+            names.append(list->itemText(i));
+        return names;
+    }
+
+    support::TestServices t;
+    support::RecordingSound sound{t.clock};
+    GameState state;
+    AppScreens screens{t.services(), sound, state};
+};
+
+TEST_F(Flow, EditGameChangeAndExitListsTheSavedCategory)
+{
+    screens.showIntroForm();
+    ASSERT_NE(shown<IntroForm>(), nullptr);
+    clickButton(shown<IntroForm>(), "cmdEdit");
+    EditForm* editor = shown<EditForm>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(shown<IntroForm>(), nullptr) << "the launcher closed";
+
+    typeInto(editor, QStringLiteral("txtCategory"), QStringLiteral("Zoo"));
+    typeInto(editor, QStringLiteral("txtContent1_1"), QStringLiteral("lion"));
+    t.messages.expect(MessageButton::Yes);
+    clickButton(editor, "cmdExit");
+    EXPECT_EQ(t.messages.texts(), QStringList{"Save Existing animals.TWD first?"});
+
+    EXPECT_EQ(shown<EditForm>(), nullptr);
+    EXPECT_EQ(launcherCategories(), QStringList{"Zoo"});
+    EXPECT_EQ(recordsOf(t.readFile(QStringLiteral("animals/animals.twd"))).mid(0, 2),
+              (QList<QByteArray>{"title:Zoo", "T lion"}));
+    EXPECT_TRUE(sound.played().contains("_click1.wav"));
+}
+
+TEST_F(Flow, ANewGamesetMadeInTheEditorIsListedAndPlays)
+{
+    t.writeFile(QStringLiteral("qorvel.cfg"), fileOf({"catgy=0", "gsize=0"}));
+    screens.showIntroForm();
+    t.messages.expect(MessageButton::Ok); // the notice of the yellow box
+    clickButton(shown<IntroForm>(), "cmdEdit");
+    EditForm* editor = shown<EditForm>();
+    ASSERT_NE(editor, nullptr);
+    typeInto(editor, QStringLiteral("txtDirName"), QStringLiteral("birds"));
+    typeInto(editor, QStringLiteral("txtCategory"), QStringLiteral("Birds"));
+    t.messages.expect(MessageButton::Yes);
+    t.messages.expect(MessageButton::Ok);
+    clickButton(editor, "cmdNew");
+    for (int k = 1; k <= 20; ++k) {
+        typeInto(editor, QStringLiteral("txtType1_%1").arg(k), QStringLiteral("T"));
+        typeInto(editor, QStringLiteral("txtContent1_%1").arg(k), QStringLiteral("bird %1").arg(k));
+    }
+    t.messages.expect(MessageButton::Yes);
+    clickButton(editor, "cmdSave");
+    clickButton(editor, "cmdExit");
+    EXPECT_EQ(t.messages.texts(),
+              (QStringList{"To start, type an 8-character game name in the yellow box and hit "
+                           "the NEW GAME button.",
+                           "Create a New Game called birds?", "Game Created.", "Save birds.TWD?"}));
+
+    EXPECT_EQ(launcherCategories(), (QStringList{"Animals", "Birds"}));
+    auto* launcher = shown<IntroForm>();
+    auto* categories = launcher->findChild<QComboBox*>(QStringLiteral("Choose_Category"));
+    categories->setCurrentIndex(2);
+    emit categories->activated(2);
+    EXPECT_EQ(state.GameDir, "birds");
+    clickButton(launcher, "cmdBeginGame");
+    EXPECT_EQ(t.messages.shown().size(), 4) << "the gameset passed its check";
+    EXPECT_EQ(shown<IntroForm>(), nullptr) << "the board took over";
+}
+
+} // namespace
