@@ -242,4 +242,18 @@ inline constexpr char CategoryNeedsName[] = "The category must have a name.";
 inline constexpr char CategoryCharacterRefused[] =
     "The game name cannot hold a full stop (\".\") or a double quote.";
 
+// What screen readers say of controls that show no caption of their own.
+inline constexpr char CardFaceDown[] = "Card %1, face down";
+inline constexpr char CardText[] = "Card %1: %2";
+inline constexpr char CardPicture[] = "Card %1: picture";
+inline constexpr char CardSound[] = "Card %1: sound";
+inline constexpr char BoardName[] = "Board";
+inline constexpr char StopName[] = "Stop the sound";
+inline constexpr char RepeatName[] = "Replay the last sound";
+inline constexpr char PlayerNameBox[] = "Player %1 Name";
+inline constexpr char FewerPlayers[] = "Fewer players";
+inline constexpr char MorePlayers[] = "More players";
+inline constexpr char ShorterTime[] = "Shorter time limit";
+inline constexpr char LongerTime[] = "Longer time limit";
+
 } // namespace game::texts

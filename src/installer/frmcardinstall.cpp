@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
@@ -131,7 +132,6 @@ void frmCardInstall::createControls()
         Check1[i] = new QCheckBox(m_panel);
         Check1[i]->setGeometry(platform::fromTwips(480, RowTops[i], 255, 255));
         Check1[i]->setEnabled(false);
-        Check1[i]->setAccessibleName(QStringLiteral("Select gameset %1").arg(i));
 
         labTitle[i] = makeLabel(plainFont(), m_panel);
         labTitle[i]->setGeometry(platform::fromTwips(840, RowTops[i], 3975, 255));
@@ -143,6 +143,7 @@ void frmCardInstall::createControls()
         palette.setColor(QPalette::Window, Qt::white);
         palette.setColor(QPalette::WindowText, Qt::black);
         labTitle[i]->setPalette(palette);
+        showTitle(i, {});
     }
 
     auto button = [this](const char* text, QRect place) {
@@ -171,6 +172,22 @@ void frmCardInstall::createControls()
     StatusBar1->addWidget(m_status, 1);
     setStatusBar(StatusBar1);
     setStatusText(texts::StatusAtStart);
+
+    // Tab: the drive and the folder, the gamesets and their pages, then the three commands.
+    QList<QWidget*> tabOrder{Drive1, Dir1};
+    for (int i = 1; i <= RowsPerPage; ++i)
+        tabOrder.append(Check1[i]);
+    tabOrder << cmdUp << cmdDown << cmdInstall << cmdPlay << cmdExit;
+    widgets::setTabOrder(tabOrder);
+    widgets::pressOnEnter(m_panel);
+}
+
+// A row's title; screen readers hear its check box by it.
+void frmCardInstall::showTitle(int row, const QString& title)
+{
+    labTitle[row]->setText(title);
+    Check1[row]->setAccessibleName(title.isEmpty() ? QStringLiteral("Select gameset %1").arg(row)
+                                                   : title);
 }
 
 void frmCardInstall::createMenu()
@@ -247,7 +264,7 @@ void frmCardInstall::ScanGamesets()
     setStatusText(texts::StatusScanning);
     const bool scanned = installer::ScanGamesets(m_services.files, Dir1->path(), m_list);
     for (int row = 1; row <= std::min(m_list.GamesetCount(), RowsPerPage); ++row) {
-        labTitle[row]->setText(m_list.GamesetTitles(row));
+        showTitle(row, m_list.GamesetTitles(row));
         Check1[row]->setEnabled(true);
     }
     setStatusText(scanned ? foundStatus(m_list) : QString(texts::StatusNoGamesets));
@@ -262,7 +279,7 @@ void frmCardInstall::folderChanged()
     if (m_list.GamesetCount() > 0) {
         m_list.clear();
         for (int row = 1; row <= RowsPerPage; ++row) {
-            labTitle[row]->setText({});
+            showTitle(row, {});
             setCheckValue(row, 0);
             Check1[row]->setEnabled(false);
         }
@@ -321,7 +338,7 @@ void frmCardInstall::ShowPage()
         const int k = m_list.entryOfRow(row);
         setCheckValue(row, m_list.GamesetSelected(k));
         const QString& title = m_list.GamesetTitles(k);
-        labTitle[row]->setText(title);
+        showTitle(row, title);
         Check1[row]->setEnabled(!title.isEmpty());
     }
 }

@@ -87,6 +87,7 @@ private:
     void refreshDrives();
     void ScanGamesets();
     void ShowPage();
+    void showTitle(int row, const QString& title);
     void BeginInstall();
     void finishInstall();
     void setSelectionVisible(bool visible);

@@ -511,6 +511,29 @@ TEST_F(CardInstallScreen, ReturnToTheGameStartsItAndCloses)
     EXPECT_TRUE(screen.isNull());
 }
 
+TEST_F(CardInstallScreen, TabReachesEveryControlAndEnterPressesTheFocusedButton)
+{
+    writeGamesets(source.path(), 11);
+    frmCardInstall& form = open(source.path());
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QList<QWidget*> expected{form.Drive1, form.Dir1};
+    for (int row = 1; row <= 10; ++row)
+        expected << form.Check1[row];
+    expected << form.cmdUp << form.cmdDown << form.cmdInstall << form.cmdPlay << form.cmdExit;
+    form.Drive1->setFocus(Qt::TabFocusReason);
+    for (QWidget* control : expected) {
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(form.Check1[1]->accessibleName(), form.gamesets().GamesetTitles(1))
+        << "screen readers hear a row's box by its title";
+
+    form.cmdPlay->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.cmdPlay, Qt::Key_Return);
+    EXPECT_EQ(services.processes.started().size(), 1);
+}
+
 TEST_F(CardInstallScreen, AGameThatCannotStartIsReportedAndTheScreenStays)
 {
     frmCardInstall& form = open(source.path());

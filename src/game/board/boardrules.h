@@ -59,6 +59,11 @@ public:
     int partnerOnBoard(int place) const;
     Step timerFunction() const { return TimerFunction; }
     int firstCard() const { return FirstCard; }
+    // The card shows its face: one of the turn's two cards until they turn back or leave.
+    bool isFaceUp(int place) const
+    {
+        return place != 0 && (place == FirstCard || place == SecondCard);
+    }
     bool isGameInProgress() const { return GameInProgress; }
     const QString& cardBackFile() const { return CardBackFile; }
 

@@ -1,5 +1,8 @@
 #include "game/board/gameform.h"
 
+#include "game/board/boardaccessible.h"
+#include "game/board/boardarea.h"
+#include "game/board/focusframe.h"
 #include "game/board/imagecontrol.h"
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
@@ -74,6 +77,7 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
     : QMainWindow(parent), m_context(context),
       m_rules(context.state, seed, [this](const QByteArray& name) { return gamesetPath(name); }),
       m_layout(BoardLayout::forPairCount(m_rules.pairCount())),
+      m_focus(m_layout.columns, m_rules.cardCount()),
       BackgroundPics({{artwork::Picture::Board20,
                        platform::fromTwips(BoardLayout::forPairCount(10).boardSize)},
                       {artwork::Picture::Board30,
@@ -97,6 +101,7 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
+    boardaccessible::install();
     createMenus();
     createControls();
     createTimers();
@@ -120,7 +125,7 @@ void GameForm::createMenus()
 
 void GameForm::createControls()
 {
-    m_board = new QWidget(this);
+    m_board = new BoardArea(this);
     m_board->setObjectName(QStringLiteral("board"));
     m_board->setFixedSize(platform::fromTwips(BoardLayout::DesignSize));
     setCentralWidget(m_board);
@@ -134,8 +139,8 @@ void GameForm::createControls()
         card[i]->setObjectName(QStringLiteral("card%1").arg(i));
         card[i]->setEnabled(false);
         card[i]->resize(CardPixels);
-        connect(card[i], &ImageControl::clicked, this,
-                [this, i] { apply(m_rules.cardClicked(i)); });
+        card[i]->installEventFilter(this);
+        connect(card[i], &ImageControl::clicked, this, [this, i] { cardClicked(i); });
     }
     for (int i = 1; i <= GameState::MaxCards; ++i) {
         const QByteArray name = "txtCard" + QByteArray::number(i);
@@ -183,6 +188,18 @@ void GameForm::createControls()
     imgRepeat->setToolTip(game::texts::RepeatTip);
     imgRepeat->hide();
     connect(imgRepeat, &ImageControl::clicked, this, [this] { apply(m_rules.repeatPressed()); });
+
+    imgStop->setAccessibleName(game::texts::StopName);
+    imgRepeat->setAccessibleName(game::texts::RepeatName);
+    m_focusFrame = new FocusFrame(m_board);
+    m_board->installEventFilter(this);
+    m_board->setAccessibleName(game::texts::BoardName);
+    QList<QWidget*> readingOrder{Label1};
+    for (int i = 1; i <= GameState::MaxCards; ++i)
+        readingOrder.append(card[i]);
+    readingOrder << Label2 << Label3 << Label4 << labTimeDisplay << labReShuffle << imgStop
+                 << imgRepeat;
+    m_board->setReadingOrder(readingOrder);
 }
 
 void GameForm::createTimers()
@@ -306,6 +323,7 @@ void GameForm::arrangeBoard()
         card[i]->move(platform::fromTwips(place.x()), platform::fromTwips(place.y()));
         txtCard[i]->move(card[i]->pos());
     }
+    nameCards();
 }
 
 void GameForm::showEvent(QShowEvent* event)
@@ -323,10 +341,13 @@ void GameForm::showEvent(QShowEvent* event)
 void GameForm::timer1Tick()
 {
     Timer1->setEnabled(false);
-    if (IntroTimerFunction == 1)
+    if (IntroTimerFunction == 1) {
         dealCards();
-    else
-        apply(m_rules.openGame());
+        return;
+    }
+    const BoardEvents opened = m_rules.openGame();
+    m_focus.start(onBoard());
+    apply(opened);
 }
 
 void GameForm::dealCards()
@@ -373,8 +394,11 @@ void GameForm::ReShuffleCards()
 
 void GameForm::apply(const BoardEvents& events)
 {
+    const QPointer<GameForm> self(this);
     for (const BoardEvent& event : events)
         std::visit([this](const auto& e) { apply(e); }, event);
+    if (self && !m_closed)
+        showBoardState();
 }
 
 void GameForm::apply(const board::FaceShown& event)
@@ -587,12 +611,59 @@ void GameForm::exitClicked()
 void GameForm::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Escape)
+    if (key == Qt::Key_Space || key == Qt::Key_Escape) {
         apply(m_rules.stopPressed());
-    else if (key == Qt::Key_R)
+    } else if (key == Qt::Key_R) {
         apply(m_rules.repeatPressed());
-    else
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A hidden frame shows first, so Enter never turns a card the player cannot see.
+        if (!m_focus.reveal() && m_focus.place() != 0)
+            card[m_focus.place()]->activate();
+        showFocusFrame();
+    } else if (!arrowPressed(key)) {
         QMainWindow::keyPressEvent(event);
+    }
+}
+
+bool GameForm::arrowPressed(int key)
+{
+    using Direction = KeyboardFocus::Direction;
+    Direction direction;
+    switch (key) {
+    case Qt::Key_Left:
+        direction = Direction::Left;
+        break;
+    case Qt::Key_Right:
+        direction = Direction::Right;
+        break;
+    case Qt::Key_Up:
+        direction = Direction::Up;
+        break;
+    case Qt::Key_Down:
+        direction = Direction::Down;
+        break;
+    default:
+        return false;
+    }
+    m_focus.arrow(direction, onBoard());
+    showFocusFrame();
+    return true;
+}
+
+// The frame hides while the mouse is used; a card the mouse turns is where it shows next.
+bool GameForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto found = std::find(card.begin() + 1, card.end(), watched);
+        m_focus.mouseUsed(found == card.end() ? 0 : int(found - card.begin()));
+        showFocusFrame();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void GameForm::cardClicked(int index)
+{
+    apply(m_rules.cardClicked(index));
 }
 
 // Helpers
@@ -627,6 +698,46 @@ widgets::FitLabel* GameForm::labelControl(BoardLabel label) const
         break;
     }
     return labTimeDisplay;
+}
+
+// The keyboard's frame and the cards' names
+
+void GameForm::showBoardState()
+{
+    m_focus.follow(onBoard());
+    nameCards();
+    showFocusFrame();
+}
+
+void GameForm::showFocusFrame()
+{
+    const int place = m_focus.place();
+    const bool shown =
+        m_focus.isShown() && place != 0 && m_rules.isOnBoard(place) && !card[place]->isHidden();
+    if (shown)
+        m_focusFrame->surround(card[place]->geometry());
+    else
+        m_focusFrame->hide();
+    for (int i = 1; i <= m_rules.cardCount(); ++i)
+        card[i]->setKeyboardFocused(shown && i == place);
+}
+
+void GameForm::nameCards()
+{
+    for (int i = 1; i <= m_rules.cardCount(); ++i) {
+        card[i]->setAccessibleName(
+            boardaccessible::cardName(i, m_rules.deck().card(i), m_rules.isFaceUp(i)));
+    }
+}
+
+KeyboardFocus::OnBoard GameForm::onBoard() const
+{
+    return [this](int place) { return m_rules.isOnBoard(place); };
+}
+
+const QWidget* GameForm::focusFrame() const
+{
+    return m_focusFrame->isHidden() ? nullptr : m_focusFrame;
 }
 
 bool GameForm::isTurnRunning() const

@@ -3,6 +3,7 @@
 #include "game/board/boardlayout.h"
 #include "game/board/boardrules.h"
 #include "game/board/imagelist.h"
+#include "game/board/keyboardfocus.h"
 #include "sound/owave.h"
 
 #include <QMainWindow>
@@ -11,6 +12,8 @@
 #include <memory>
 
 struct GameContext;
+class BoardArea;
+class FocusFrame;
 class ImageControl;
 class QAction;
 class QMenu;
@@ -55,9 +58,13 @@ public:
     widgets::FitLabel* cardText(int index) const { return txtCard.at(index); }
     const QPixmap& soundFrame(int number) { return ImageList1.image(number); }
     const QPixmap& textCardFace() { return BackgroundPics.image(5); }
+    const KeyboardFocus& keyboardFocus() const { return m_focus; }
+    // The keyboard's frame, where it is drawn; null while it is hidden.
+    const QWidget* focusFrame() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -77,6 +84,14 @@ private:
     void soundAnimTick();
     void stopSoundAnimation();
     void exitClicked();
+    void cardClicked(int index);
+    bool arrowPressed(int key);
+
+    // After the rules' events: the frame and the cards' names follow the board.
+    void showBoardState();
+    void showFocusFrame();
+    void nameCards();
+    KeyboardFocus::OnBoard onBoard() const;
 
     // What the rules report, applied in order.
     void apply(const BoardEvents& events);
@@ -109,10 +124,12 @@ private:
     GameContext& m_context;
     BoardRules m_rules;
     BoardLayout m_layout;
+    KeyboardFocus m_focus;
     bool m_closed = false;
     bool m_shown = false;
 
-    QWidget* m_board = nullptr;
+    BoardArea* m_board = nullptr;
+    FocusFrame* m_focusFrame = nullptr;
     std::array<ImageControl*, 43> card{};
     std::array<widgets::FitLabel*, 43> txtCard{};
     widgets::FitLabel* Label1 = nullptr;

@@ -1,5 +1,6 @@
 #include "game/board/imagecontrol.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -44,4 +45,25 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     if (click)
         emit clicked();
+}
+
+void ImageControl::activate()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
+void ImageControl::setKeyboardFocused(bool on)
+{
+    if (on == m_keyboardFocused)
+        return;
+    m_keyboardFocused = on;
+    QAccessible::State changed;
+    changed.focused = true;
+    QAccessibleStateChangeEvent stateChange(this, changed);
+    QAccessible::updateAccessibility(&stateChange);
+    if (on) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }

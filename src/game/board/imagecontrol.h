@@ -14,6 +14,12 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
 
+    // Clicks the control from the keyboard or a screen reader: as a click, only while enabled.
+    void activate();
+    // The keyboard's frame is on this control: screen readers hear it as focused.
+    void setKeyboardFocused(bool on);
+    bool isKeyboardFocused() const { return m_keyboardFocused; }
+
 signals:
     void clicked();
 
@@ -26,4 +32,5 @@ protected:
 private:
     QPixmap m_picture;
     bool m_pressed = false;
+    bool m_keyboardFocused = false;
 };

@@ -5,11 +5,12 @@
 #include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
 #include "game/launcher/checkgameset.h"
-#include "game/launcher/dropdownlist.h"
 #include "platform/twips.h"
 #include "records/categories.h"
 #include "records/preferences.h"
+#include "widgets/accessibility.h"
 #include "widgets/captionfit.h"
+#include "widgets/dropdownlist.h"
 #include "widgets/fitlabel.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
@@ -83,9 +84,10 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-DropDownList* makeList(QWidget* parent, const char* name, const QStringList& entries, QRect place)
+widgets::DropDownList* makeList(QWidget* parent, const char* name, const QStringList& entries,
+                                QRect place)
 {
-    auto* list = new DropDownList(parent);
+    auto* list = new widgets::DropDownList(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->addItems(entries);
     list->setGeometry(place);
@@ -213,10 +215,11 @@ void IntroForm::createControls()
                      artwork::picture(artwork::Picture::LauncherBackground, m_client->size()));
     m_client->setPalette(palette);
 
-    connect(Choose_Category, &DropDownList::chosen, this, &IntroForm::categoryChosen);
-    connect(Choose_Game_Type, &DropDownList::chosen, this, &IntroForm::gameTypeChosen);
-    for (DropDownList* list : {Choose_Category, Choose_Game_Type})
-        connect(list, &DropDownList::droppedDown, this, [this] { playSound("_click1.wav"); });
+    connect(Choose_Category, &widgets::DropDownList::chosen, this, &IntroForm::categoryChosen);
+    connect(Choose_Game_Type, &widgets::DropDownList::chosen, this, &IntroForm::gameTypeChosen);
+    for (widgets::DropDownList* list : {Choose_Category, Choose_Game_Type})
+        connect(list, &widgets::DropDownList::droppedDown, this,
+                [this] { playSound("_click1.wav"); });
     connect(cmdAutoShuffle, &QPushButton::clicked, this, &IntroForm::autoShuffleClicked);
     connect(cmdPlus, &QPushButton::clicked, this, &IntroForm::plusClicked);
     connect(cmdMinus, &QPushButton::clicked, this, &IntroForm::minusClicked);
@@ -227,6 +230,27 @@ void IntroForm::createControls()
             [this] { timeLimitClicked(-TimeStepSeconds); });
     connect(cmdBeginGame, &QPushButton::clicked, this, &IntroForm::beginGameClicked);
     connect(cmdEdit, &QPushButton::clicked, this, &IntroForm::editClicked);
+    makeKeyboardReachable();
+}
+
+// Tab goes down the screen: the lists, the players, the options, Begin Game; Enter presses the
+// focused button. Screen readers hear each control by its caption.
+void IntroForm::makeKeyboardReachable()
+{
+    widgets::setTabOrder({Choose_Game_Type, Choose_Category, cmdEdit, cmdMinus, cmdPlus, Player[1],
+                          Player[2], Player[3], Player[4], cmdTimedGame, cmdTimeMinus, cmdTimePlus,
+                          cmdAutoShuffle, cmdBeginGame});
+    widgets::pressOnEnter(m_client);
+    // A list's name is its entry; its caption is its label.
+    Label3->setBuddy(Choose_Game_Type);
+    Label1->setBuddy(Choose_Category);
+    for (int i = 1; i <= 4; ++i)
+        Player[i]->setAccessibleName(QString(game::texts::PlayerNameBox).arg(i));
+    labPlayers->setBuddy(labCounter);
+    cmdMinus->setAccessibleDescription(game::texts::FewerPlayers);
+    cmdPlus->setAccessibleDescription(game::texts::MorePlayers);
+    cmdTimeMinus->setAccessibleDescription(game::texts::ShorterTime);
+    cmdTimePlus->setAccessibleDescription(game::texts::LongerTime);
 }
 
 void IntroForm::createMenus()

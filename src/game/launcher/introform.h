@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <array>
 
-class DropDownList;
 class QAction;
 class QLineEdit;
 class QPushButton;
@@ -14,6 +13,7 @@ struct GameContext;
 
 namespace widgets
 {
+class DropDownList;
 class FitLabel;
 }
 
@@ -45,6 +45,7 @@ private:
     void createControls();
     void createMenus();
     void fitCaptions();
+    void makeKeyboardReachable();
 
     bool ReadCategories();
     void endProgram();
@@ -77,9 +78,9 @@ private:
     widgets::FitLabel* Label2 = nullptr;
     widgets::FitLabel* Label4 = nullptr;
     widgets::FitLabel* Label3 = nullptr;
-    DropDownList* Choose_Game_Type = nullptr;
+    widgets::DropDownList* Choose_Game_Type = nullptr;
     widgets::FitLabel* Label1 = nullptr;
-    DropDownList* Choose_Category = nullptr;
+    widgets::DropDownList* Choose_Category = nullptr;
     QPushButton* cmdEdit = nullptr;
     widgets::FitLabel* labPlayers = nullptr;
     QPushButton* cmdMinus = nullptr;

@@ -3,6 +3,7 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "game/results/statistics.h"
+#include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 
 OneStatForm::OneStatForm(GameContext& context, QWidget* parent)
@@ -30,6 +31,9 @@ bool OneStatForm::load()
         const int ratio = matchRatio(2 * state.PairCount, state);
         labRatioOne->setText(QString(game::texts::RatioText).arg(ratio));
     }
+    widgets::nameValue(labPlayerOne, Label3->fullText(), labPlayerOne->fullText());
+    widgets::nameValue(labScoreOne, Label4->fullText(), labScoreOne->fullText());
+    widgets::nameValue(labRatioOne, Label5->fullText(), labRatioOne->fullText());
     playWinSound();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
 #include "platform/twips.h"
+#include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 #include "widgets/fixedscreen.h"
 #include "widgets/menus.h"
@@ -30,6 +31,7 @@ ResultsForm::ResultsForm(GameContext& context, artwork::Picture background, QSiz
 
     buildMenus();
     buildButtons(buttonTop);
+    widgets::pressOnEnter(this);
 }
 
 void ResultsForm::buildMenus()

@@ -3,6 +3,7 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "game/results/statistics.h"
+#include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 
 #include <algorithm>
@@ -44,6 +45,9 @@ bool StatsForm::load()
         labScore[row]->setText(QString::number(state.PlayerMatches[row]));
         labPlayer[row]->show();
         labScore[row]->show();
+        // Each row reads as its player and the matches: "Ann Matches: 5".
+        widgets::nameValue(labScore[row], labPlayer[row]->fullText(),
+                           Label4->fullText() + QLatin1Char(' ') + labScore[row]->fullText());
     }
     playWinSound();
     return true;

@@ -3,6 +3,7 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "game/results/statistics.h"
+#include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 
 TimedGameForm::TimedGameForm(GameContext& context, QWidget* parent)
@@ -40,6 +41,12 @@ bool TimedGameForm::load()
         labRatioOne->setText(QString(game::texts::RatioText).arg(ratio));
         labCongrats->setVisible(ratio == 100);
     }
+    widgets::nameValue(labPlayerOne, Label3->fullText(), labPlayerOne->fullText());
+    widgets::nameValue(labTimeLimit, Label2->fullText(), labTimeLimit->fullText());
+    widgets::nameValue(labScoreOne, Label4->fullText(),
+                       labScoreOne->fullText() + QLatin1Char(' ') + Label6->fullText() +
+                           QLatin1Char(' ') + labTotal->fullText());
+    widgets::nameValue(labRatioOne, Label5->fullText(), labRatioOne->fullText());
     playWinSound();
     return true;
 }

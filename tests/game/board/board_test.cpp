@@ -51,13 +51,6 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
                   "T 7",          "T 7b",      "T 8",           "T 8b",
                   "T 9",          "T 9b",      "T 10",          "T 10b"});
     start(10);
-    auto placeOf = [this](const QByteArray& content) {
-        for (int i = 1; i <= 20; ++i) {
-            if (form->rules().deck().card(i).content == content)
-                return i;
-        }
-        return 0;
-    };
     auto turnFirst = [&](const QByteArray& content) {
         const int place = placeOf(content);
         click(place);

@@ -126,6 +126,15 @@ bool BoardFixture::isOnBoard(int index) const
     return !form->cardControl(index)->isHidden();
 }
 
+int BoardFixture::placeOf(const QByteArray& content) const
+{
+    for (int i = 1; i <= 2 * ctx.state.PairCount; ++i) {
+        if (form->rules().deck().card(i).content == content)
+            return i;
+    }
+    return 0;
+}
+
 int BoardFixture::firstOnBoard() const
 {
     for (int i = 1; i <= 2 * ctx.state.PairCount; ++i) {

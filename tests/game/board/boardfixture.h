@@ -44,6 +44,8 @@ public:
     int firstOnBoard() const;
     int nonPartnerOf(int index) const;
     bool isOnBoard(int index) const;
+    // The place of the item with this content; 0 when it is not dealt.
+    int placeOf(const QByteArray& content) const;
     bool turnIsOpen() const;
     // The board is still up (not closed by the end of the game).
     bool boardOpen() const { return form && form->isVisible(); }

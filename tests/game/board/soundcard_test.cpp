@@ -22,15 +22,6 @@ protected:
         writeGameset(items);
     }
 
-    int placeOf(const QByteArray& content) const
-    {
-        for (int i = 1; i <= 20; ++i) {
-            if (form->rules().deck().card(i).content == content)
-                return i;
-        }
-        return 0;
-    }
-
     // Turns `first`, then `second`; returns how long the evaluation waited.
     int turnAndWait(const QByteArray& first, const QByteArray& second)
     {

@@ -1,7 +1,9 @@
 #include "game/launcher/introform.h"
 #include "support/testgamecontext.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -741,3 +744,138 @@ TEST_F(LauncherTest, NoCaptionIsClipped)
 }
 
 } // namespace
+
+// Playing without a mouse: Tab, Enter, the wheel and what screen readers hear.
+class LauncherKeyboardTest : public LauncherTest
+{
+protected:
+    void showActive()
+    {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    // The controls Tab visits from the size list until it comes round to it again.
+    QStringList tabRound()
+    {
+        control<QWidget>("Choose_Game_Type")->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        do {
+            visited.append(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } while (QApplication::focusWidget()->objectName() != "Choose_Game_Type" &&
+                 visited.size() < 30);
+        return visited;
+    }
+
+    void wheelDown(const char* list)
+    {
+        auto* combo = control<QComboBox>(list);
+        const QPointF centre = QRectF(combo->rect()).center();
+        QWheelEvent wheel(centre, combo->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+    }
+};
+
+TEST_F(LauncherKeyboardTest, TabVisitsEveryControlShownDownTheScreen)
+{
+    struct Case {
+        const char* name;
+        QList<QByteArray> preferences;
+        QStringList order;
+    };
+    const QStringList top{"Choose_Game_Type", "Choose_Category", "cmdEdit"};
+    const QStringList bottom{"cmdAutoShuffle", "cmdBeginGame"};
+    const Case cases[] = {
+        {"one player", Defaults,
+         top + QStringList{"cmdMinus", "cmdPlus", "Player1", "cmdTimedGame"} + bottom},
+        {"four players",
+         {"catgy=1", "gsize=0", "plyrs=4"},
+         top +
+             QStringList{"cmdMinus", "cmdPlus", "Player1", "Player2", "Player3", "Player4",
+                         "cmdTimedGame"} +
+             bottom},
+        {"timed",
+         {"catgy=1", "gsize=0", "plyrs=1", "timed=on"},
+         top + QStringList{"Player1", "cmdTimedGame", "cmdTimeMinus", "cmdTimePlus"} + bottom},
+    };
+    for (const Case& c : cases) {
+        loadWith(c.preferences);
+        showActive();
+        EXPECT_EQ(tabRound(), c.order) << c.name;
+        delete form;
+    }
+}
+
+TEST_F(LauncherKeyboardTest, EnterPressesTheFocusedButton)
+{
+    loadWith(Defaults);
+    showActive();
+    button("cmdPlus")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button("cmdPlus"), Qt::Key_Return);
+    EXPECT_EQ(text("labCounter"), "2");
+    button("cmdBeginGame")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button("cmdBeginGame"), Qt::Key_Enter);
+    EXPECT_EQ(t.screens.calls(), QStringList{"showGameForm"});
+}
+
+TEST_F(LauncherKeyboardTest, TheWheelOverAClosedListChangesNoChoice)
+{
+    t.display.setWidthPixels(1023); // Large would be refused with a message
+    loadWith({"catgy=1", "gsize=1"});
+    showActive();
+    button("cmdEdit")->setFocus(Qt::MouseFocusReason);
+    for (const char* list : {"Choose_Game_Type", "Choose_Category"})
+        wheelDown(list);
+    EXPECT_EQ(selected("Choose_Game_Type"), 1);
+    EXPECT_EQ(selected("Choose_Category"), 1);
+    EXPECT_TRUE(t.messages.shown().isEmpty());
+    EXPECT_TRUE(t.sound.played().isEmpty());
+
+    // Focused by the keyboard, the wheel chooses as the arrow keys do.
+    t.messages.expect(MessageButton::Ok);
+    control<QWidget>("Choose_Game_Type")->setFocus(Qt::TabFocusReason);
+    wheelDown("Choose_Game_Type");
+    EXPECT_EQ(t.messages.texts(), QStringList{LargeMessage});
+    EXPECT_EQ(selected("Choose_Game_Type"), 1);
+}
+
+TEST_F(LauncherKeyboardTest, ScreenReadersHearEveryControlByItsCaption)
+{
+    loadWith({"catgy=1", "gsize=0", "plyrs=2"});
+    struct Case {
+        const char* control;
+        QAccessible::Role role;
+        QString name;
+    };
+    const Case cases[] = {
+        {"cmdEdit", QAccessible::Button, "Edit Game"},
+        {"cmdMinus", QAccessible::Button, "-"},
+        {"cmdPlus", QAccessible::Button, "+"},
+        {"Player2", QAccessible::EditableText, "Player 2 Name"},
+        {"cmdTimedGame", QAccessible::Button, "Time Game"},
+        {"cmdAutoShuffle", QAccessible::Button, "Intermittent Shuffle:"},
+        {"cmdBeginGame", QAccessible::Button, "Begin Game"},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(control<QWidget>(c.control));
+        EXPECT_EQ(face->role(), c.role) << c.control;
+        EXPECT_EQ(face->text(QAccessible::Name), c.name) << c.control;
+    }
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(button("cmdPlus"))->text(QAccessible::Description),
+        "More players");
+
+    // A list reads its entry, labelled by the caption beside it.
+    for (const auto& [list, caption] : {std::pair{"Choose_Game_Type", "Game Size:"},
+                                        std::pair{"Choose_Category", "Current Game:"}}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control<QWidget>(list));
+        EXPECT_EQ(face->role(), QAccessible::ComboBox);
+        const auto labels = face->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << list;
+        EXPECT_EQ(labels.first().first->text(QAccessible::Name), caption);
+    }
+}

@@ -3,7 +3,9 @@
 #include "game/results/timedgameform.h"
 #include "resultsfixture.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -17,6 +19,8 @@ using FormFactory = std::function<ResultsForm*(GameContext&)>;
 struct Screen {
     const char* title;
     FormFactory make;
+    // What screen readers hear of each value shown, for the game of the fixture.
+    QList<std::pair<const char*, QString>> spoken;
 };
 
 void PrintTo(const Screen& value, std::ostream* out)
@@ -136,6 +140,34 @@ TEST_P(EveryResultsForm, HelpMenuOpensTheHelpTextAndTheAboutScreen)
     closeAndSettle(form);
 }
 
+TEST_P(EveryResultsForm, ThePlayerTabsBetweenTheButtonsAndPressesThemWithEnter)
+{
+    QPointer<ResultsForm> form = open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QPushButton* restart = button(*form, "cmdRestart");
+    EXPECT_EQ(QApplication::focusWidget(), restart) << "Play Again has the focus first";
+    QTest::keyClick(restart, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(*form, "cmdExit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(test.screens.calls(), QStringList{QStringLiteral("showIntroForm")});
+}
+
+TEST_P(EveryResultsForm, ScreenReadersHearEachValueWithItsCaption)
+{
+    QPointer<ResultsForm> form = open();
+    for (const auto& [name, spoken] : GetParam().spoken) {
+        auto* value = form->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(value, nullptr) << name;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name), spoken)
+            << name;
+    }
+    closeAndSettle(form);
+}
+
 TEST_P(EveryResultsForm, IsAFixedWindowWithItsCaptionAndArea)
 {
     QPointer<ResultsForm> form = open();
@@ -157,11 +189,19 @@ TEST_P(EveryResultsForm, IsAFixedWindowWithItsCaptionAndArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, EveryResultsForm,
-    testing::Values(
-        Screen{"StatsForm", [](GameContext& c) -> ResultsForm* { return new StatsForm(c); }},
-        Screen{"OneStatForm", [](GameContext& c) -> ResultsForm* { return new OneStatForm(c); }},
-        Screen{"TimedGameForm",
-               [](GameContext& c) -> ResultsForm* { return new TimedGameForm(c); }}),
+    testing::Values(Screen{"StatsForm",
+                           [](GameContext& c) -> ResultsForm* { return new StatsForm(c); },
+                           {{"labScore1", "Bob Matches: 6"}, {"labScore2", "Ann Matches: 4"}}},
+                    Screen{"OneStatForm",
+                           [](GameContext& c) -> ResultsForm* { return new OneStatForm(c); },
+                           {{"labPlayerOne", "Player: Ann"},
+                            {"labScoreOne", "Matches: 4"},
+                            {"labRatioOne", "Ratio: 80 %"}}},
+                    Screen{"TimedGameForm",
+                           [](GameContext& c) -> ResultsForm* { return new TimedGameForm(c); },
+                           {{"labPlayerOne", "Player: Ann"},
+                            {"labTimeLimit", "Time Limit: 2:00"},
+                            {"labScoreOne", "Matches: 4 of 20"}}}),
     [](const testing::TestParamInfo<Screen>& info) { return info.param.title; });
 
 } // namespace

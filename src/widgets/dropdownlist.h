@@ -2,8 +2,13 @@
 
 #include <QComboBox>
 
+namespace widgets
+{
+
 // A drop-down list that tells when its list is opened, and whose selection handler runs for
-// the program's selections as for the user's.
+// the program's selections as for the user's. While the list is closed the mouse wheel changes
+// nothing unless the keyboard gave the list its focus, so scrolling past a screen never
+// changes a choice.
 class DropDownList : public QComboBox
 {
     Q_OBJECT
@@ -19,4 +24,14 @@ signals:
     void droppedDown();
     // A choice of the user or of the program.
     void chosen(int index);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    bool m_keyboardFocus = false;
 };
+
+} // namespace widgets

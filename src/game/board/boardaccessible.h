@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+struct Card;
+
+// What screen readers hear of the board (Qt's accessibility interfaces, exported through
+// AT-SPI): each card is a button named for what a player sees of it, and the board area lists
+// only what is on the board.
+namespace boardaccessible
+{
+
+// Makes Qt use the board's interfaces; once per process, before the first board is made.
+void install();
+
+// "Card 7, face down", or the face: "Card 7: Paris", "Card 7: picture", "Card 7: sound".
+// A face-up card of an unknown type shows its back, and is named so.
+QString cardName(int place, const Card& card, bool faceUp);
+
+} // namespace boardaccessible
