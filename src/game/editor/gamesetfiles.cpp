@@ -165,6 +165,7 @@ bool GamesetFiles::WriteGameFile()
         --count;
     if (count % 2 == 1)
         ++count;
+    dropBlankPairs();
     if (count <= 0) {
         count = 2;
         for (int i : {1, 2}) {
@@ -191,6 +192,32 @@ bool GamesetFiles::WriteGameFile()
                                  m_model.categoryBox, m_state.GameDir))
         error(texts::IndexAccessError);
     return true;
+}
+
+// A pair whose two items are both blank holds nothing to play, and a game that dealt it would
+// end: rows filled past the end leave such pairs between the last item and the new ones.
+void GamesetFiles::dropBlankPairs()
+{
+    const auto isBlankItem = [this](int i) {
+        return isBlank(m_model.ItemTypes[i]) && isBlank(m_model.ItemContents[i]);
+    };
+    int kept = 0;
+    for (int first = 1; first < m_model.ItemCount; first += 2) {
+        if (isBlankItem(first) && isBlankItem(first + 1))
+            continue;
+        for (int i : {first, first + 1}) {
+            ++kept;
+            if (kept != i) {
+                m_model.ItemTypes[kept] = m_model.ItemTypes[i];
+                m_model.ItemContents[kept] = m_model.ItemContents[i];
+            }
+        }
+    }
+    for (int i = kept + 1; i <= m_model.ItemCount; ++i) {
+        m_model.ItemTypes[i].clear();
+        m_model.ItemContents[i].clear();
+    }
+    m_model.ItemCount = kept;
 }
 
 void GamesetFiles::SaveGame()

@@ -62,6 +62,7 @@ private:
     bool checkCategory();
     bool saveUnderNewName();
     bool saveOntoExisting();
+    void dropBlankPairs();
     bool writeTitleOnly();
     bool writeGameFileBytes(const QByteArray& bytes);
     void closeGameList();

@@ -126,7 +126,8 @@ TEST_F(MediaScreen, APictureAndASoundFromAnotherFolderArePreviewedAndPutIntoSlot
     t.messages.expect(MessageButton::Yes);
     QTest::mouseClick(control("cmdSave"), Qt::LeftButton);
     const QList<QByteArray> saved = editortest::recordsOf(t.readFile("animals/animals.twd"));
-    EXPECT_EQ(saved.mid(9), (QList<QByteArray>{"P cow.jpg", "S bark.wav"}));
+    // The empty row 4 between the last item and slot 9 is left out.
+    EXPECT_EQ(saved.mid(7), (QList<QByteArray>{"P cow.jpg", "S bark.wav"}));
 }
 
 TEST_F(MediaScreen, TheSampleAreaPreviewsTheSelectedSlot)

@@ -224,6 +224,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, Writing,
                                                    },
                                                    {"T New Game", "T New Game"},
                                                    "1"},
+                                         // Rows filled past the end leave the rows between
+                                         // empty: a game that dealt such a pair would end.
+                                         WriteCase{"EmptyPairsBetweenItemsLeftOut",
+                                                   [](EditorModel& m) {
+                                                       m.ItemTypes[7] = " ";
+                                                       m.ItemContents[8] = " ";
+                                                       m.ItemTypes[11] = "T";
+                                                       m.ItemContents[11] = "owl";
+                                                       m.ItemCount = 12;
+                                                   },
+                                                   {"T dog", "P dog.gif", "T cat", "S cat.wav",
+                                                    "T owl", "T  "},
+                                                   "3"},
                                          WriteCase{"TextWithEmptyContentAndEmptyType",
                                                    [](EditorModel& m) {
                                                        m.ItemContents[3].clear();
