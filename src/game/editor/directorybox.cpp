@@ -10,6 +10,7 @@ namespace
 {
 
 constexpr int FolderRole = Qt::UserRole;
+constexpr int IconPixels = 16;
 const QString StepIn = QStringLiteral("  ");
 
 bool canOpen(const QFileInfo& folder)
@@ -22,6 +23,8 @@ bool canOpen(const QFileInfo& folder)
 DirectoryBox::DirectoryBox(QWidget* parent) : QListWidget(parent)
 {
     setTextElideMode(Qt::ElideMiddle);
+    // The style's open and closed folder icons come in different sizes.
+    setIconSize(QSize(IconPixels, IconPixels));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { setPath(item->data(FolderRole).toString()); });

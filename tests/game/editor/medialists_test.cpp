@@ -94,6 +94,18 @@ TEST_F(MediaLists, TheDirectoryListShowsTheWayDownAndTheSubFolders)
     EXPECT_EQ(changed.size(), 3);
 }
 
+TEST_F(MediaLists, TheDirectoryListDrawsEveryFolderAtOneSize)
+{
+    DirectoryBox folders;
+    folders.resize(113, 111);
+    ASSERT_TRUE(folders.setPath(services.path("media")));
+    folders.show();
+    const int last = folders.count() - 1;
+    EXPECT_EQ(folders.visualItemRect(folders.item(last)).height(),
+              folders.visualItemRect(folders.item(0)).height())
+        << "an open folder and a sub-folder take rows of one height";
+}
+
 TEST(DriveBox, TheDriveOfAPathIsTheDeepestRootHoldingIt)
 {
     const QStringList roots{"/", "/media/stick", "/media/stick2"};
