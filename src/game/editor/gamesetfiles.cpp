@@ -194,16 +194,14 @@ bool GamesetFiles::WriteGameFile()
     return true;
 }
 
-// A pair whose two items are both blank holds nothing to play, and a game that dealt it would
-// end: rows filled past the end leave such pairs between the last item and the new ones.
+// A pair with no content on either side holds nothing to play, and a game that dealt it would
+// end: rows filled past the end leave such pairs between the last item and the new ones, and a
+// save writes their empty types as "T".
 void GamesetFiles::dropBlankPairs()
 {
-    const auto isBlankItem = [this](int i) {
-        return isBlank(m_model.ItemTypes[i]) && isBlank(m_model.ItemContents[i]);
-    };
     int kept = 0;
     for (int first = 1; first < m_model.ItemCount; first += 2) {
-        if (isBlankItem(first) && isBlankItem(first + 1))
+        if (isBlank(m_model.ItemContents[first]) && isBlank(m_model.ItemContents[first + 1]))
             continue;
         for (int i : {first, first + 1}) {
             ++kept;

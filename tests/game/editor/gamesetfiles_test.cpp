@@ -229,6 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Writing,
                                          WriteCase{"EmptyPairsBetweenItemsLeftOut",
                                                    [](EditorModel& m) {
                                                        m.ItemTypes[7] = " ";
+                                                       m.ItemTypes[8] = "T"; // as saved before
                                                        m.ItemContents[8] = " ";
                                                        m.ItemTypes[11] = "T";
                                                        m.ItemContents[11] = "owl";
