@@ -53,8 +53,11 @@ QString SampleCard::text() const
 void SampleCard::setTextKeepingCaret(const QString& text)
 {
     const QString lines = editorLineBreaks(text);
-    if (toPlainText() != lines)
-        setPlainText(lines);
+    if (toPlainText() == lines)
+        return;
+    setPlainText(lines);
+    // Clicking into a text to go on with it types at its end.
+    moveCursor(QTextCursor::End);
 }
 
 void SampleCard::keyPressEvent(QKeyEvent* event)

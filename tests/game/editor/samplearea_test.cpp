@@ -173,6 +173,7 @@ TEST_F(Card, SettingTheTextItHoldsLeavesTheCaret)
     EXPECT_EQ(card.textCursor().position(), 2);
     card.setTextKeepingCaret("Cat");
     EXPECT_EQ(card.text(), "Cat");
+    EXPECT_EQ(card.textCursor().position(), 3) << "a new text is typed on at its end";
 }
 
 } // namespace
