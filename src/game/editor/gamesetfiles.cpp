@@ -68,8 +68,8 @@ bool GamesetFiles::ExitEditor()
             if (cancelled)
                 return false;
         }
-    } else {
-        SaveGame();
+    } else if (!SaveGame()) {
+        return false;
     }
     if (m_model.categoryBox != m_model.OpenedCategory)
         m_model.categoryBox = m_model.OpenedCategory;
@@ -218,32 +218,32 @@ void GamesetFiles::dropBlankPairs()
     m_model.ItemCount = kept;
 }
 
-void GamesetFiles::SaveGame()
+bool GamesetFiles::SaveGame()
 {
     TruncateDirName();
     if (m_model.dirNameBox.isEmpty()) {
         m_model.dirNameYellow = true;
         m_messages.information(texts::NoDirName, texts::DirNameNoticeTitle);
-        return;
+        return false;
     }
     if (!checkDirName() || !checkCategory())
-        return;
+        return false;
     if (isOpenedDir(m_model.dirNameBox)) {
         if (ask(QString(texts::SaveQuestion).arg(m_state.GameDir)))
-            WriteGameFile();
-        return;
+            return WriteGameFile();
+        return true;
     }
     if (!ask(texts::DirNameChanged)) {
         putBackOpenedDir();
-        return;
+        return true;
     }
     const QString box = m_model.dirNameBox;
     if (!m_files.exists(inProgramFolder(box + '/' + box + QStringLiteral(".twd"))))
-        saveUnderNewName();
-    else if (ask(texts::ReplaceExisting))
-        saveOntoExisting();
-    else
-        putBackOpenedDir();
+        return saveUnderNewName();
+    if (ask(texts::ReplaceExisting))
+        return saveOntoExisting();
+    putBackOpenedDir();
+    return true;
 }
 
 // The media copy makes the new directory before the gameset file is written into it.

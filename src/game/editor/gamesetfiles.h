@@ -38,7 +38,8 @@ public:
     void LoadGameFile();
     // False when nothing was written: a refused category name or a file that cannot be written.
     bool WriteGameFile();
-    void SaveGame();
+    // False when a message kept the save from happening; a No answered is no failure.
+    bool SaveGame();
     bool CopyMediaFiles();
     void NewGame();
     void ConfirmNewGame();

@@ -296,6 +296,9 @@ TEST_F(Screen, MenuEntriesDoWhatTheirButtonsDo)
     t.messages.expect(MessageButton::Ok);
     trigger("mnuExit");
     EXPECT_EQ(t.messages.last().text, "Cannot save without a directory name.");
+    EXPECT_FALSE(closed()) << "the editor stays for a name to be typed";
+    form->model().dirNameBox = QStringLiteral("animals");
+    trigger("mnuExit");
     EXPECT_TRUE(closed());
 }
 

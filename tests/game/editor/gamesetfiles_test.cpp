@@ -421,7 +421,10 @@ TEST_F(Files, UnsafeDirectoryNamesAreRefusedBeforeAnythingHappens)
             t.messages.clear();
             model.dirNameBox = QString::fromLatin1(name);
             answer({MessageButton::Ok});
-            save ? files.SaveGame() : files.NewGame();
+            if (save)
+                EXPECT_FALSE(files.SaveGame()) << name;
+            else
+                files.NewGame();
             ASSERT_EQ(t.messages.shown().size(), 1) << name;
             expectMessage(0, game::texts::UnsafeDirName, MessageIcon::Error, ErrorTitle);
             EXPECT_TRUE(model.dirNameYellow);
@@ -544,6 +547,25 @@ TEST_F(Files, ASaveAnsweredYesThatFailsKeepsTheUserInTheEditor)
     answer({MessageButton::Yes, MessageButton::Ok});
     EXPECT_FALSE(files.ExitEditor());
     expectMessage(1, game::texts::UnsafeCategory, MessageIcon::Error, ErrorTitle);
+}
+
+// Exit saves under a changed directory name; a save that could not happen leaves the user in the
+// editor with the changes and the message that asks for another name, while a No leaves.
+TEST_F(Files, ExitUnderAChangedNameStaysWhenTheSaveCouldNotHappen)
+{
+    openAnimals();
+    model.ItemContents[1] = "wolf";
+    for (const char* name : {"", "a/b"}) {
+        model.dirNameBox = QString::fromLatin1(name);
+        answer({MessageButton::Ok});
+        EXPECT_FALSE(files.ExitEditor()) << name;
+        EXPECT_EQ(t.messages.last().text,
+                  *name ? QString(game::texts::UnsafeDirName) : QString(game::texts::NoDirName));
+    }
+    model.dirNameBox = QStringLiteral("birds");
+    answer({MessageButton::No});
+    EXPECT_TRUE(files.ExitEditor());
+    expectQuestion(2, game::texts::DirNameChanged);
 }
 
 TEST_F(Files, TheGamesetListOpensAtTheProgramFolderAndStaysInsideIt)
