@@ -57,6 +57,8 @@ ScriptedMessageBoxes::~ScriptedMessageBoxes()
 MessageButton ScriptedMessageBoxes::show(const platform::MessageRequest& request)
 {
     m_shown.append(request);
+    if (onShow)
+        onShow(request);
     if (m_script.empty()) {
         ADD_FAILURE() << "Unexpected message box: " << describe(request);
         return platform::escapeAnswer(request.buttons);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 
 namespace support
 {
@@ -26,6 +27,8 @@ public:
     QStringList texts() const;
     const platform::MessageRequest& last() const { return m_shown.last(); }
     void clear() { m_shown.clear(); }
+    // Runs as each box comes up, to look at what the screen shows behind it.
+    std::function<void(const platform::MessageRequest&)> onShow;
 
 private:
     std::deque<platform::MessageButton> m_script;

@@ -67,15 +67,38 @@ void setText(QLineEdit* box, const QString& text)
         box->setText(text);
 }
 
+// Shows the screen's values before each box, so that a box never stands over values the step
+// has already replaced.
+class ShownBeforeBoxes : public platform::MessageBoxes
+{
+public:
+    ShownBeforeBoxes(platform::MessageBoxes& boxes, std::function<void()> showValues)
+        : m_boxes(boxes), m_showValues(std::move(showValues))
+    {
+    }
+    platform::MessageButton show(const platform::MessageRequest& request) override
+    {
+        m_showValues();
+        return m_boxes.show(request);
+    }
+
+private:
+    platform::MessageBoxes& m_boxes;
+    std::function<void()> m_showValues;
+};
+
 } // namespace
 
 EditForm::EditForm(GameContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), OmegaWave1(context.sound),
+    : QWidget(parent), m_context(context),
+      m_messages(std::make_unique<ShownBeforeBoxes>(context.services.messages,
+                                                    [this] { refreshValues(); })),
+      OmegaWave1(context.sound),
       m_model(
-          context.services.messages, context.services.files, context.services.programFolder,
+          *m_messages, context.services.files, context.services.programFolder,
           [this](const QString& name) { playSound(name); },
           [this](const QString& path) { playFile(path); }),
-      m_files(m_model, context.state, context.services.messages, context.services.files,
+      m_files(m_model, context.state, *m_messages, context.services.files,
               context.services.programFolder, [this](const QString& name) { playSound(name); })
 {
     setObjectName(QStringLiteral("EditForm"));
@@ -407,12 +430,18 @@ QWidget* EditForm::widgetOf(const editor::Focus& focus) const
 
 void EditForm::refresh()
 {
+    refreshValues();
+    syncFocus();
+}
+
+// What the rules hold, shown; the keyboard focus stays where it is.
+void EditForm::refreshValues()
+{
     refreshSlots();
     refreshVisibility();
     refreshSample();
     refreshMediaLists();
     refreshGameList();
-    syncFocus();
 }
 
 void EditForm::refreshSlots()

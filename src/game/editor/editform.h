@@ -48,6 +48,7 @@ public:
     editor::GamesetFiles& files() { return m_files; }
     // The screen := the values of the rules.
     void refresh();
+    void refreshValues();
 
     // Buttons and menu entries of the same name run these.
     void cmdNew_Click()
@@ -101,6 +102,8 @@ private:
     void playFile(const QString& path);
 
     GameContext& m_context;
+    // The editor's boxes come up over the screen as its step has left it so far.
+    std::unique_ptr<platform::MessageBoxes> m_messages;
     sound::OWave OmegaWave1;
     editor::ItemFields m_model;
     editor::GamesetFiles m_files;

@@ -3,6 +3,7 @@
 // flows from the real launcher through AppScreens and back.
 #include "game/appscreens.h"
 #include "game/editor/editform.h"
+#include "game/gametexts.h"
 #include "game/launcher/introform.h"
 #include "platform/twips.h"
 #include "records.h"
@@ -435,7 +436,15 @@ TEST_F(Flow, ANewGamesetMadeInTheEditorIsListedAndPlays)
     typeInto(editor, QStringLiteral("txtCategory"), QStringLiteral("Birds"));
     t.messages.expect(MessageButton::Yes);
     t.messages.expect(MessageButton::Ok);
+    QStringList behindCreated;
+    t.messages.onShow = [&](const platform::MessageRequest& box) {
+        if (box.text == game::texts::GameCreated)
+            behindCreated = {editor->findChild<QLabel*>(QStringLiteral("labNumOfPairs"))->text(),
+                             editor->findChild<QLineEdit*>(QStringLiteral("txtType1_1"))->text()};
+    };
     clickButton(editor, "cmdNew");
+    t.messages.onShow = nullptr;
+    EXPECT_EQ(behindCreated, (QStringList{"0", ""})) << "the new, empty gameset behind its notice";
     for (int k = 1; k <= 20; ++k) {
         typeInto(editor, QStringLiteral("txtType1_%1").arg(k), QStringLiteral("T"));
         typeInto(editor, QStringLiteral("txtContent1_%1").arg(k), QStringLiteral("bird %1").arg(k));
