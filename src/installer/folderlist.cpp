@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QStyle>
+#include <initializer_list>
 
 namespace installer
 {
@@ -13,11 +15,60 @@ namespace
 constexpr int PathRole = Qt::UserRole;
 constexpr int IndentPixels = 6;
 
+// The style's own folder pictures, read as PNG without asking the image format plugins: an
+// automatic format search loads every plugin, and their libraries, while the first window is
+// made. False when one cannot be read.
+bool addBuiltInPictures(QIcon& icon, const QString& name, QIcon::State state,
+                        std::initializer_list<int> sides)
+{
+    for (const int side : sides) {
+        QImageReader reader(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(name).arg(side),
+            "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (image.isNull())
+            return false;
+        icon.addPixmap(QPixmap::fromImage(image), QIcon::Normal, state);
+    }
+    return true;
+}
+
+// As the style composes them: the open folder in its smallest size only; the closed folder
+// in three sizes, showing the open picture in the open state, which the list's expanded
+// entries are in.
+QIcon builtInFolderIcon(QStyle::StandardPixmap which)
+{
+    const QString open = QStringLiteral("diropen");
+    QIcon icon;
+    const bool read =
+        which == QStyle::SP_DirOpenIcon
+            ? addBuiltInPictures(icon, open, QIcon::Off, {16})
+            : addBuiltInPictures(icon, QStringLiteral("dirclosed"), QIcon::Off, {16, 32, 128}) &&
+                  addBuiltInPictures(icon, open, QIcon::On, {16, 32, 128});
+    return read ? icon : QIcon();
+}
+
+// Without a desktop icon theme (none, or only the fallback theme, which has no folders) the
+// style draws its built-in pictures; those are read here directly, sparing the search of the
+// theme's index.
+QIcon folderIcon(const QStyle& style, QStyle::StandardPixmap which)
+{
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QLatin1String("hicolor")) {
+        const QIcon icon = builtInFolderIcon(which);
+        if (!icon.isNull())
+            return icon;
+    }
+    return style.standardIcon(which);
+}
+
 } // namespace
 
 FolderList::FolderList(QWidget* parent)
-    : QTreeWidget(parent), m_openIcon(style()->standardIcon(QStyle::SP_DirOpenIcon)),
-      m_closedIcon(style()->standardIcon(QStyle::SP_DirIcon))
+    : QTreeWidget(parent),
+      m_openIcon(folderIcon(*style(), QStyle::SP_DirOpenIcon)),
+      m_closedIcon(folderIcon(*style(), QStyle::SP_DirIcon))
 {
     setHeaderHidden(true);
     setRootIsDecorated(false);

@@ -10,12 +10,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidgetItem>
 #include <QWheelEvent>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -317,6 +320,37 @@ TEST_F(CardInstallScreen, TheFolderListMovesIntoAnActivatedSubFolder)
     EXPECT_EQ(changes.size(), 1);
     EXPECT_EQ(form.Dir1->path(), source.path() + "/inner");
     EXPECT_EQ(form.statusText(), "Found 1 Gamesets.");
+}
+
+QImage pixels(const QIcon& icon, int side, QIcon::Mode mode, QIcon::State state)
+{
+    return icon.pixmap(side, mode, state).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The list reads the folder pictures itself; they must look as the style's own in every mode and
+// state the list draws them in (expanded entries are drawn in the open state).
+TEST_F(CardInstallScreen, TheFolderListShowsTheStylesFolderPictures)
+{
+    QDir(source.path()).mkpath("inner");
+    frmCardInstall& form = open(source.path());
+    const auto current = form.Dir1->findItems(QFileInfo(source.path()).fileName(),
+                                              Qt::MatchExactly | Qt::MatchRecursive);
+    const auto inner = form.Dir1->findItems("inner", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(current.size(), 1);
+    ASSERT_EQ(inner.size(), 1);
+    const std::pair<QTreeWidgetItem*, QStyle::StandardPixmap> entries[] = {
+        {current.first(), QStyle::SP_DirOpenIcon}, {inner.first(), QStyle::SP_DirIcon}};
+
+    for (const auto& [item, which] : entries) {
+        const QIcon expected = form.Dir1->style()->standardIcon(which);
+        for (const int side : {16, 32})
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected, QIcon::Disabled})
+                for (const QIcon::State state : {QIcon::Off, QIcon::On})
+                    EXPECT_EQ(pixels(item->icon(0), side, mode, state),
+                              pixels(expected, side, mode, state))
+                        << item->text(0).toStdString() << " " << side << " " << mode << " "
+                        << state;
+    }
 }
 
 TEST_F(CardInstallScreen, InstallingWithNothingTickedOnlySaysSo)
