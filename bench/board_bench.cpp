@@ -2,6 +2,7 @@
 #include "game/board/gameform.h"
 #include "game/board/imagecontrol.h"
 #include "game/gamecontext.h"
+#include "noscreens.h"
 #include "platform/qtservices.h"
 #include "sound/silentsoundservice.h"
 #include "sound/systemsounds.h"
@@ -68,18 +69,6 @@ public:
 
 private:
     std::vector<SteppedTimer*> m_made;
-};
-
-class NoScreens : public Screens
-{
-public:
-    void showIntroForm() override {}
-    void showGameForm() override {}
-    void showStatsForm() override {}
-    void showOneStatForm() override {}
-    void showTimedGameForm() override {}
-    void showHelpAbout() override {}
-    void showEditForm() override {}
 };
 
 // A short silent 16-bit mono WAV file.

@@ -4,6 +4,7 @@
 #include "game/editor/filebox.h"
 #include "game/editor/gamesetfiles.h"
 #include "game/gamecontext.h"
+#include "noscreens.h"
 #include "platform/qtservices.h"
 #include "sound/silentsoundservice.h"
 
@@ -32,18 +33,6 @@ void ensureApplication()
         new QApplication(argc, argv);
     }
 }
-
-class NoScreens : public Screens
-{
-public:
-    void showIntroForm() override {}
-    void showGameForm() override {}
-    void showStatsForm() override {}
-    void showOneStatForm() override {}
-    void showTimedGameForm() override {}
-    void showHelpAbout() override {}
-    void showEditForm() override {}
-};
 
 QByteArray gamesetOf(int items)
 {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/screens.h"
+
+// A screen hand-over that opens nothing, so a benchmark measures one screen alone.
+class NoScreens : public Screens
+{
+public:
+    void showIntroForm() override {}
+    void showGameForm() override {}
+    void showStatsForm() override {}
+    void showOneStatForm() override {}
+    void showTimedGameForm() override {}
+    void showHelpAbout() override {}
+    void showEditForm() override {}
+};
