@@ -6,6 +6,7 @@
 #include "platform/qtclock.h"
 #include "platform/qtfilesystem.h"
 #include "platform/qtservices.h"
+#include "platform/twips.h"
 #include "sound/soundsystem.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ namespace
 {
 
 constexpr int LatestOpeningMs = 1000;
+constexpr qreal MenuPoints = 9;
 
 // Asks the sound system to open the audio device once the first window has been painted, at
 // the latest a second after the start.
@@ -58,6 +60,9 @@ int main(int argc, char* argv[])
     const auto sound = sound::createSoundService(soundClock, soundFiles, sound::Opening::WhenAsked);
     QApplication application(argc, argv);
     QApplication::setStyle(new ProgramStyle);
+    // Menus and message boxes use the screens' font at the desktop's usual 9 points, so the
+    // first window loads one font, not two.
+    QApplication::setFont(platform::screenFont(MenuPoints));
     platform::QtServices services(game::texts::ProgramTitle);
     platform::prepareProgramFolder(services.services().programFolder);
     GameState state;
