@@ -1,5 +1,5 @@
 // Latency of the wave player: from PlayWave to the first samples of the sound leaving the
-// mixer for the audio device. SDL's disk driver stands in for a sound card (writing to
+// service for the audio device. SDL's disk driver stands in for a sound card (writing to
 // /dev/null), so the figure holds on machines without one; a real device adds its own
 // hardware latency on top.
 #include "platform/qtclock.h"
@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
-#include <SDL_mixer.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -24,12 +23,12 @@ using Clock = std::chrono::steady_clock;
 
 std::atomic<Clock::rep> g_firstSound{0};
 
-// Runs on the audio thread with each buffer the mixer hands to the device.
-void noteFirstSound(void*, Uint8* stream, int length)
+// Runs on the audio thread with each buffer handed to the device.
+void noteFirstSound(const std::uint8_t* stream, int length)
 {
     if (g_firstSound.load() != 0)
         return;
-    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
     for (int i = 0; i < length / 2; ++i) {
         if (samples[i] != 0) {
             g_firstSound.store(Clock::now().time_since_epoch().count());
@@ -71,12 +70,7 @@ struct Rig {
         qputenv("SDL_DISKAUDIOFILE", "/dev/null");
         service = sound::SdlSoundService::open(clock, files, QStringLiteral("disk"));
         if (service)
-            Mix_SetPostMix(noteFirstSound, nullptr);
-    }
-    ~Rig()
-    {
-        if (service)
-            Mix_SetPostMix(nullptr, nullptr);
+            service->observeOutput(noteFirstSound);
     }
 
     platform::QtClock clock;

@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <mutex>
 
@@ -14,7 +13,6 @@ namespace sound
 namespace
 {
 
-constexpr int Channel = 0;
 constexpr int RequestedRate = 44100;
 constexpr int RequestedChannels = 2;
 constexpr qint64 CacheLimitBytes = 64 * 1024 * 1024;
@@ -46,6 +44,22 @@ int bytesPerSample(Uint16 format)
     return SDL_AUDIO_BITSIZE(format) / 8;
 }
 
+// Holds the device's lock for as long as it lives, so the audio callback is not running.
+class DeviceLock
+{
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : m_device(device)
+    {
+        SDL_LockAudioDevice(m_device);
+    }
+    ~DeviceLock() { SDL_UnlockAudioDevice(m_device); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID m_device;
+};
+
 } // namespace
 
 std::unique_ptr<SdlSoundService> SdlSoundService::open(platform::Clock& clock,
@@ -63,54 +77,125 @@ std::unique_ptr<SdlSoundService> SdlSoundService::open(platform::Clock& clock,
     silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
-    if (Mix_OpenAudio(RequestedRate, AUDIO_S16SYS, RequestedChannels, bufferFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::unique_ptr<SdlSoundService> service(new SdlSoundService(clock, files));
+    if (!service->openDevice(bufferFrames))
         return nullptr;
-    }
-    Mix_AllocateChannels(1);
-    const char* opened = SDL_GetCurrentAudioDriver();
-    return std::unique_ptr<SdlSoundService>(
-        new SdlSoundService(clock, files, QString::fromUtf8(opened ? opened : ""), bufferFrames));
+    return service;
 }
 
-SdlSoundService::SdlSoundService(platform::Clock& clock, const platform::FileSystem& files,
-                                 QString driver, int bufferFrames)
-    : m_clock(clock), m_files(files), m_driver(std::move(driver)), m_bufferFrames(bufferFrames)
+SdlSoundService::SdlSoundService(platform::Clock& clock, const platform::FileSystem& files)
+    : m_clock(clock), m_files(files)
 {
-    Uint16 format = AUDIO_S16SYS;
-    Mix_QuerySpec(&m_sampleRate, &format, &m_channels);
-    m_bytesPerFrame = bytesPerSample(format) * m_channels;
+}
+
+// The device may keep its own rate and channels; sounds are converted to them once, when they
+// are decoded.
+bool SdlSoundService::openDevice(int bufferFrames)
+{
+    SDL_AudioSpec wanted{};
+    wanted.freq = RequestedRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = RequestedChannels;
+    wanted.samples = Uint16(bufferFrames);
+    wanted.callback = &SdlSoundService::fillBuffer;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
+                                       SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (m_device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    const char* opened = SDL_GetCurrentAudioDriver();
+    m_driver = QString::fromUtf8(opened ? opened : "");
+    m_bufferFrames = bufferFrames;
+    m_sampleRate = obtained.freq;
+    m_channels = obtained.channels;
+    m_format = obtained.format;
+    m_silence = obtained.silence;
+    m_bytesPerFrame = bytesPerSample(obtained.format) * obtained.channels;
     m_timedByClock = m_driver == QLatin1String("dummy");
+    SDL_PauseAudioDevice(m_device, 0);
+    return true;
 }
 
 SdlSoundService::~SdlSoundService()
 {
-    Mix_HaltChannel(-1);
-    for (const CachedSound& sound : std::as_const(m_cache))
-        Mix_FreeChunk(sound.chunk);
-    Mix_CloseAudio();
+    if (m_device == 0)
+        return;
+    SDL_CloseAudioDevice(m_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSoundService::observeOutput(OutputObserver observer)
+{
+    const DeviceLock lock(m_device);
+    m_observer = observer;
+}
+
+void SdlSoundService::fillBuffer(void* service, Uint8* stream, int bytes)
+{
+    static_cast<SdlSoundService*>(service)->fill(stream, bytes);
+}
+
+// On the audio thread, with the device locked: the voice's next samples, silence after them.
+void SdlSoundService::fill(Uint8* stream, int bytes)
+{
+    int written = 0;
+    while (m_voice.sounding && written < bytes) {
+        const QByteArray& samples = m_voice.samples;
+        const qsizetype count =
+            std::min<qsizetype>(bytes - written, samples.size() - m_voice.position);
+        SDL_memcpy(stream + written, samples.constData() + m_voice.position, size_t(count));
+        written += int(count);
+        m_voice.position += count;
+        if (m_voice.position < samples.size())
+            continue;
+        m_voice.position = 0;
+        m_voice.sounding = m_voice.loop && !samples.isEmpty();
+    }
+    SDL_memset(stream + written, m_silence, size_t(bytes - written));
+    if (m_observer)
+        m_observer(stream, bytes);
+}
+
+void SdlSoundService::start(const QByteArray& samples, bool loop)
+{
+    const DeviceLock lock(m_device);
+    m_voice = {samples, 0, loop, true};
+}
+
+void SdlSoundService::halt()
+{
+    const DeviceLock lock(m_device);
+    m_voice = {};
+}
+
+bool SdlSoundService::voiceSounding() const
+{
+    const DeviceLock lock(m_device);
+    return m_voice.sounding;
 }
 
 bool SdlSoundService::play(const QString& path, unsigned flags)
 {
     if ((flags & NoStop) && isPlaying())
         return false;
-    Mix_HaltChannel(Channel);
+    halt();
     m_sounding = false;
     m_looping = false;
     if (path.isEmpty())
         return false;
-    Mix_Chunk* chunk = load(locateWave(m_files, path));
-    if (!chunk)
+    const std::optional<QByteArray> samples = load(locateWave(m_files, path));
+    if (!samples)
         return false;
 
     const bool loop = (flags & Loop) && (flags & Async);
-    if (Mix_PlayChannel(Channel, chunk, loop ? -1 : 0) < 0)
-        return false;
+    start(*samples, loop);
     m_sounding = true;
     m_looping = loop;
-    m_endTicks = m_clock.ticks() + lengthMs(chunk);
+    m_endTicks = m_clock.ticks() + lengthMs(*samples);
     if (!(flags & Async)) {
         while (isPlaying())
             m_clock.busyWait(2);
@@ -123,32 +208,58 @@ bool SdlSoundService::isPlaying() const
     if (!m_sounding)
         return false;
     if (m_looping)
-        return m_timedByClock || Mix_Playing(Channel) != 0;
+        return m_timedByClock || voiceSounding();
     const std::int64_t now = m_clock.ticks();
     if (m_timedByClock)
         return now < m_endTicks;
-    return Mix_Playing(Channel) != 0 && now < m_endTicks + StallMarginMs;
+    return voiceSounding() && now < m_endTicks + StallMarginMs;
 }
 
 // Decodes the file once and keeps it; a file whose size or time changed is decoded again.
-Mix_Chunk* SdlSoundService::load(const QString& path)
+std::optional<QByteArray> SdlSoundService::load(const QString& path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || !isAffordableSound(path))
-        return nullptr;
+        return std::nullopt;
     const auto cached = m_cache.constFind(path);
     if (cached != m_cache.cend() && cached->size == info.size() &&
         cached->modified == info.lastModified())
-        return cached->chunk;
+        return cached->samples;
     forget(path);
 
-    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
-    if (!chunk)
-        return nullptr;
+    std::optional<QByteArray> samples = decode(path);
+    if (!samples)
+        return std::nullopt;
     trimCache(path);
-    m_cache.insert(path, {info.size(), info.lastModified(), chunk});
-    m_cacheBytes += chunk->alen;
-    return chunk;
+    m_cacheBytes += samples->size();
+    m_cache.insert(path, {info.size(), info.lastModified(), *samples});
+    return samples;
+}
+
+// The file's samples in the device's format; none when it holds no sound SDL can read.
+std::optional<QByteArray> SdlSoundService::decode(const QString& path) const
+{
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &spec, &data, &length))
+        return std::nullopt;
+    SDL_AudioCVT conversion{};
+    const int needed = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq,
+                                         m_format, Uint8(m_channels), m_sampleRate);
+    std::optional<QByteArray> samples;
+    if (needed == 0) {
+        samples = QByteArray(reinterpret_cast<const char*>(data), qsizetype(length));
+    } else if (needed > 0) {
+        QByteArray converted(qsizetype(length) * conversion.len_mult, Qt::Uninitialized);
+        SDL_memcpy(converted.data(), data, length);
+        conversion.buf = reinterpret_cast<Uint8*>(converted.data());
+        conversion.len = int(length);
+        if (SDL_ConvertAudio(&conversion) == 0)
+            samples = converted.left(conversion.len_cvt);
+    }
+    SDL_FreeWAV(data);
+    return samples;
 }
 
 void SdlSoundService::forget(const QString& path)
@@ -156,12 +267,11 @@ void SdlSoundService::forget(const QString& path)
     const auto cached = m_cache.find(path);
     if (cached == m_cache.end())
         return;
-    m_cacheBytes -= cached->chunk->alen;
-    Mix_FreeChunk(cached->chunk);
+    m_cacheBytes -= cached->samples.size();
     m_cache.erase(cached);
 }
 
-// Called with nothing playing, so every chunk may be freed.
+// The voice shares what it plays, so a dropped sound may still be playing.
 void SdlSoundService::trimCache(const QString& keep)
 {
     if (m_cacheBytes <= CacheLimitBytes)
@@ -173,12 +283,12 @@ void SdlSoundService::trimCache(const QString& keep)
     }
 }
 
-std::int64_t SdlSoundService::lengthMs(const Mix_Chunk* chunk) const
+std::int64_t SdlSoundService::lengthMs(const QByteArray& samples) const
 {
     const std::int64_t bytesPerSecond = std::int64_t(m_sampleRate) * m_bytesPerFrame;
     if (bytesPerSecond <= 0)
         return 0;
-    return (std::int64_t(chunk->alen) * 1000 + bytesPerSecond - 1) / bytesPerSecond;
+    return (std::int64_t(samples.size()) * 1000 + bytesPerSecond - 1) / bytesPerSecond;
 }
 
 } // namespace sound

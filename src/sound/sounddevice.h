@@ -9,7 +9,7 @@
 namespace sound
 {
 
-// The audio device through SDL2_mixer with SDL's choice of driver; failing that, SDL's dummy
+// The audio device through SDL2 with SDL's choice of driver; failing that, SDL's dummy
 // driver; null when neither opens. Blocks while SDL probes the sound servers and drivers.
 std::unique_ptr<SoundService> openSdlSoundDevice(platform::Clock& clock,
                                                  const platform::FileSystem& files);

@@ -69,7 +69,7 @@ private:
     std::thread m_opener;
 };
 
-// The audio device from the sound device module in `moduleFolder` (SDL2_mixer; failing that,
+// The audio device from the sound device module in `moduleFolder` (SDL2 audio; failing that,
 // SDL's dummy driver); failing that, the silent clock service. Blocks while it probes.
 std::unique_ptr<SoundService> openSoundDevice(platform::Clock& clock,
                                               const platform::FileSystem& files,

@@ -36,7 +36,7 @@ qsizetype nonZeroCount(const std::vector<qint16>& samples)
     return std::count_if(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
 }
 
-// SDL's disk driver writes everything the mixer puts out to a file, in real time.
+// SDL's disk driver writes everything the service puts out to a file, in real time.
 class DiskOutputTest : public testing::Test
 {
 protected:
@@ -122,6 +122,41 @@ TEST_F(DiskOutputTest, ACutStopsTheSamples)
     EXPECT_LT(soundedFrames, framesPerSecond * 3 / 2) << "the tone went on after the cut";
     EXPECT_GT(qsizetype(out.size()) / 2, firstNonZero(out) / 2 + soundedFrames)
         << "silence follows the cut";
+}
+
+// 22.05 kHz mono comes out at the device's 44.1 kHz in stereo: as long, on both sides.
+TEST_F(DiskOutputTest, ASoundInAnotherFormatIsConvertedToTheDevices)
+{
+    support::WaveSpec spec;
+    spec.durationMs = 200;
+    spec.sampleRate = 22050;
+    spec.channels = 1;
+    const QString wave = support::writeWave(m_folder.path(), "mono.wav", spec);
+    ASSERT_TRUE(m_service->play(wave, sound::Async | sound::NoDefault));
+    waitUntilSilent();
+    m_clock.busyWait(50);
+
+    const std::vector<qint16> out = output();
+    const qsizetype soundedFrames = nonZeroCount(out) / 2;
+    EXPECT_NEAR(double(soundedFrames), 44100 * 0.2, 44100 * 0.01);
+    for (size_t i = 0; i + 1 < out.size(); i += 2)
+        ASSERT_EQ(out[i], out[i + 1]) << "the channels differ at frame " << i / 2;
+}
+
+TEST_F(DiskOutputTest, ALoopingSoundRepeatsUntilCut)
+{
+    const QString wave = tone("tone.wav", 100);
+    ASSERT_TRUE(m_service->play(wave, sound::Async | sound::Loop | sound::NoDefault));
+    m_clock.busyWait(450);
+    EXPECT_TRUE(m_service->isPlaying());
+    m_service->play({}, sound::Async);
+    EXPECT_FALSE(m_service->isPlaying());
+    m_clock.busyWait(200);
+
+    const qsizetype toneFrames = 44100 / 10;
+    const qsizetype soundedFrames = nonZeroCount(output()) / 2;
+    EXPECT_GT(soundedFrames, toneFrames * 3) << "the tone did not repeat";
+    EXPECT_LT(soundedFrames, toneFrames * 7) << "the tone went on after the cut";
 }
 
 TEST_F(DiskOutputTest, AChangedFileIsReadAgain)
