@@ -1,6 +1,5 @@
 #include "installer/frmcardinstall.h"
 
-#include "artwork/artwork.h"
 #include "installer/backgroundpanel.h"
 #include "installer/drivelist.h"
 #include "installer/folderlist.h"
@@ -15,7 +14,6 @@
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
-#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -91,9 +89,6 @@ frmCardInstall::frmCardInstall(platform::Services& services, const QString& star
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(texts::Caption);
-    // Rendering the icon in its eight sizes takes longer than the rest of the window: it follows
-    // once the window is on screen.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(artwork::appIcon()); });
     setFont(plainFont());
     widgets::centreOnFirstShow(this);
     createControls();

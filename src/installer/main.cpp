@@ -1,10 +1,12 @@
 // The gameset installer: copies gamesets from the product disc or any folder into the
 // program folder and records their categories.
+#include "artwork/artwork.h"
 #include "installer/frmcardinstall.h"
 #include "installer/installertexts.h"
 #include "platform/atomicfile.h"
 #include "platform/programstyle.h"
 #include "platform/qtservices.h"
+#include "widgets/afterfirstframe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +19,12 @@ int main(int argc, char** argv)
     // Matches the window to its desktop entry, for the icon and the name the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.twindle.Zodovovavor.Installer"));
     platform::QtServices services(QString::fromUtf8(installer::texts::ProgramTitle));
-    platform::prepareProgramFolder(services.services().programFolder);
+    platform::ignoreFileSizeSignal();
+    const QString programFolder = services.services().programFolder;
+    widgets::afterFirstFrame([programFolder] {
+        QApplication::setWindowIcon(artwork::appIcon());
+        platform::removeUnfinishedFiles(programFolder);
+    });
     auto* screen = new installer::frmCardInstall(services.services(), QDir::currentPath());
     screen->load();
     screen->show();

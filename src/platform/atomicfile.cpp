@@ -251,10 +251,9 @@ void removeUnfinishedFiles(const QString& folder)
     }
 }
 
-void prepareProgramFolder(const QString& programFolder)
+void ignoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    removeUnfinishedFiles(programFolder);
 }
 
 } // namespace platform

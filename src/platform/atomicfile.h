@@ -53,7 +53,7 @@ bool isUnfinishedFileName(const QString& name);
 void removeUnfinishedFiles(const QString& folder);
 
 // What a program does first: a write past a file size limit fails like one on a full disk
-// instead of ending the program, and the leftovers of an interrupted save are removed.
-void prepareProgramFolder(const QString& programFolder);
+// instead of ending the program.
+void ignoreFileSizeSignal();
 
 } // namespace platform

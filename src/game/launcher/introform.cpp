@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 namespace
@@ -129,9 +128,6 @@ IntroForm::IntroForm(GameContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("IntroForm"));
     setWindowTitle(game::texts::LauncherCaption);
-    // Rendering the icon in its eight sizes takes longer than the rest of the window: it follows
-    // once the window is on screen.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(artwork::appIcon()); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
