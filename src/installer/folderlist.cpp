@@ -74,8 +74,6 @@ FolderList::FolderList(QWidget* parent)
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setIndentation(IndentPixels);
-    // Every level is always open: no branch arrows.
-    setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A name too long for the narrow list is shortened in the middle; its tool tip has it whole.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -84,6 +82,9 @@ FolderList::FolderList(QWidget* parent)
     connect(this, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { activate(item->data(0, PathRole).toString()); });
 }
+
+// Every level is always open: no branch arrows.
+void FolderList::drawBranches(QPainter*, const QRect&, const QModelIndex&) const {}
 
 // The list is shown anew on a refusal: a folder that is gone leaves it.
 void FolderList::activate(const QString& folder)

@@ -28,6 +28,10 @@ signals:
     void pathChanged(const QString& path);
     void pathRefused(const QString& path);
 
+protected:
+    void drawBranches(QPainter* painter, const QRect& rect,
+                      const QModelIndex& index) const override;
+
 private:
     void activate(const QString& folder);
     void rebuild();
