@@ -7,6 +7,8 @@
 // of its process (_NET_WM_PID) with the title TITLE appears, polled every 5 ms. Its resident
 // memory is read 1 s later, then it is killed. Prints min/median/max of each program and its
 // ratio to the yardstick measured in the same passes.
+#include "xdisplay.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,7 +22,6 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace
 {
@@ -39,95 +40,9 @@ struct Program {
     std::vector<double> residentMegabytes;
 };
 
-class Display
-{
-public:
-    Display() : m_connection(xcb_connect(nullptr, nullptr))
-    {
-        if (xcb_connection_has_error(m_connection))
-            return;
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        m_pid = atom("_NET_WM_PID");
-        m_name = atom("_NET_WM_NAME");
-    }
-    ~Display() { xcb_disconnect(m_connection); }
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
-
-    bool isOpen() const { return xcb_connection_has_error(m_connection) == 0; }
-
-    // A viewable top-level window of process `pid` titled `title`.
-    bool showsWindow(pid_t pid, const std::string& title)
-    {
-        xcb_query_tree_reply_t* tree =
-            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr);
-        if (!tree)
-            return false;
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        const int count = xcb_query_tree_children_length(tree);
-        bool found = false;
-        for (int i = 0; i < count && !found; ++i)
-            found = isViewable(children[i]) && property(children[i], m_pid) == pidBytes(pid) &&
-                    property(children[i], m_name) == title;
-        std::free(tree);
-        return found;
-    }
-
-private:
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr);
-        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return result;
-    }
-
-    bool isViewable(xcb_window_t window)
-    {
-        xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
-            m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
-        const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(reply);
-        return viewable;
-    }
-
-    std::string property(xcb_window_t window, xcb_atom_t name)
-    {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_connection,
-            xcb_get_property(m_connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-            nullptr);
-        std::string value;
-        if (reply)
-            value.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                         size_t(xcb_get_property_value_length(reply)));
-        std::free(reply);
-        return value;
-    }
-
-    static std::string pidBytes(pid_t pid)
-    {
-        const auto value = std::uint32_t(pid);
-        return std::string(reinterpret_cast<const char*>(&value), sizeof value);
-    }
-
-    xcb_connection_t* m_connection;
-    xcb_window_t m_root = 0;
-    xcb_atom_t m_pid = XCB_ATOM_NONE;
-    xcb_atom_t m_name = XCB_ATOM_NONE;
-};
-
 pid_t start(const Program& program)
 {
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    for (const std::string& assignment : program.environment)
-        putenv(const_cast<char*>(assignment.c_str()));
-    execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
-    std::perror(program.path.c_str());
-    _exit(127);
+    return startProgram(program.path, program.environment);
 }
 
 double residentMegabytes(pid_t pid)
@@ -145,7 +60,7 @@ bool runOnce(Display& display, Program& program)
     const Clock::time_point started = Clock::now();
     const pid_t pid = start(program);
     bool shown = false;
-    while (!(shown = display.showsWindow(pid, program.title)) &&
+    while (!(shown = display.shownWindow(pid, program.title) != 0) &&
            Clock::now() - started < WindowTimeout) {
         if (waitpid(pid, nullptr, WNOHANG) == pid)
             break;
@@ -180,8 +95,8 @@ void printTable(const std::vector<Program>& programs, int runs)
     const double baseMemory = median(yardstick.residentMegabytes);
     std::printf("%d runs each; time from start to the visible window, resident memory 1 s later\n",
                 runs);
-    std::printf("%-34s %8s %8s %8s %7s %8s %7s\n", "program", "min ms", "median", "max ms",
-                "ratio", "RSS MB", "ratio");
+    std::printf("%-34s %8s %8s %8s %7s %8s %7s\n", "program", "min ms", "median", "max ms", "ratio",
+                "RSS MB", "ratio");
     for (const Program& program : programs) {
         const auto [low, high] =
             std::minmax_element(program.milliseconds.begin(), program.milliseconds.end());
