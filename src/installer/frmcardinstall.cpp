@@ -164,9 +164,10 @@ void frmCardInstall::createControls()
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(platform::fromTwips(StatusHeightTwips));
     m_status = makeLabel(plainFont(), StatusBar1);
+    // Given before the status bar places the label, the text is not fitted to a default size.
+    setStatusText(texts::StatusAtStart);
     StatusBar1->addWidget(m_status, 1);
     setStatusBar(StatusBar1);
-    setStatusText(texts::StatusAtStart);
 
     // Tab: the drive and the folder, the gamesets and their pages, then the three commands.
     QList<QWidget*> tabOrder{Drive1, Dir1};

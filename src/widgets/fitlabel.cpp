@@ -68,6 +68,14 @@ void FitLabel::setClearLeft(int pixels)
 
 void FitLabel::refit()
 {
+    // A label that a layout places gets its size when its window first shows, and is fitted
+    // then: fitted to the default size before, a caption runs through every size to the
+    // smallest.
+    if (!hasItsSize()) {
+        applyFont(m_baseFont);
+        QLabel::setText(m_fullText);
+        return;
+    }
     const Fit fit = computeFit();
     applyArea(fit.area);
     applyFont(fit.font);
@@ -174,7 +182,13 @@ void FitLabel::changeEvent(QEvent* event)
 void FitLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
+    m_resized = true;
     refit();
+}
+
+bool FitLabel::hasItsSize() const
+{
+    return m_resized || testAttribute(Qt::WA_Resized);
 }
 
 QFont FitLabel::fitInto(const QString& text, QSize room) const

@@ -75,6 +75,7 @@ private:
     int textFlags() const;
     void applyFont(const QFont& font);
     void applyArea(const QMargins& area);
+    bool hasItsSize() const;
 
     QString m_fullText;
     QFont m_baseFont;
@@ -84,6 +85,7 @@ private:
     QMargins m_innerMargins;
     int m_clearLeft = 0;
     bool m_applying = false;
+    bool m_resized = false;
 };
 
 } // namespace widgets

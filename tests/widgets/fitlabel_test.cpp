@@ -3,6 +3,8 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using widgets::FitLabel;
@@ -42,6 +44,29 @@ TEST(FitLabel, DrawsALongTextSmallerUntilItFitsAndAShortOneAsGiven)
 
     label.setText(QStringLiteral("Ann"));
     EXPECT_EQ(label.fittedFont().pointSizeF(), 13.5);
+}
+
+// A label that a layout places has its size only once its window shows; its caption, given
+// before, is fitted to that size and never left as given.
+TEST(FitLabel, ACaptionGivenBeforeALayoutPlacesTheLabelFitsOnceItShows)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* label = new FitLabel(&window);
+    label->setFont(platform::screenFont(13.5));
+    label->setWhenTooLong(FitLabel::TooLong::ShortenMiddle);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setText(QStringLiteral("A status text far too long for the narrow window it is in"));
+    layout->addWidget(label);
+    window.resize(160, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_TRUE(textFits(*label)) << label->text().toStdString();
+    EXPECT_LT(label->font().pointSizeF(), 13.5);
+    label->setText(QStringLiteral("Short"));
+    EXPECT_EQ(label->text(), QStringLiteral("Short"));
+    EXPECT_TRUE(textFits(*label));
 }
 
 TEST(FitLabel, WrappedTextKeepsItsSizeWhenItFitsAndShrinksWhenNot)
