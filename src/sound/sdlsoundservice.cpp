@@ -191,7 +191,8 @@ bool SdlSoundService::play(const QString& path, unsigned flags)
     if (!samples)
         return false;
 
-    const bool loop = (flags & Loop) && (flags & Async);
+    // A sound without a sample has nothing to repeat.
+    const bool loop = (flags & Loop) && (flags & Async) && !samples->isEmpty();
     start(*samples, loop);
     m_sounding = true;
     m_looping = loop;

@@ -251,6 +251,30 @@ TEST(SoundBoundsTest, ASoundThatCostsTooMuchCannotBePlayed)
     }
 }
 
+// A WAV file without a sample has nothing to repeat: looping or not, it is over at once, on the
+// device timed by the clock as on the silent service, so nothing that waits for it hangs.
+TEST(EmptySoundTest, AnEmptySoundIsOverAtOnceEvenWhenLooping)
+{
+    QTemporaryDir folder;
+    const QString empty = support::writeWave(folder.path(), "empty.wav", 0);
+    ASSERT_FALSE(empty.isEmpty());
+    platform::QtClock clock;
+    platform::QtFileSystem files;
+    auto sdl = SdlSoundService::open(clock, files, QStringLiteral("dummy"));
+    ASSERT_TRUE(sdl);
+    sound::SilentSoundService silent(clock, files);
+    for (sound::SoundService* service : {static_cast<sound::SoundService*>(sdl.get()),
+                                         static_cast<sound::SoundService*>(&silent)}) {
+        for (const unsigned loop : {0u, unsigned(sound::Loop)}) {
+            service->play(empty, sound::Async | sound::NoDefault | loop);
+            EXPECT_FALSE(service->isPlaying())
+                << (service == sdl.get() ? "dummy device" : "silent service")
+                << (loop ? ", looping" : "");
+            service->play({}, 0);
+        }
+    }
+}
+
 // What the process writes to its standard error while it lives.
 class StandardErrorCapture
 {
