@@ -51,28 +51,20 @@ QFont screenFont(double points)
     return font;
 }
 
-// The launcher's labels measure their captions in whole pixels, as a QLabel lays them out. The
-// caption comes last, so it is fitted once, to the label's own place, frame and font.
-widgets::FitLabel* makeLabel(QWidget* parent, const char* name, QRect place)
+// The launcher's labels measure their captions in whole pixels, as a QLabel lays them out.
+widgets::FitLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place)
 {
-    auto* label = new widgets::FitLabel(parent);
+    auto* label = new widgets::FitLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setMeasure(platform::TextMeasure::WholePixels);
     label->setGeometry(place);
     return label;
 }
 
-widgets::FitLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place)
-{
-    widgets::FitLabel* label = makeLabel(parent, name, place);
-    label->setText(text);
-    return label;
-}
-
 // A bordered label that shows one of the screen's settings.
 widgets::FitLabel* makeBoxLabel(QWidget* parent, const char* name, const QString& text, QRect place)
 {
-    widgets::FitLabel* label = makeLabel(parent, name, place);
+    widgets::FitLabel* label = makeLabel(parent, name, text, place);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
@@ -80,7 +72,6 @@ widgets::FitLabel* makeBoxLabel(QWidget* parent, const char* name, const QString
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
-    label->setText(text);
     return label;
 }
 
@@ -151,10 +142,9 @@ void IntroForm::createControls()
     Label2 =
         makeLabel(c, "Label2", game::texts::GameCaption, platform::fromTwips(120, 120, 9375, 375));
     Label2->setAlignment(Qt::AlignCenter);
-    Label4 = makeLabel(c, "Label4", platform::fromTwips(120, 480, 9375, 255));
+    Label4 = makeLabel(c, "Label4", game::texts::Tagline, platform::fromTwips(120, 480, 9375, 255));
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setFont(screenFont(TaglinePoints));
-    Label4->setText(game::texts::Tagline);
     Label3 = makeLabel(c, "Label3", game::texts::GameSizeCaption,
                        platform::fromTwips(600, 1080, 1575, 375));
     Choose_Game_Type =
