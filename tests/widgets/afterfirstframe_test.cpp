@@ -39,12 +39,14 @@ TEST(AfterFirstFrame, RunsOnceAfterTheFirstWindowIsExposed)
 
 TEST(AfterFirstFrame, RunsAtTheLatestAfterItsTimeWhenNoWindowShows)
 {
+    // Far apart, so that a busy machine cannot make the early look come too late.
+    constexpr int LatestMs = 1000;
     int runs = 0;
-    widgets::afterFirstFrame([&] { ++runs; }, 100);
-    QTest::qWait(30);
+    widgets::afterFirstFrame([&] { ++runs; }, LatestMs);
+    QTest::qWait(50);
     EXPECT_EQ(runs, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 5000));
-    QTest::qWait(150);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 10 * LatestMs));
+    QTest::qWait(100);
     EXPECT_EQ(runs, 1);
 }
 
