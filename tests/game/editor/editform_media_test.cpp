@@ -215,8 +215,8 @@ TEST_F(MediaScreen, TextTypedOnTheCardAfterAMessageReachesTheItem)
 {
     for (const bool boxWindow : {false, true}) {
         SCOPED_TRACE(boxWindow ? "the box takes the window's focus" : "the focus stays");
-        QTest::mouseClick(contentBox(boxWindow ? 8 : 7), Qt::LeftButton);
-        const int slot = boxWindow ? 8 : 7;
+        const int slot = boxWindow ? 9 : 7;
+        QTest::mouseClick(contentBox(slot), Qt::LeftButton);
         QWidget* card = control("SampleCard");
         ASSERT_EQ(focused(), card);
         QTest::keyClicks(card, "Gong");
@@ -231,8 +231,8 @@ TEST_F(MediaScreen, TextTypedOnTheCardAfterAMessageReachesTheItem)
                 EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
             };
         }
-        t.messages.expect(MessageButton::No);
-        control<QAction>("mnuSave")->trigger();
+        t.messages.expect(MessageButton::Cancel); // Save Existing animals.TWD first?
+        control<QAction>("mnuLoad")->trigger();
         t.messages.onShow = nullptr;
         ASSERT_EQ(focused(), card);
         QTest::keyClicks(card, "Y");
