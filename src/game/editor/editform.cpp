@@ -61,12 +61,6 @@ void setBase(QWidget* box, const QColor& colour)
     box->setPalette(palette);
 }
 
-void setText(QLineEdit* box, const QString& text)
-{
-    if (box->text() != text)
-        box->setText(text);
-}
-
 // Shows the screen's values before each box, so that a box never stands over values the step
 // has already replaced.
 class ShownBeforeBoxes : public platform::MessageBoxes
@@ -447,16 +441,16 @@ void EditForm::refreshValues()
 void EditForm::refreshSlots()
 {
     for (int k = 1; k <= editor::SlotCount; ++k) {
-        setText(txtType1[k], m_model.typeBox[k]);
-        setText(txtContent1[k], m_model.contentBox[k]);
+        txtType1[k]->showValue(m_model.typeBox[k]);
+        txtContent1[k]->showValue(m_model.contentBox[k]);
         const QColor colour = k == m_model.SelectedSlot
                                   ? SelectedColour
                                   : QApplication::palette(txtType1[k]).color(QPalette::Base);
         setBase(txtType1[k], colour);
         setBase(txtContent1[k], colour);
     }
-    setText(txtCategory, m_model.categoryBox);
-    setText(txtDirName, m_model.dirNameBox);
+    txtCategory->showValue(m_model.categoryBox);
+    txtDirName->showValue(m_model.dirNameBox);
     setBase(txtDirName, m_model.dirNameYellow ? YellowColour : QColor(Qt::white));
     labNumOfPairs->setText(m_model.numOfPairsText());
 }

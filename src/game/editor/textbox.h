@@ -6,8 +6,9 @@
 namespace editor
 {
 
-// A single-line box that keeps characters out, typed or pasted: they never reach its text,
-// and `refused` runs once for each attempt.
+// A single-line box that keeps characters out of what the user types or pastes: they never
+// reach its text, and `refused` runs once for each attempt. A text the program shows (a value
+// read from a file) is shown as it is, and editing around it refuses nothing.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -16,16 +17,22 @@ public:
     explicit TextBox(const QString& text, QWidget* parent = nullptr);
 
     void setRefusedCharacters(const QString& characters, std::function<void()> refused);
+    // Shows the text as it is, unless the box already holds it (the caret stays then).
+    void showValue(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class Filter;
+    void refuseLater();
     void refuse();
 
     QString m_refused;
     std::function<void()> m_onRefused;
+    QString m_before; // the text as the last edit or value left it
+    bool m_showingValue = false;
+    bool m_refusalQueued = false;
 };
 
 } // namespace editor

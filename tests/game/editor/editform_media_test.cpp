@@ -263,4 +263,26 @@ TEST_F(MediaScreen, QuotesAndFullStopsAreRefusedWhereTheyCannotBeKept)
                            "The game name cannot hold a full stop (\".\") or a double quote."}));
 }
 
+// A quote or a full stop that a file holds is shown as read; it draws no message, however
+// often the screen shows its values again.
+TEST(QuotedValues, AreShownAsReadWithoutAMessage)
+{
+    support::TestGameContext t;
+    t.writeSystemSounds();
+    t.writeFile("states/states.twd", "title:U.S. States\r\nT say \"hi\"\r\nT Ohio\r\n");
+    t.state.CategoryName = "U.S. States";
+    t.state.GameDir = "states";
+    t.state.GameFile = "states/states.twd";
+    EditForm form(t);
+    form.load();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.findChild<QPushButton*>("cmdDown"), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton*>("cmdUp"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(t.messages.texts(), QStringList());
+    EXPECT_EQ(form.findChild<QLineEdit*>("txtContent1_1")->text(), "say \"hi\"");
+    EXPECT_EQ(form.findChild<QLineEdit*>("txtCategory")->text(), "U.S. States");
+}
+
 } // namespace

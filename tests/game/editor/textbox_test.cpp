@@ -38,5 +38,26 @@ TEST(TextBox, RefusedCharactersStayOutWhetherTypedOrPasted)
     EXPECT_EQ(refusals, 4);
 }
 
+TEST(TextBox, AValueTheProgramShowsStaysAsItIsAndOnlyWhatTheUserAddsIsRefused)
+{
+    TextBox box({});
+    int refusals = 0;
+    box.setRefusedCharacters("\"", [&refusals] { ++refusals; });
+    box.showValue("say \"hi\"");
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), "say \"hi\"");
+    EXPECT_EQ(refusals, 0) << "a value read from a file is no edit";
+
+    box.setFocus();
+    box.end(false);
+    QTest::keyClicks(&box, "!");
+    box.setCursorPosition(5);
+    QApplication::clipboard()->setText("x\"y\"");
+    box.paste();
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), "say \"xyhi\"!");
+    EXPECT_EQ(refusals, 1) << "one message for the two quotes of the paste";
+}
+
 } // namespace
 } // namespace editor
