@@ -61,6 +61,8 @@ private:
     bool isOpenedDir(const QString& name) const;
     bool checkDirName();
     bool checkCategory();
+    bool isPartialGameFile() const;
+    bool mayDropUnshownItems();
     bool saveUnderNewName();
     bool saveOntoExisting();
     void dropBlankPairs();
@@ -79,7 +81,8 @@ private:
     QString m_programFolder;
     EditorModel::SoundPlayer m_playSound;
     QString m_gameListPath;
-    QByteArray m_titleBytes; // the category name as the open gameset file holds it
+    QByteArray m_titleBytes;   // the category name as the open gameset file holds it
+    QString m_partialGameFile; // GameFile when it holds more than the editor could open
 };
 
 } // namespace editor
