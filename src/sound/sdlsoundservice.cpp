@@ -45,6 +45,18 @@ int bytesPerSample(Uint16 format)
     return SDL_AUDIO_BITSIZE(format) / 8;
 }
 
+// What SDL's decoder made of a file: the samples it holds, in their own format.
+WaveInfo decodedWave(const SDL_AudioSpec& spec, Uint32 length)
+{
+    WaveInfo decoded;
+    decoded.formatTag = 1;
+    decoded.channels = spec.channels;
+    decoded.sampleRate = spec.freq;
+    decoded.bitsPerSample = SDL_AUDIO_BITSIZE(spec.format);
+    decoded.dataBytes = length;
+    return decoded;
+}
+
 // Holds the device's lock for as long as it lives, so the audio callback is not running.
 class DeviceLock
 {
@@ -259,7 +271,9 @@ std::optional<QByteArray> SdlSoundService::decode(const QString& path) const
     const int needed = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq,
                                          m_format, Uint8(m_channels), m_sampleRate);
     std::optional<QByteArray> samples;
-    if (needed == 0) {
+    if (!isAffordableDecoding(decodedWave(spec, length), needed > 0 ? conversion.len_mult : 1)) {
+        // Refused before the conversion's buffer is made.
+    } else if (needed == 0) {
         samples = QByteArray(reinterpret_cast<const char*>(data), qsizetype(length));
     } else if (needed > 0) {
         QByteArray converted(qsizetype(length) * conversion.len_mult, Qt::Uninitialized);
