@@ -1,5 +1,5 @@
-// The gameset installer: copies gamesets from the product disc or any folder into the
-// program folder and records their categories.
+// The gameset installer: copies gamesets from the product disc, any folder or a gameset file
+// (.twdz, given as the one argument) into the program folder and records their categories.
 #include "artwork/artwork.h"
 #include "installer/frmcardinstall.h"
 #include "installer/installertexts.h"
@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -28,5 +30,11 @@ int main(int argc, char** argv)
     auto* screen = new installer::frmCardInstall(services.services(), QDir::currentPath());
     screen->load();
     screen->show();
+    // A gameset file opened from the file manager: "qorvel card install FILE.twdz".
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString archive = QFileInfo(arguments.at(1)).absoluteFilePath();
+        QTimer::singleShot(0, screen, [screen, archive] { screen->openArchive(archive); });
+    }
     return QApplication::exec();
 }
