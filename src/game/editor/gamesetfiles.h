@@ -61,6 +61,7 @@ private:
     bool isOpenedDir(const QString& name) const;
     bool checkDirName();
     bool checkCategory();
+    bool checkPairs();
     bool isPartialGameFile() const;
     bool mayDropUnshownItems();
     bool saveUnderNewName();
