@@ -71,7 +71,7 @@ TEST_F(Export, WritesTheGamesetFileAndEveryNamedFileFoundIgnoringCase)
     EXPECT_EQ(archive->entryNames(), QStringList({"animals.twd", "dog.gif", "Bark.WAV"}));
     const QString unpacked = archive->unpackInto(home.path(), problem);
     ASSERT_FALSE(unpacked.isEmpty());
-    for (const QString& name : {"animals.twd", "dog.gif", "Bark.WAV"})
+    for (const QString name : {"animals.twd", "dog.gif", "Bark.WAV"})
         EXPECT_EQ(readBytes(unpacked + "/" + name), t.readFile("animals/" + name))
             << name.toStdString();
 }
