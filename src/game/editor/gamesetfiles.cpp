@@ -336,11 +336,21 @@ void GamesetFiles::ConfirmNewGame()
     }
     if (m_model.ItemCount > 0) {
         bool cancelled = false;
-        AskSaveExisting(cancelled);
+        askSaveItemsBeforeNewGame(cancelled);
         if (cancelled)
             return;
     }
     CreateNewGame();
+}
+
+// The game name box holds the new gameset's name by now: the open gameset is asked about, and
+// saved, under its own name, so that only changes of its items count.
+void GamesetFiles::askSaveItemsBeforeNewGame(bool& cancelled)
+{
+    const QString newName = m_model.categoryBox;
+    m_model.categoryBox = records::displayText(m_titleBytes);
+    AskSaveExisting(cancelled);
+    m_model.categoryBox = newName;
 }
 
 void GamesetFiles::CreateNewGame()
