@@ -4,8 +4,10 @@
 #include "installer/frmcardinstall.h"
 #include "installer/installertexts.h"
 #include "platform/atomicfile.h"
+#include "platform/programfolders.h"
 #include "platform/programstyle.h"
 #include "platform/qtservices.h"
+#include "records/categories.h"
 #include "widgets/afterfirstframe.h"
 
 #include <QApplication>
@@ -20,7 +22,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromUtf8(installer::texts::ProgramTitle));
     // Matches the window to its desktop entry, for the icon and the name the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.twindle.Zodovovavor.Installer"));
-    platform::QtServices services(QString::fromUtf8(installer::texts::ProgramTitle));
+    platform::QtServices services(
+        QString::fromUtf8(installer::texts::ProgramTitle),
+        platform::preparedProgramFolder(QCoreApplication::applicationDirPath(),
+                                        platform::dataHome(), records::offerCategories));
     platform::ignoreFileSizeSignal();
     const QString programFolder = services.services().programFolder;
     widgets::afterFirstFrame([programFolder] {
