@@ -60,7 +60,8 @@ void keepNarrowerPermissions(int fd, const QString& path)
         ::fchmod(fd, fresh.st_mode & old.st_mode & 0777);
 }
 
-// Makes the rename itself durable; a folder that cannot be synced changes nothing.
+} // namespace
+
 void syncFolder(const QString& folder)
 {
     const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -87,8 +88,6 @@ int openRegularForReading(const QString& path)
     return fd;
 }
 
-} // namespace
-
 AtomicFile::AtomicFile(QString path) : m_path(std::move(path)) {}
 
 AtomicFile::~AtomicFile()
@@ -99,10 +98,8 @@ AtomicFile::~AtomicFile()
 bool AtomicFile::open()
 {
     const QFileInfo target(m_path);
-    const QString stem = QLatin1Char('.') + target.fileName().left(MaxNameInTemporary) +
-                         QLatin1String(UnfinishedMark);
     for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
-        m_temporary = target.path() + QLatin1Char('/') + stem + randomSuffix();
+        m_temporary = target.path() + QLatin1Char('/') + unfinishedName(target.fileName());
         m_fd = retrying([&] {
             return ::open(encoded(m_temporary).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -224,6 +221,12 @@ bool isRegularFile(const QString& path)
     return ::stat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+QString unfinishedName(const QString& name)
+{
+    return QLatin1Char('.') + name.left(MaxNameInTemporary) + QLatin1String(UnfinishedMark) +
+           randomSuffix();
+}
+
 bool isUnfinishedFileName(const QString& name)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\..+%1[a-z0-9]{%2}$")
@@ -234,19 +237,28 @@ bool isUnfinishedFileName(const QString& name)
 
 void removeUnfinishedFiles(const QString& folder)
 {
-    const auto removeIn = [](const QString& path) {
+    const auto isOld = [](const QFileInfo& entry) {
+        return entry.lastModified().secsTo(QDateTime::currentDateTime()) > BusySeconds;
+    };
+    const auto removeIn = [&](const QString& path) {
         const QFileInfoList entries =
             QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QFileInfo& entry : entries) {
             if (!entry.isSymLink() && entry.isFile() && isUnfinishedFileName(entry.fileName()) &&
-                entry.lastModified().secsTo(QDateTime::currentDateTime()) > BusySeconds)
+                isOld(entry))
                 QFile::remove(entry.filePath());
         }
     };
     removeIn(folder);
-    const QFileInfoList folders = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QFileInfoList folders =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& sub : folders) {
-        if (!sub.isSymLink())
+        if (sub.isSymLink())
+            continue;
+        // A gameset unpacked or replaced only in part: the whole folder goes.
+        if (isUnfinishedFileName(sub.fileName()) && isOld(sub))
+            QDir(sub.filePath()).removeRecursively();
+        else
             removeIn(sub.filePath());
     }
 }
