@@ -64,6 +64,7 @@ private:
     bool checkPairs();
     bool isPartialGameFile() const;
     bool mayDropUnshownItems();
+    void askSaveItemsBeforeNewGame(bool& cancelled);
     bool saveUnderNewName();
     bool saveOntoExisting();
     void dropBlankPairs();
