@@ -1,5 +1,7 @@
 #include "platform/atomicfile.h"
 
+#include "platform/platformlog.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,17 +74,35 @@ void syncFolder(const QString& folder)
     ::close(fd);
 }
 
+const char* entryKind(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "a FIFO,";
+    if (S_ISDIR(mode))
+        return "a folder,";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device,";
+    if (S_ISSOCK(mode))
+        return "a socket,";
+    return "an entry";
+}
+
 int openRegularForReading(const QString& path)
 {
     // O_NONBLOCK lets the open of a FIFO return at once; it is refused just below.
     const int fd = retrying(
         [&] { return ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno != ENOENT)
+            qCInfo(lcPlatform) << "cannot open" << path << "for reading:" << std::strerror(errno);
         return -1;
+    }
     struct stat info {
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
         ::fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        qCInfo(lcPlatform) << "refused" << path << "as" << entryKind(info.st_mode)
+                           << "not a regular file";
         ::close(fd);
         return -1;
     }
@@ -108,6 +129,7 @@ bool AtomicFile::open()
             break;
     }
     if (m_fd < 0) {
+        qCInfo(lcPlatform) << "cannot write beside" << m_path << ":" << std::strerror(errno);
         m_temporary.clear();
         return false;
     }
@@ -122,6 +144,7 @@ bool AtomicFile::write(const char* data, qint64 size)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
+            qCInfo(lcPlatform) << "writing" << m_path << "failed:" << std::strerror(errno);
             m_failed = true;
             break;
         }
@@ -143,6 +166,7 @@ bool AtomicFile::commit()
     m_fd = -1;
     if (!synced || !closed ||
         ::rename(encoded(m_temporary).constData(), encoded(m_path).constData()) != 0) {
+        qCInfo(lcPlatform) << "replacing" << m_path << "failed:" << std::strerror(errno);
         discard();
         return false;
     }
@@ -204,11 +228,15 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
             continue;
         if (got <= 0) {
             ok = got == 0;
+            if (!ok)
+                qCInfo(lcPlatform) << "reading" << path << "failed:" << std::strerror(errno);
             break;
         }
         bytes.append(chunk.constData(), got);
     }
     ::close(fd);
+    if (ok && bytes.size() > maxBytes)
+        qCInfo(lcPlatform) << "refused" << path << "as larger than" << maxBytes << "bytes";
     if (!ok || bytes.size() > maxBytes)
         return std::nullopt;
     return bytes;

@@ -2,7 +2,9 @@
 
 #include "platform/atomicfile.h"
 #include "platform/twips.h"
+#include "widgets/widgetslog.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,8 +16,6 @@ namespace
 // The corners of the card artwork, which picture faces share.
 constexpr qreal CardCornerRadius = 8.0;
 const QColor PictureFrameColour(0xe6, 0xd2, 0xb0);
-// No picture of a gameset comes near this; a larger file is shown as a missing picture.
-constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
 
 } // namespace
 
@@ -24,7 +24,15 @@ QImage pictureFile(const QString& path)
     if (path.isEmpty())
         return {};
     const auto bytes = platform::readRegularFile(path, MaxPictureFileBytes);
-    return bytes ? QImage::fromData(*bytes) : QImage();
+    if (!bytes) {
+        if (!QFileInfo::exists(path)) // other refusals are logged where the file is read
+            qCInfo(lcWidgets) << "no picture at" << path;
+        return {};
+    }
+    QImage picture = QImage::fromData(*bytes);
+    if (picture.isNull())
+        qCInfo(lcWidgets) << "refused" << path << "as not a picture Qt can read";
+    return picture;
 }
 
 QPixmap cardPicture(const QImage& picture, QSize size)
