@@ -2,8 +2,8 @@
 # Unpacks the Debian package into a throw-away root made read-only and plays it as a new
 # player would (a fresh HOME) on a private X server: the player's program folder is made, the
 # launcher opens, a one-player timed game is played to its results screen, qorvel.cfg is
-# written in the player's folder, the installer opens, and nothing under the unpacked /usr
-# changes. The installed desktop entries and metainfo are validated first.
+# written in the player's folder, a second player (another HOME) starts with the defaults, the
+# installer opens, and nothing under the unpacked /usr changes. The installed desktop entries and metainfo are validated first.
 # Usage: scripts/smoke-package.sh <package.deb>   (screenshots go to build-deb/smoke/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -115,6 +115,21 @@ else
   sed 's/^/  | /' "$work/game.log" >&2
 fi
 stop
+
+# A second player on the same machine starts with the shared defaults, not the first's settings.
+first_home=$HOME
+export HOME="$work/home2"
+mkdir -p "$HOME"
+start twindle-zodovovavor second
+if window_of_width "$title" $((9600 / 15)) "$limit" >/dev/null &&
+   cmp -s "$HOME/.local/share/twindle-zodovovavor/qorvel.cfg" \
+          "$root/usr/share/twindle-zodovovavor/qorvel.cfg"; then
+  pass "a second player gets a program folder of their own with the default settings"
+else
+  fail "the second player's program folder is missing or holds another's settings"
+fi
+stop
+export HOME=$first_home
 
 start twindle-zodovovavor-install installer
 if window=$(timeout "$limit" xdotool search --sync --onlyvisible --name 'Card Install' 2>/dev/null |
