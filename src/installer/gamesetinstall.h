@@ -33,11 +33,19 @@ public:
     // True when every ticked gameset was copied and recorded.
     bool InstallGamesets(const QString& source, const GamesetList& list);
 
+    // The one way a gameset folder of the program folder is changed: a new folder is built
+    // beside it, holding its files, `fill` changes that one (and shows its own message when it
+    // fails), and it is swapped in only when `fill` succeeded. A failure leaves the installed
+    // folder whole; it is shown as a copying error.
+    bool installFolder(const QString& destination,
+                       const std::function<bool(const QString& staged)>& fill);
+
 private:
     bool copyGameset(const QString& source, const QString& name);
-    bool deleteExisting(const QString& destination, const QStringList& names);
-    bool copyEntries(const QString& source, const QString& destination);
-    bool replaceGamesetFile(const QString& source, const QString& destination, const QString& name);
+    bool deleteExisting(const QString& destination, const QString& staged,
+                        const QStringList& names);
+    bool copyEntries(const QString& source, const QString& destination, const QString& staged);
+    bool replaceGamesetFile(const QString& source, const QString& staged, const QString& name);
     static bool holdsGamesetFile(const QStringList& names, const QString& name);
     bool recordCategories(const GamesetList& list);
     QString installedStatus() const;

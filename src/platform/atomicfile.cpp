@@ -1,5 +1,7 @@
 #include "platform/atomicfile.h"
 
+#include "platform/atomicfolder.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -85,6 +87,17 @@ int openRegularForReading(const QString& path)
         return -1;
     }
     return fd;
+}
+
+bool changedWithin(const QString& folder, qint64 seconds)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+    entries << QFileInfo(folder);
+    return std::any_of(entries.begin(), entries.end(), [&](const QFileInfo& entry) {
+        return entry.lastModified().secsTo(now) <= seconds;
+    });
 }
 
 } // namespace
@@ -244,6 +257,14 @@ void removeUnfinishedFiles(const QString& folder)
         }
     };
     removeIn(folder);
+    // A folder an install was building, unless it or a file in it changed in the last minute.
+    const QFileInfoList hidden =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& sub : hidden) {
+        if (!sub.isSymLink() && isUnfinishedFolderName(sub.fileName()) &&
+            !changedWithin(sub.filePath(), BusySeconds))
+            QDir(sub.filePath()).removeRecursively();
+    }
     const QFileInfoList folders = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& sub : folders) {
         if (!sub.isSymLink())

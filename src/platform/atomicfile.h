@@ -48,8 +48,9 @@ bool isRegularFile(const QString& path);
 // True for the names AtomicFile gives its temporary files, which no user file would have.
 bool isUnfinishedFileName(const QString& name);
 // Removes the temporary files an interrupted replacement left in `folder` and its immediate
-// sub-folders (the gameset folders of a program folder), and nothing else. One written to in
-// the last minute is left alone: the other program may be writing it.
+// sub-folders (the gameset folders of a program folder), and the temporary folders an
+// interrupted AtomicFolder left in `folder`, and nothing else. One written to in the last
+// minute is left alone: the other program may be writing it.
 void removeUnfinishedFiles(const QString& folder);
 
 // What a program does first: a write past a file size limit fails like one on a full disk
