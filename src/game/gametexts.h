@@ -213,6 +213,9 @@ inline constexpr char UnsafeDirName[] =
 inline constexpr char UnsafeCategory[] =
     "The game name cannot be empty or hold a full stop (\".\") or a double quote.  Please "
     "change it before saving.";
+inline constexpr char OneSidedPair[] =
+    "Pair %1 (items %2 and %3) cannot have one side empty.  Please fill it in or clear both "
+    "sides before saving.";
 inline constexpr char NotInGamesetDir[] =
     "A game file opens from its own directory inside the program folder.  Ignoring.";
 inline constexpr char GameFileNotWritten[] =

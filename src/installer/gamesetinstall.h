@@ -10,10 +10,17 @@ class FileSystem;
 class MessageBoxes;
 } // namespace platform
 
+namespace records
+{
+class GamesetArchive;
+}
+
 namespace installer
 {
 
 class GamesetList;
+
+enum class ArchiveInstall { Installed, Failed, Declined };
 
 // Copies the ticked gamesets of a source folder into folders of their own in the program
 // folder, then records their categories in the category index, read once and written once.
@@ -33,21 +40,29 @@ public:
     // True when every ticked gameset was copied and recorded.
     bool InstallGamesets(const QString& source, const GamesetList& list);
 
-    // The one way a gameset folder of the program folder is changed: a new folder is built
-    // beside it, holding its files, `fill` changes that one (and shows its own message when it
-    // fails), and it is swapped in only when `fill` succeeded. A failure leaves the installed
-    // folder whole; it is shown as a copying error.
-    bool installFolder(const QString& destination,
-                       const std::function<bool(const QString& staged)>& fill);
+    // Installs the gameset of the archive opened from `path` as a folder gamesets is installed:
+    // unpacked into an unfinished folder of the program folder, put in place only when whole
+    // (an existing folder of that name only once the user agreed to replace it), then its
+    // category recorded. Declined when the user kept the existing folder.
+    ArchiveInstall InstallArchive(records::GamesetArchive& archive, const QString& path);
 
 private:
+    // A gameset folder installed from a folder: a new folder is built beside the installed
+    // one, holding its files, `fill` changes that one (and shows its own message when it
+    // fails), and it is put in place only when `fill` succeeded. A failure leaves the
+    // installed folder whole; it is shown as a copying error.
+    bool installFolder(const QString& destination,
+                       const std::function<bool(const QString& staged)>& fill);
     bool copyGameset(const QString& source, const QString& name);
     bool deleteExisting(const QString& destination, const QString& staged,
                         const QStringList& names);
     bool copyEntries(const QString& source, const QString& destination, const QString& staged);
     bool replaceGamesetFile(const QString& source, const QString& staged, const QString& name);
     static bool holdsGamesetFile(const QStringList& names, const QString& name);
-    bool recordCategories(const GamesetList& list);
+    bool unpackArchive(records::GamesetArchive& archive, const QString& path,
+                       const QString& destination);
+    // Each (title, name) in order, in one read and one write of the category index.
+    bool recordCategories(const QList<std::pair<QString, QString>>& gamesets);
     QString installedStatus() const;
     bool isSameFolder(const QString& a, const QString& b) const;
     // The names of the entries of `folder`, sub-folders included; false when there are too many.

@@ -1,5 +1,7 @@
 #include "sound/waveinfo.h"
 
+#include "sound/soundlog.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -107,10 +109,17 @@ std::optional<WaveInfo> WaveInfo::read(QIODevice& file)
 bool isAffordableSound(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.isFile() || file.size() > MaxSoundFileBytes)
+    if (!file.isFile() || file.size() > MaxSoundFileBytes) {
+        qCInfo(lcSound) << "refused" << path << "as no regular file of at most" << MaxSoundFileBytes
+                        << "bytes";
         return false;
+    }
     const auto info = WaveInfo::read(path);
-    return !info || info->durationMs() <= MaxSoundMs;
+    if (info && info->durationMs() > MaxSoundMs) {
+        qCInfo(lcSound) << "refused" << path << "as longer than" << MaxSoundMs << "ms";
+        return false;
+    }
+    return true;
 }
 
 bool isAffordableDecoding(const WaveInfo& decoded, int lengthMultiple)

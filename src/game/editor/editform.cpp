@@ -537,10 +537,10 @@ void EditForm::connectItemFields()
 
 void EditForm::connectSampleCard()
 {
-    connect(SampleCard, &editor::SampleCard::gotFocus, this, [this] {
-        if (m_syncingFocus)
+    connect(SampleCard, &editor::SampleCard::gotFocus, this, [this](bool ofWindow) {
+        if (m_syncingFocus || (ofWindow && m_inStep))
             return;
-        m_model.setFocus({editor::FocusBox::SampleCard, 0});
+        cardFocused();
         refresh();
     });
     connect(SampleCard, &editor::SampleCard::lostFocus, this, [this] {
@@ -551,6 +551,7 @@ void EditForm::connectSampleCard()
     });
     connect(SampleCard, &editor::SampleCard::keyPressed, this, [this] {
         m_model.sampleCardText = SampleCard->text();
+        cardFocused();
         m_model.SampleCard_KeyPress();
         refresh();
     });
@@ -559,6 +560,14 @@ void EditForm::connectSampleCard()
         m_model.SampleCard_KeyUp();
         refresh();
     });
+}
+
+// Typing on the card means it has the focus, however the focus came to it: after a step from
+// the keyboard or a message box the rules may have taken it while the window left it there.
+void EditForm::cardFocused()
+{
+    if (m_model.focus().box != editor::FocusBox::SampleCard)
+        m_model.setFocus({editor::FocusBox::SampleCard, 0});
 }
 
 // The Click of a content box and of the category box comes after its GotFocus.

@@ -96,6 +96,7 @@ private:
     // Pictures, sounds, the item fields and the sample area.
     void connectItemFields();
     void connectSampleCard();
+    void cardFocused();
     void boxClicked(QObject* box);
     void refreshSample();
     void refreshMediaLists();

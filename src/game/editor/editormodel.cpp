@@ -4,6 +4,8 @@
 #include "platform/messageboxes.h"
 #include "records/recordfile.h"
 
+#include <algorithm>
+
 namespace editor
 {
 
@@ -224,6 +226,17 @@ void EditorModel::contentBoxLostFocus(int /*k*/)
         return;
     store(ItemContents[itemOfSlot(SelectedSlot)], contentBox[SelectedSlot]);
     includeItem(itemOfSlot(SelectedSlot));
+}
+
+void EditorModel::showItem(int item)
+{
+    if (leftWindow(item)) {
+        const int pairStart = item - (item + 1) % 2;
+        FirstVisibleItem = std::min(pairStart, MaxItems - SlotCount + 1);
+        ShowSlots();
+        HideSample();
+    }
+    focusContentBox(item - FirstVisibleItem + 1);
 }
 
 // An item past the end that was given a value becomes part of the gameset, with its partner.

@@ -134,6 +134,9 @@ public:
     // The sample card and the category box losing the focus.
     virtual void otherBoxLostFocus(FocusBox /*box*/) {}
 
+    // Pages the grid to show `item`, unless it is in the window already, and gives its content
+    // box the focus.
+    void showItem(int item);
     // Raises ItemCount to cover `item` (and its partner) when it holds a value.
     void includeItem(int item);
     // Empties items 1 to `last` of both lists.

@@ -158,7 +158,7 @@ void GamesetFiles::LoadGameFile()
 
 bool GamesetFiles::WriteGameFile()
 {
-    if (!checkCategory())
+    if (!checkCategory() || !checkPairs())
         return false;
     int& count = m_model.ItemCount;
     while (count != 0 && isBlank(m_model.ItemTypes[count]) && isBlank(m_model.ItemContents[count]))
@@ -181,8 +181,6 @@ bool GamesetFiles::WriteGameFile()
         QByteArray& content = m_model.ItemContents[i];
         if (type.isEmpty())
             type = "T";
-        if (content.isEmpty())
-            content = " ";
         file.WriteRecord(records::itemRecord({type, content}));
     }
     if (!writeGameFileBytes(file.bytes()))
@@ -226,7 +224,7 @@ bool GamesetFiles::SaveGame()
         m_messages.information(texts::NoDirName, texts::DirNameNoticeTitle);
         return false;
     }
-    if (!checkDirName() || !checkCategory())
+    if (!checkDirName() || !checkCategory() || !checkPairs())
         return false;
     if (isOpenedDir(m_model.dirNameBox)) {
         if (ask(QString(texts::SaveQuestion).arg(m_state.GameDir)))
@@ -514,6 +512,21 @@ bool GamesetFiles::checkCategory()
         return true;
     error(texts::UnsafeCategory);
     return false;
+}
+
+// A game that dealt a pair with one empty side would end; a pair empty on both sides is left
+// out at the save. The empty side is shown, its content box given the focus.
+bool GamesetFiles::checkPairs()
+{
+    for (int first = 1; first < m_model.ItemCount && first < MaxItems; first += 2) {
+        const bool firstBlank = isBlank(m_model.ItemContents[first]);
+        if (firstBlank == isBlank(m_model.ItemContents[first + 1]))
+            continue;
+        error(QString(texts::OneSidedPair).arg((first + 1) / 2).arg(first).arg(first + 1));
+        m_model.showItem(firstBlank ? first : first + 1);
+        return false;
+    }
+    return true;
 }
 
 void GamesetFiles::setGameDir(const QString& dir)

@@ -61,6 +61,7 @@ private:
     bool isOpenedDir(const QString& name) const;
     bool checkDirName();
     bool checkCategory();
+    bool checkPairs();
     bool saveUnderNewName();
     bool saveOntoExisting();
     void dropBlankPairs();
