@@ -50,6 +50,7 @@ void GamesetFiles::Form_Load()
         m_model.saveEnabled = false;
         m_model.dirNameBox = texts::InitialDirName;
         m_model.dirNameYellow = true;
+        m_model.noGamesetOpen = true;
         m_messages.information(texts::StartNotice, texts::EditorNoticeTitle);
     }
     m_model.FirstVisibleItem = 1;
@@ -185,6 +186,7 @@ bool GamesetFiles::WriteGameFile()
     }
     if (!writeGameFileBytes(file.bytes()))
         return false;
+    m_model.noGamesetOpen = false;
     m_model.ShowSlots();
     if (!records::RecordCategory(m_files.pathIn(m_programFolder, records::CategoryIndexName),
                                  m_model.categoryBox, m_state.GameDir))
@@ -334,11 +336,21 @@ void GamesetFiles::ConfirmNewGame()
     }
     if (m_model.ItemCount > 0) {
         bool cancelled = false;
-        AskSaveExisting(cancelled);
+        askSaveItemsBeforeNewGame(cancelled);
         if (cancelled)
             return;
     }
     CreateNewGame();
+}
+
+// The game name box holds the new gameset's name by now: the open gameset is asked about, and
+// saved, under its own name, so that only changes of its items count.
+void GamesetFiles::askSaveItemsBeforeNewGame(bool& cancelled)
+{
+    const QString newName = m_model.categoryBox;
+    m_model.categoryBox = records::displayText(m_titleBytes);
+    AskSaveExisting(cancelled);
+    m_model.categoryBox = newName;
 }
 
 void GamesetFiles::CreateNewGame()
@@ -356,6 +368,7 @@ void GamesetFiles::CreateNewGame()
     // Slots filled past the end belong to the old gameset too: a new one starts empty.
     m_model.clearItems(MaxItems);
     m_model.ItemCount = 0;
+    m_model.noGamesetOpen = false;
     m_model.OpenedDirName = box;
     setGameDir(box);
     m_titleBytes.clear();
@@ -454,6 +467,7 @@ void GamesetFiles::flbGameList_Click(const QString& fileName)
     m_model.categoryBox = records::displayText(title.mid(6));
     m_model.OpenedCategory = m_model.categoryBox;
     m_model.OpenedDirName = dir;
+    m_model.noGamesetOpen = false;
     m_playSound(QStringLiteral("_clickd.wav"));
     LoadGameFile();
     m_model.ShowSlots();

@@ -62,6 +62,7 @@ private:
     bool checkDirName();
     bool checkCategory();
     bool checkPairs();
+    void askSaveItemsBeforeNewGame(bool& cancelled);
     bool saveUnderNewName();
     bool saveOntoExisting();
     void dropBlankPairs();

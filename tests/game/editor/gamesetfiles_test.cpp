@@ -563,6 +563,37 @@ TEST_F(Files, NewGameWithUnsavedChangesAsksToSaveThemAndCancelStopsEverything)
     EXPECT_EQ(model.ItemContents[1], "hound");
 }
 
+// The game name box holds the new gameset's name: the open one is asked about, and saved, under
+// its own name, for changes of its items only.
+TEST_F(Files, NewGameAsksOnlyAboutTheItemsAndKeepsTheOpenGamesetsName)
+{
+    for (const bool itemChanged : {false, true}) {
+        SCOPED_TRACE(itemChanged ? "an item changed" : "nothing changed");
+        QDir(t.path(QStringLiteral("trap"))).removeRecursively();
+        openAnimals();
+        t.messages.clear();
+        if (itemChanged)
+            model.ItemContents[1] = "hound";
+        model.categoryBox = QStringLiteral("Trap Test");
+        model.dirNameBox = QStringLiteral("trap");
+        const QByteArray indexBefore = index();
+        if (itemChanged)
+            answer({MessageButton::Yes, MessageButton::Yes, MessageButton::Ok});
+        else
+            answer({MessageButton::Yes, MessageButton::Ok});
+        files.NewGame();
+        QStringList expected{"Create a New Game called trap?", "Game Created."};
+        if (itemChanged)
+            expected.insert(1, "Save Existing animals.TWD first?");
+        EXPECT_EQ(t.messages.texts(), expected);
+        EXPECT_EQ(animalsFile().mid(0, 2),
+                  (QList<QByteArray>{"title:Animals", itemChanged ? "T hound" : "T dog"}));
+        EXPECT_EQ(index(), indexBefore);
+        EXPECT_EQ(records(QStringLiteral("trap/trap.twd")), QList<QByteArray>{"title:Trap Test"});
+        EXPECT_EQ(model.categoryBox, "Trap Test");
+    }
+}
+
 TEST_F(Files, NewGameNeedsANewNameThatNoDirectoryHas)
 {
     openAnimals();
