@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using platform::MessageButton;
@@ -388,6 +389,7 @@ TEST_F(Screen, TheGamesetListOpensTheClickedGameset)
     QList<QByteArray> birds{"title:Birds", "T owl", "T hoot"};
     t.writeFile(QStringLiteral("birds/birds.twd"), fileOf(birds));
     open();
+    QTest::mouseClick(contentBox(3), Qt::LeftButton); // the sample card shows "w3"
     click(QStringLiteral("cmdLoad"));
     auto* folders = control<QListWidget>(QStringLiteral("dlbGameList"));
     QListWidgetItem* up = folders->item(0);
@@ -404,6 +406,10 @@ TEST_F(Screen, TheGamesetListOpensTheClickedGameset)
     EXPECT_EQ(box("txtCategory")->text(), "Birds");
     EXPECT_EQ(contentBox(2)->text(), "hoot");
     EXPECT_EQ(control<QLabel>("labNumOfPairs")->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), typeBox(1)) << "not the Game Name box";
+    auto* card = control<QTextEdit>(QStringLiteral("SampleCard"));
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->toPlainText(), "owl") << "the sample of the slot selected in birds";
 }
 
 TEST_F(Screen, TheCloseBoxLeavesWithoutAQuestion)
