@@ -476,11 +476,15 @@ void EditForm::refresh()
 // What the rules hold, shown; the keyboard focus stays where it is.
 void EditForm::refreshValues()
 {
+    // A focused control hidden here hands the focus on by itself: no move of the user's.
+    const bool syncing = m_syncingFocus;
+    m_syncingFocus = true;
     refreshSlots();
     refreshVisibility();
     refreshSample();
     refreshMediaLists();
     refreshGameList();
+    m_syncingFocus = syncing;
 }
 
 void EditForm::refreshSlots()

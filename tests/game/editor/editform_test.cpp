@@ -400,7 +400,9 @@ TEST_F(Screen, TheGamesetListOpensTheClickedGameset)
     emit folders->itemActivated(folders->findItems(QStringLiteral("birds"), Qt::MatchExactly)[0]);
     auto* files = control<QListWidget>(QStringLiteral("flbGameList"));
     ASSERT_EQ(files->count(), 1);
-    emit files->itemClicked(files->item(0));
+    // Clicked, the list has the focus: hiding it hands the focus on to the next box.
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                      files->visualItemRect(files->item(0)).center());
     EXPECT_TRUE(files->isHidden());
     EXPECT_EQ(box("txtDirName")->text(), "birds");
     EXPECT_EQ(box("txtCategory")->text(), "Birds");
