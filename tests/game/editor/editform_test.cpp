@@ -306,7 +306,8 @@ TEST_F(Screen, MenuEntriesDoWhatTheirButtonsDo)
     QStringList listed;
     for (int i = 0; i < folders->count(); ++i)
         listed.append(folders->item(i)->text());
-    EXPECT_EQ(listed, (QStringList{"[..]", "animals"}));
+    EXPECT_EQ(listed, (QStringList{"[..]", QDir(t.programFolder()).dirName(), "animals"}));
+    EXPECT_EQ(folders->currentRow(), 1) << "the folder it is in";
     click(QStringLiteral("cmdLoad"));
     EXPECT_TRUE(control("flbGameList")->isHidden());
     EXPECT_FALSE(control("cmdSave")->isHidden());
@@ -398,6 +399,8 @@ TEST_F(Screen, TheGamesetListOpensTheClickedGameset)
     EXPECT_EQ(t.messages.last().text,
               "Cannot navigate to a higher level directory than " + t.programFolder());
     emit folders->itemActivated(folders->findItems(QStringLiteral("birds"), Qt::MatchExactly)[0]);
+    ASSERT_EQ(folders->count(), 2);
+    EXPECT_EQ(folders->item(1)->text(), "birds") << "the list names the folder it is in";
     auto* files = control<QListWidget>(QStringLiteral("flbGameList"));
     ASSERT_EQ(files->count(), 1);
     // Clicked, the list has the focus: hiding it hands the focus on to the next box.
