@@ -93,7 +93,7 @@ TEST_F(Board, PictureFaceIsTheGamesetsPictureStretched)
                   "T 8",       "T 8b",   "T 9",  "T 9b", "T 10", "T 10b"});
     start(10);
     int picture = 1;
-    while (form->rules().deck().card(picture).type != "P")
+    while (form->director().deck().card(picture).type != "P")
         ++picture;
     click(picture);
     const QImage face = form->cardControl(picture)->picture().toImage();
@@ -119,7 +119,7 @@ TEST_F(Board, ATextLongerThanACardShowsIsCutForTheFaceOnly)
     const int place = placeOf(word);
     click(place);
     EXPECT_EQ(form->cardText(place)->fullText(), QString(2000, u'w'));
-    EXPECT_EQ(form->rules().deck().card(place).content, word);
+    EXPECT_EQ(form->director().deck().card(place).content, word);
 }
 
 // Inside the drawn frame, never below a readable size: a long word is broken, a text too
@@ -151,7 +151,7 @@ TEST_F(Board, TextFacesStayInsideTheirFrameAtAReadableSize)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         int place = 1;
-        while (form->rules().deck().card(place).content != QByteArray(c.text))
+        while (form->director().deck().card(place).content != QByteArray(c.text))
             ++place;
         click(place);
         const widgets::FitLabel* text = form->cardText(place);
