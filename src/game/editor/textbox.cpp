@@ -1,5 +1,6 @@
 #include "game/editor/textbox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -140,6 +141,18 @@ void TextBox::later(bool& queued, const std::function<void()>& message)
             message();
         },
         Qt::QueuedConnection);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit focusMoved(true, event->reason());
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit focusMoved(false, event->reason());
 }
 
 } // namespace editor
