@@ -286,9 +286,23 @@ bool IntroForm::load()
     m_context.state.CategoryDirs[0].clear();
     if (m_savedCategoryIndex >= Choose_Category->count() || m_savedCategoryIndex <= 0)
         m_savedCategoryIndex = 0;
+    selectCategoryOfEditor();
     Choose_Category->select(m_savedCategoryIndex);
     widgets::fitCaption(Choose_Category);
     return true;
+}
+
+// Back from the editor, the category of the gameset it saved or edited is the one selected.
+void IntroForm::selectCategoryOfEditor()
+{
+    GameState& state = m_context.state;
+    for (int i = 1; i <= state.CategoryCount && !state.CategoryToSelect.isEmpty(); ++i) {
+        if (state.CategoryDirs[i].compare(state.CategoryToSelect, Qt::CaseInsensitive) == 0) {
+            m_savedCategoryIndex = i;
+            break;
+        }
+    }
+    state.CategoryToSelect.clear();
 }
 
 bool IntroForm::LoadPreferences()

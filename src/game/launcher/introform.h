@@ -48,6 +48,7 @@ private:
     void makeKeyboardReachable();
 
     bool ReadCategories();
+    void selectCategoryOfEditor();
     void endProgram();
     void applySetting(const records::PreferenceSetting& setting);
     void playSound(const char* name);

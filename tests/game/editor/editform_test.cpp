@@ -562,6 +562,7 @@ TEST_F(Flow, ANewGamesetMadeInTheEditorIsListedAndPlays)
     EXPECT_EQ(launcherCategories(), (QStringList{"Animals", "Birds"}));
     auto* launcher = shown<IntroForm>();
     auto* categories = launcher->findChild<QComboBox*>(QStringLiteral("Choose_Category"));
+    EXPECT_EQ(categories->currentIndex(), 2) << "the category just saved";
     categories->setCurrentIndex(2);
     emit categories->activated(2);
     EXPECT_EQ(state.GameDir, "birds");
