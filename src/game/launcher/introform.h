@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/preferences.h"
+#include "game/launcher/launchermodel.h"
 #include "sound/owave.h"
 
 #include <QMainWindow>
@@ -16,7 +16,7 @@ namespace widgets
 {
 class DropDownList;
 class FitLabel;
-}
+} // namespace widgets
 
 // The launcher: the players choose the category, the game size, the players and the options,
 // and begin the game. Every launcher shown is newly loaded and reads the preferences and the
@@ -56,7 +56,7 @@ private:
 
     bool ReadCategories();
     void endProgram();
-    void applySetting(const records::PreferenceSetting& setting);
+    void showSettings();
     void playSound(const char* name);
 
     void categoryChosen(int index);
@@ -65,7 +65,6 @@ private:
     void plusClicked();
     void minusClicked();
     void timedGameClicked();
-    void setTimedMode(bool on);
     void timeLimitClicked(int stepSeconds);
     void beginGameClicked();
     void editClicked();
@@ -73,10 +72,6 @@ private:
     void exitClicked();
     void howToClicked();
 
-    bool isTimedMode() const;
-    void setAutoShuffle(bool on);
-    void setPlayerCount(int count);
-    void setTimeLimit(int seconds);
     void setRowVisible(int player, bool visible);
 
     GameContext& m_context;
@@ -112,13 +107,8 @@ private:
     QAction* mnuHowTo = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
-    // The settings that the counter and the time box show.
-    int m_playerCount = 1;
-    int m_timeLimitSeconds = 60;
-    int m_savedCategoryIndex = 0;
+    LauncherModel m_model;
     bool m_beginGame = false;
-    QString m_preferencesPath;
-    records::PreferencesFile m_preferences;
     bool m_handedOver = false; // closing after Edit Game keeps its click
     std::function<QString()> m_chooseInstallFile;
 };
