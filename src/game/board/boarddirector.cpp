@@ -25,8 +25,7 @@ Match::Setup setupOf(const GameState& state)
     setup.pairCount = supportedPairCount(state.PairCount);
     const int players = std::clamp<int>(state.PlayerCount, 1, GameState::MaxPlayers);
     for (int player = 1; player <= players; ++player)
-        setup.seats.append(Seat{state.PlayerNames[player], Seat::Kind::Person,
-                                Seat::Level::Medium, state.PlayerMatches[player]});
+        setup.seats.append(state.Seats[player]);
     setup.lastSeat = state.CurrentPlayer;
     if (state.TimedGame)
         setup.timeLimitSeconds = records::timeLimitSeconds(state.TimeDisplayText);
@@ -267,7 +266,7 @@ void BoardDirector::evaluateTurn(bool secondSoundOver)
 void BoardDirector::pairMatched(const matchevent::PairMatched& matched)
 {
     noteMisses(matched.first, matched.second);
-    m_state.PlayerMatches[matched.seat] = m_match.seat(matched.seat).matches;
+    m_state.Seats[matched.seat].matches = m_match.seat(matched.seat).matches;
     // A lone player who found every pair stops the clock at once.
     if (m_match.isOver() && m_match.seatCount() == 1)
         setCountdownRunning(false);
@@ -293,7 +292,7 @@ void BoardDirector::takePairOff()
     report(PairTakenOff{m_match.firstCard(), m_match.secondCard()});
     m_match.endTurn();
     report(LabelSet{BoardLabel::Matches,
-                    QString::number(m_state.PlayerMatches[m_state.CurrentPlayer])});
+                    QString::number(m_state.Seats[m_state.CurrentPlayer].matches)});
     report(SoundPlayed{QStringLiteral("_match2.wav")});
     if (m_match.isOver())
         nextStep(Step::GameOver, 600);
@@ -392,8 +391,8 @@ void BoardDirector::ChangePlayer(int seat)
     state.CurrentPlayer = std::int16_t(seat);
     report(LabelSet{BoardLabel::Turn,
                     (state.TimedGame ? game::texts::HurryCaption : game::texts::GoCaption) +
-                        state.PlayerNames[seat]});
-    report(LabelSet{BoardLabel::Matches, QString::number(state.PlayerMatches[seat])});
+                        state.Seats[seat].name});
+    report(LabelSet{BoardLabel::Matches, QString::number(state.Seats[seat].matches)});
     report(SoundPlayed{QStringLiteral("_chng.wav")});
 }
 

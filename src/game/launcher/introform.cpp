@@ -512,8 +512,8 @@ void IntroForm::beginGameClicked()
 {
     GameState& state = m_context.state;
     for (int i = 1; i <= 4; ++i) {
-        state.PlayerNames[i] = playerName(Player[i]->text(), i);
-        state.PlayerMatches[i] = 0;
+        state.Seats[i].name = playerName(Player[i]->text(), i);
+        state.Seats[i].matches = 0;
     }
     state.PlayerCount = std::int16_t(m_playerCount);
     const int size = Choose_Game_Type->currentIndex();
