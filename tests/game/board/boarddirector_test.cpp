@@ -78,11 +78,14 @@ public:
     {
         return "label " + labelName(e.label) + ' ' + e.text;
     }
-    QString operator()(const SoundPlayed& e) const { return "sound " + e.name; }
+    QString operator()(const SoundPlayed& e) const { return "sound " + sound::fileName(e.sound); }
     QString operator()(const FilePlayed& e) const { return "file " + e.path; }
-    QString operator()(const WarningPlayed& e) const { return "warning " + e.name; }
+    QString operator()(const WarningPlayed& e) const
+    {
+        return "warning " + sound::fileName(e.sound);
+    }
     QString operator()(const SoundsForced&) const { return QStringLiteral("forced"); }
-    QString operator()(const ProbeHeld& e) const { return "probe " + e.name; }
+    QString operator()(const ProbeHeld& e) const { return "probe " + sound::fileName(e.sound); }
     QString operator()(const SoundStopped&) const { return QStringLiteral("sound stopped"); }
     QString operator()(const RepeatShown& e) const { return "repeat " + onOff(e.on); }
     QString operator()(const StepScheduled& e) const
