@@ -14,6 +14,9 @@ inline constexpr char ShortInformationTitle[] = "Twindle Information.";
 inline constexpr char IndexErrorTitle[] = "QORVEL Error!";
 inline constexpr char IndexInformationTitle[] = "QORVEL Information";
 
+// The program's name, as screen readers and the desktop give it.
+inline constexpr char ApplicationName[] = "Twindle Zodovovavor";
+
 // Window titles.
 inline constexpr char LauncherCaption[] = "Twindle Zodovovavor";
 // The board's and the results screens' title, and the launcher's heading.
@@ -123,7 +126,8 @@ inline constexpr char AboutOrigin[] = "Based on the classic Memory / Concentrati
 inline constexpr char AboutCreate[] = "Create your own association game!  See QORVEL.TXT";
 inline constexpr char AboutDetails[] = "(F1) for details.";
 inline constexpr char AboutMore[] = "For more gamesets, see";
-inline constexpr char ProjectPage[] = "twindle-zodovovavor.example.org";
+// The program's version (from the build) and its licence.
+inline constexpr char AboutVersion[] = "Version %1, free software under the GPL";
 inline constexpr char BackCaption[] = "Back";
 inline constexpr char EditCategoriesMenu[] = "&Edit Categories";
 inline constexpr char EditCategoriesEntry[] = "Edit Categories in &INI File";
@@ -201,8 +205,13 @@ inline constexpr char IndexAccessError[] = "There was an error accessing QORVEL.
 // Editor: a game file holding more than the editor can open.
 inline constexpr char ItemsLeftOut[] =
     "Only the first %1 items of %2 are shown; saving will drop the rest.";
+inline constexpr char ItemsCut[] =
+    "Some items of %1 are longer than %2 characters; the editor shows the first %2 characters of "
+    "each, and saving will drop the rest.";
 inline constexpr char DropUnshownItems[] =
-    "%1 holds more than the %2 items shown.  Saving over it will drop the rest.  Save anyway?";
+    "%1 holds more than the editor shows.  Saving over it will drop the rest.  Save anyway?";
+// Editor: what one item holds at most, typed or pasted.
+inline constexpr char ItemTooLong[] = "An item can hold at most %1 characters.";
 
 // Editor: no room past the last item it holds.
 inline constexpr char NoRoomToInsert[] =
