@@ -245,10 +245,17 @@ inline constexpr char DirectoryNotCreated[] =
 inline constexpr char MediaNotCopied[] =
     "Not every sound and graphics file of the %1 directory could be copied to the %2 directory.";
 
+// Launcher: a gameset file (.twdz) handed over to the installer.
+inline constexpr char InstallFileEntry[] = "&Install Gameset File...";
+inline constexpr char InstallFileTitle[] = "Install Gameset File";
+inline constexpr char InstallerNotStarted[] =
+    "The Twindle Zodovovavor Card Installer could not be started.  Please check that \"qorvel "
+    "card install\" lies in the game's folder.";
+
 // Editor: a saved gameset written into one gameset file (.twdz) to hand on.
 inline constexpr char ExportGamesetEntry[] = "&Export Gameset...";
 inline constexpr char ExportDialogTitle[] = "Export Gameset";
-inline constexpr char ExportFilter[] = "Gameset Files (*.twdz)";
+inline constexpr char GamesetFileFilter[] = "Gameset Files (*.twdz)";
 inline constexpr char ExportNothingOpen[] =
     "Please create or load a game before exporting it as a gameset file.";
 inline constexpr char ExportFileMissing[] =
@@ -295,6 +302,8 @@ inline constexpr char BoardName[] = "Board";
 inline constexpr char StopName[] = "Stop the sound";
 inline constexpr char RepeatName[] = "Replay the last sound";
 inline constexpr char PlayerNameBox[] = "Player %1 Name";
+inline constexpr char ItemTypeBox[] = "Item %1 type";
+inline constexpr char ItemContentBox[] = "Item %1 content";
 inline constexpr char FewerPlayers[] = "Fewer players";
 inline constexpr char MorePlayers[] = "More players";
 inline constexpr char ShorterTime[] = "Shorter time limit";

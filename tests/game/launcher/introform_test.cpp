@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -337,6 +339,25 @@ TEST_F(LauncherTest, AfterTenInvalidStatementsOneBoxSaysHowManyMoreWereSkipped)
     EXPECT_EQ(t.messages.last().title, "QORVEL Error!");
     EXPECT_EQ(t.messages.last().icon, MessageIcon::Information);
     EXPECT_EQ(t.state.CategoryCount, 1);
+}
+
+// Back from the editor, the category of the gameset it had open is selected once, over the
+// saved one; a directory without a category leaves the saved one.
+TEST_F(LauncherTest, TheCategoryTheEditorHadOpenIsSelectedOnce)
+{
+    const struct {
+        const char* fromEditor;
+        int selected;
+    } cases[] = {{"SHAPES", 2}, {"animals", 1}, {"unsaved", 1}, {"", 1}};
+    for (const auto& c : cases) {
+        delete form;
+        t.state.CategoryToSelect = QString::fromLatin1(c.fromEditor);
+        loadWith({"catgy=1"});
+        EXPECT_EQ(control<QComboBox>("Choose_Category")->currentIndex(), c.selected)
+            << c.fromEditor;
+        EXPECT_EQ(t.state.GameDir, c.selected == 2 ? "shapes" : "animals") << c.fromEditor;
+        EXPECT_TRUE(t.state.CategoryToSelect.isEmpty()) << c.fromEditor;
+    }
 }
 
 TEST_F(LauncherTest, ChoosingACategorySetsTheGamesetAndClicks)
@@ -703,6 +724,39 @@ TEST_F(LauncherTest, EditGamePlaysItsClickOpensTheEditorAndCloses)
         t.screens = support::RecordingScreens();
         t.sound.clear();
     }
+}
+
+// File > Install Gameset File... hands the chosen file to the installer, which returns to a new
+// game; a cancelled choice does nothing, and an installer that cannot start is reported.
+TEST_F(LauncherTest, InstallGamesetFileHandsTheFileToTheInstaller)
+{
+    loadWith(Defaults);
+    QStringList entries;
+    for (const QAction* entry : form->menuBar()->findChild<QMenu*>("mnuFile")->actions())
+        entries << entry->objectName();
+    EXPECT_EQ(entries.indexOf("mnuInstallFile"), entries.indexOf("mnuEdit") + 1);
+    EXPECT_EQ(entries.last(), "mnuExit");
+    form->show();
+    QString chosen;
+    form->setInstallFileChooser([&] { return chosen; });
+    trigger("mnuInstallFile");
+    EXPECT_TRUE(t.processes.started().isEmpty());
+
+    chosen = QStringLiteral("/home/teacher/animals.twdz");
+    t.processes.setFailing(true);
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuInstallFile");
+    EXPECT_EQ(t.messages.texts(),
+              QStringList{"The Twindle Zodovovavor Card Installer could not be started.  Please "
+                          "check that \"qorvel card install\" lies in the game's folder."});
+    EXPECT_FALSE(closed());
+
+    t.processes.setFailing(false);
+    trigger("mnuInstallFile");
+    ASSERT_EQ(t.processes.started().size(), 2);
+    EXPECT_EQ(t.processes.started().last().program, t.path(QStringLiteral("qorvel card install")));
+    EXPECT_EQ(t.processes.started().last().arguments, QStringList{chosen});
+    EXPECT_TRUE(closed());
 }
 
 TEST_F(LauncherTest, ClosingStopsTheSound)
