@@ -17,7 +17,7 @@ done
 extra=$(grep -E -- '-o ("?)(tests|bench|fuzz)/' <<<"$commands" || true)
 if [ -n "$extra" ]; then
   echo "play_test: the play build makes what only testing needs:" >&2
-  grep -oE -- '-o ("[^"]*"|[^ ]*)' <<<"$extra" | head -n 10 >&2
+  grep -oE -- '-o ("[^"]*"|[^ ]*)' <<<"$extra" | sed -n 1,10p >&2
   failures=$((failures + 1))
 fi
 grep -qF -- '--target programs' "$(dirname "$0")/../scripts/play.sh" || {
