@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamesetfolders.h"
+#include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"
 #include "installer/gamesetinstall.h"
 #include "records/gamesetarchive.h"
@@ -150,6 +151,28 @@ TEST_F(ArchiveInstallTest, LeavesEverythingAsItWasWhenUnpackingFails)
     EXPECT_EQ(services.readFile("qorvel.ini"), Index);
 }
 
+// A gameset named like a file of the program folder, or a folder reached through a link, is no
+// folder to offer to replace: refused at once, nothing touched.
+TEST_F(ArchiveInstallTest, NeverReplacesAFileOrALinkOfTheProgramFolder)
+{
+    QTemporaryDir elsewhere;
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "link" : "file");
+        QFile::remove(services.path("animals"));
+        if (link)
+            ASSERT_TRUE(QFile::link(elsewhere.path(), services.path("animals")));
+        else
+            services.writeFile("animals", "a program");
+        services.messages.clear();
+        services.messages.expect(MessageButton::Ok);
+        EXPECT_EQ(install(archivePath), ArchiveInstall::Failed);
+        EXPECT_EQ(services.messages.texts(), QStringList{"There was an error copying a file."});
+        EXPECT_EQ(entriesOf(services.programFolder()), QStringList({"animals", "qorvel.ini"}));
+        EXPECT_EQ(entriesOf(elsewhere.path()), QStringList());
+    }
+    EXPECT_TRUE(QFileInfo(services.path("animals")).isSymLink());
+}
+
 TEST_F(ArchiveInstallTest, ReportsAMissingCategoryIndexAfterCopyingAsAFolderInstallDoes)
 {
     QFile::remove(services.path("qorvel.ini"));
@@ -206,6 +229,28 @@ TEST_F(ArchiveInstallScreen, ListsTheOpenedFileAsOneTickedRowAndInstallsIt)
     EXPECT_EQ(services.readFile("qorvel.ini"), Index + "\"category=Animals.animals\"\r\n");
     EXPECT_FALSE(form.Check1[1]->isChecked());
     EXPECT_EQ(form.cmdInstall->geometry(), installPlace);
+}
+
+// No to the question leaves the screen as it was before Install, for another choice.
+TEST_F(ArchiveInstallScreen, KeepingTheExistingFolderReturnsToTheListAsItWas)
+{
+    frmCardInstall& form = open();
+    services.writeFile("animals/mine.gif", "mine");
+    form.openArchive(archivePath);
+    services.messages.expect(MessageButton::No);
+    QTest::mouseClick(form.cmdInstall, Qt::LeftButton);
+    EXPECT_FALSE(form.isInstalling());
+    EXPECT_TRUE(form.mnuOpenArchive->isEnabled());
+    for (QWidget* shown : std::initializer_list<QWidget*>{form.labText1, form.labText2,
+                                                        form.cmdInstall, form.Dir1, form.Check1[1]})
+        EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
+    EXPECT_TRUE(form.cmdUp->isHidden());
+    EXPECT_TRUE(form.cmdDown->isHidden());
+    EXPECT_EQ(form.labText1->fullText(),
+              "Please make sure your Twindle Zodovovavor CD-Rom is in the drive and direct the "
+              "Drive window to your CD-Rom drive.");
+    EXPECT_TRUE(form.Check1[1]->isChecked());
+    EXPECT_EQ(entriesOf(services.path("animals")), QStringList{"mine.gif"});
 }
 
 TEST_F(ArchiveInstallScreen, NamesARefusedFileAndKeepsTheListAsItWas)

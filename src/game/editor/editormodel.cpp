@@ -209,7 +209,7 @@ void EditorModel::typeBoxGotFocus(int k)
 
 void EditorModel::typeBoxLostFocus(int /*k*/)
 {
-    if (SelectedSlot <= 0)
+    if (SelectedSlot <= 0 || noGamesetOpen)
         return;
     store(ItemTypes[itemOfSlot(SelectedSlot)], typeBox[SelectedSlot]);
     includeItem(itemOfSlot(SelectedSlot));
@@ -222,7 +222,7 @@ void EditorModel::contentBoxGotFocus(int k)
 
 void EditorModel::contentBoxLostFocus(int /*k*/)
 {
-    if (SelectedSlot <= 0)
+    if (SelectedSlot <= 0 || noGamesetOpen)
         return;
     store(ItemContents[itemOfSlot(SelectedSlot)], contentBox[SelectedSlot]);
     includeItem(itemOfSlot(SelectedSlot));

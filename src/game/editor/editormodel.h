@@ -71,6 +71,9 @@ public:
     int SelectedSlot = 0;     // 1..20, 0 for none
     QString OpenedCategory;
     QString OpenedDirName;
+    // The editor opened without a gameset: until one is opened or created, the slots show their
+    // placeholder texts and nothing in them becomes an item.
+    bool noGamesetOpen = false;
 
     // The boxes as the screen shows them: slots 1..20 (entry 0 unused), the category box and
     // the directory name box.

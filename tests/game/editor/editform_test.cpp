@@ -226,6 +226,29 @@ TEST_F(Screen, NoCaptionIsClipped)
     }
 }
 
+// Before a gameset is opened or created the slots show placeholders, which never become items.
+TEST_F(Screen, WithoutAGamesetThePlaceholdersNeverBecomeItems)
+{
+    open(false);
+    t.messages.clear();
+    QTest::mouseClick(typeBox(1), Qt::LeftButton);
+    QTest::mouseClick(typeBox(2), Qt::LeftButton);
+    QTest::mouseClick(contentBox(3), Qt::LeftButton);
+    QTest::mouseClick(typeBox(4), Qt::LeftButton);
+    EXPECT_EQ(typeBox(1)->text(), "Text1");
+    EXPECT_EQ(control<QLabel>("labNumOfPairs")->text(), "0");
+    EXPECT_EQ(form->model().ItemCount, 0);
+    EXPECT_EQ(form->model().ItemContents[1], "");
+
+    type(box(QStringLiteral("txtDirName")), QStringLiteral("birds"));
+    t.messages.expect(MessageButton::Yes);
+    t.messages.expect(MessageButton::Ok);
+    click(QStringLiteral("cmdNew"));
+    EXPECT_EQ(t.messages.texts(), (QStringList{"Create a New Game called birds?", "Game Created."}));
+    EXPECT_EQ(typeBox(1)->text(), "");
+    EXPECT_EQ(control<QLabel>("labNumOfPairs")->text(), "0");
+}
+
 TEST_F(Screen, TheSlotsShowTheGamesetAndTheSelectedSlotIsLightRed)
 {
     open();
