@@ -32,6 +32,8 @@ inline constexpr char InstallerProgram[] = "qorvel card install";
 inline constexpr char AskExit[] = "Are you sure you want to exit?";
 inline constexpr char HelpFileMissing[] =
     "%1 was not found.  It belongs in the program folder:  %2";
+// The game's own window for the help text, where no application opens it.
+inline constexpr char HelpWindowCaption[] = "Twindle Zodovovavor - How to Play";
 inline constexpr char EditorNotStarted[] =
     "Unable to start a text editor for %1.  Please open this file with any text editor:  %2";
 
@@ -139,7 +141,8 @@ inline constexpr char AboutOrigin[] = "Based on the classic Memory / Concentrati
 inline constexpr char AboutCreate[] = "Create your own association game!  See QORVEL.TXT";
 inline constexpr char AboutDetails[] = "(F1) for details.";
 inline constexpr char AboutMore[] = "For more gamesets, see";
-inline constexpr char ProjectPage[] = "twindle-zodovovavor.example.org";
+// The program's version (from the build) and its licence.
+inline constexpr char AboutVersion[] = "Version %1, free software under the GPL";
 inline constexpr char BackCaption[] = "Back";
 inline constexpr char EditCategoriesMenu[] = "&Edit Categories";
 inline constexpr char EditCategoriesEntry[] = "Edit Categories in &INI File";
@@ -217,8 +220,13 @@ inline constexpr char IndexAccessError[] = "There was an error accessing QORVEL.
 // Editor: a game file holding more than the editor can open.
 inline constexpr char ItemsLeftOut[] =
     "Only the first %1 items of %2 are shown; saving will drop the rest.";
+inline constexpr char ItemsCut[] =
+    "Some items of %1 are longer than %2 characters; the editor shows the first %2 characters of "
+    "each, and saving will drop the rest.";
 inline constexpr char DropUnshownItems[] =
-    "%1 holds more than the %2 items shown.  Saving over it will drop the rest.  Save anyway?";
+    "%1 holds more than the editor shows.  Saving over it will drop the rest.  Save anyway?";
+// Editor: what one item holds at most, typed or pasted.
+inline constexpr char ItemTooLong[] = "An item can hold at most %1 characters.";
 
 // Editor: no room past the last item it holds.
 inline constexpr char NoRoomToInsert[] =
@@ -250,10 +258,17 @@ inline constexpr char DirectoryNotCreated[] =
 inline constexpr char MediaNotCopied[] =
     "Not every sound and graphics file of the %1 directory could be copied to the %2 directory.";
 
+// Launcher: a gameset file (.twdz) handed over to the installer.
+inline constexpr char InstallFileEntry[] = "&Install Gameset File...";
+inline constexpr char InstallFileTitle[] = "Install Gameset File";
+inline constexpr char InstallerNotStarted[] =
+    "The Twindle Zodovovavor Card Installer could not be started.  Please check that \"qorvel "
+    "card install\" lies in the game's folder.";
+
 // Editor: a saved gameset written into one gameset file (.twdz) to hand on.
 inline constexpr char ExportGamesetEntry[] = "&Export Gameset...";
 inline constexpr char ExportDialogTitle[] = "Export Gameset";
-inline constexpr char ExportFilter[] = "Gameset Files (*.twdz)";
+inline constexpr char GamesetFileFilter[] = "Gameset Files (*.twdz)";
 inline constexpr char ExportNothingOpen[] =
     "Please create or load a game before exporting it as a gameset file.";
 inline constexpr char ExportFileMissing[] =
@@ -300,6 +315,8 @@ inline constexpr char BoardName[] = "Board";
 inline constexpr char StopName[] = "Stop the sound";
 inline constexpr char RepeatName[] = "Replay the last sound";
 inline constexpr char PlayerNameBox[] = "Player %1 Name";
+inline constexpr char ItemTypeBox[] = "Item %1 type";
+inline constexpr char ItemContentBox[] = "Item %1 content";
 inline constexpr char FewerPlayers[] = "Fewer players";
 inline constexpr char MorePlayers[] = "More players";
 inline constexpr char ShorterTime[] = "Shorter time limit";

@@ -4,7 +4,6 @@
 #include "game/board/match.h"
 
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -107,7 +106,6 @@ private:
     MatchEvents m_heard;
 
     QString CardBackFile;
-    std::array<QString, 6> MatchSounds;
     Step TimerFunction = Step::None;
     int CanStopSound = 0;
     bool GameInProgress = false;

@@ -14,6 +14,7 @@
 #include "records/gameset.h"
 #include "records/recordfile.h"
 #include "widgets/cardpicture.h"
+#include "widgets/cardtext.h"
 #include "widgets/fitlabel.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
@@ -377,7 +378,7 @@ void GameForm::dealCards()
         card[index]->setPicture(CardCover);
         // On screen with its sound, not after the pause that follows it.
         card[index]->repaint();
-        play(m_context.systemSound(QStringLiteral("_place.wav")));
+        play(m_context.systemSound(sound::Sound::CardPlaced));
         m_context.services.clock.busyWait(pause);
         QCoreApplication::processEvents();
         if (!self || m_closed)
@@ -508,7 +509,7 @@ void GameForm::apply(const board::LabelSet& event)
 
 void GameForm::apply(const board::SoundPlayed& event)
 {
-    play(m_context.systemSound(event.name));
+    play(m_context.systemSound(event.sound));
 }
 
 void GameForm::apply(const board::FilePlayed& event)
@@ -520,7 +521,7 @@ void GameForm::apply(const board::WarningPlayed& event)
 {
     const bool forcePlay = OmegaWave1.ForcePlay;
     OmegaWave1.ForcePlay = false;
-    play(m_context.systemSound(event.name));
+    play(m_context.systemSound(event.sound));
     OmegaWave1.ForcePlay = forcePlay;
 }
 
@@ -532,7 +533,7 @@ void GameForm::apply(const board::SoundsForced&)
 void GameForm::apply(const board::ProbeHeld& event)
 {
     OmegaWave1.ForcePlay = false;
-    OmegaWave1.WaveFile = m_context.systemSound(event.name);
+    OmegaWave1.WaveFile = m_context.systemSound(event.sound);
 }
 
 void GameForm::apply(const board::SoundStopped&)
@@ -582,7 +583,7 @@ void GameForm::apply(const board::GameEnded& event)
 void GameForm::showTextFace(int index)
 {
     card[index]->setPicture(BackgroundPics.image(5));
-    txtCard[index]->setText(faceText(m_director.deck().card(index).content));
+    txtCard[index]->setText(widgets::cardText(faceText(m_director.deck().card(index).content)));
     txtCard[index]->show();
     txtCard[index]->raise();
 }

@@ -14,6 +14,7 @@
 #include "game/gametexts.h"
 #include "platform/twips.h"
 #include "widgets/captionfit.h"
+#include "widgets/cardtext.h"
 #include "widgets/fitlabel.h"
 #include "widgets/fixedscreen.h"
 #include "widgets/menus.h"
@@ -63,6 +64,13 @@ void setBase(QWidget* box, const QColor& colour)
     box->setPalette(palette);
 }
 
+// Screen readers hear of a name only when it changes.
+void nameBox(QWidget* box, const QString& name)
+{
+    if (box->accessibleName() != name)
+        box->setAccessibleName(name);
+}
+
 // Shows the screen's values before each box, so that a box never stands over values the step
 // has already replaced.
 class ShownBeforeBoxes : public platform::MessageBoxes
@@ -106,7 +114,7 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
     buildControls();
     m_chooseExport = [this](const QString& proposed) {
         QFileDialog dialog(this, QString::fromUtf8(texts::ExportDialogTitle), proposed,
-                           QString::fromUtf8(texts::ExportFilter));
+                           QString::fromUtf8(texts::GamesetFileFilter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("twdz"));
         dialog.selectFile(proposed);
@@ -497,6 +505,9 @@ void EditForm::refreshSlots()
                                   : QApplication::palette(txtType1[k]).color(QPalette::Base);
         setBase(txtType1[k], colour);
         setBase(txtContent1[k], colour);
+        const int item = m_model.itemOfSlot(k);
+        nameBox(txtType1[k], QString(texts::ItemTypeBox).arg(item));
+        nameBox(txtContent1[k], QString(texts::ItemContentBox).arg(item));
     }
     txtCategory->showValue(m_model.categoryBox);
     txtDirName->showValue(m_model.dirNameBox);
@@ -578,6 +589,8 @@ void EditForm::connectItemFields()
         });
         txtContent1[k]->setRefusedCharacters(QStringLiteral("\""),
                                              [this] { m_model.contentQuoteRefused(); });
+        txtContent1[k]->setLongestText(widgets::MaxCardTextChars,
+                                       [this] { m_model.itemTooLong(); });
     }
     txtCategory->setRefusedCharacters(QStringLiteral(".\""),
                                       [this] { m_model.categoryCharacterRefused(); });

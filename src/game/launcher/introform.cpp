@@ -19,9 +19,11 @@
 #include "widgets/placement.h"
 
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace
@@ -248,6 +250,8 @@ void IntroForm::createMenus()
     QMenu* file = widgets::addFileMenu(menuBar());
     mnuEdit = widgets::addEntry(file, "mnuEdit", game::texts::EditGameCaption);
     connect(mnuEdit, &QAction::triggered, this, &IntroForm::editClicked);
+    mnuInstallFile = widgets::addEntry(file, "mnuInstallFile", game::texts::InstallFileEntry);
+    connect(mnuInstallFile, &QAction::triggered, this, &IntroForm::installFileClicked);
     mnuExit = widgets::addExitEntry(file);
     connect(mnuExit, &QAction::triggered, this, &IntroForm::exitClicked);
 
@@ -280,7 +284,7 @@ bool IntroForm::load()
         m_context.services.files.pathIn(m_context.services.programFolder, records::SettingsName));
     showSettings();
     m_context.state.CategoryDirs[0].clear();
-    Choose_Category->select(m_model.savedCategory(Choose_Category->count()));
+    Choose_Category->select(m_model.categoryToSelect(Choose_Category->count()));
     widgets::fitCaption(Choose_Category);
     return true;
 }
@@ -485,6 +489,28 @@ void IntroForm::editClicked()
     hide();
     m_context.screens.showEditForm();
     close();
+}
+
+// Hands a gameset file over to the installer, which returns to a new game when it is done.
+void IntroForm::installFileClicked()
+{
+    if (!m_chooseInstallFile) {
+        m_chooseInstallFile = [this] {
+            return QFileDialog::getOpenFileName(
+                this, QString::fromUtf8(game::texts::InstallFileTitle),
+                QStandardPaths::writableLocation(QStandardPaths::HomeLocation),
+                QString::fromUtf8(game::texts::GamesetFileFilter));
+        };
+    }
+    const QString path = m_chooseInstallFile();
+    if (path.isEmpty())
+        return;
+    platform::Services& services = m_context.services;
+    if (services.processes.startDetached(services.inProgramFolder(game::texts::InstallerProgram),
+                                         {path}))
+        close();
+    else
+        services.messages.error(game::texts::InstallerNotStarted, game::texts::ErrorTitle);
 }
 
 void IntroForm::exitClicked()

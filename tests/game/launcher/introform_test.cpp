@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -339,6 +341,25 @@ TEST_F(LauncherTest, AfterTenInvalidStatementsOneBoxSaysHowManyMoreWereSkipped)
     EXPECT_EQ(t.state.CategoryCount, 1);
 }
 
+// Back from the editor, the category of the gameset it had open is selected once, over the
+// saved one; a directory without a category leaves the saved one.
+TEST_F(LauncherTest, TheCategoryTheEditorHadOpenIsSelectedOnce)
+{
+    const struct {
+        const char* fromEditor;
+        int selected;
+    } cases[] = {{"SHAPES", 2}, {"animals", 1}, {"unsaved", 1}, {"", 1}};
+    for (const auto& c : cases) {
+        delete form;
+        t.state.CategoryToSelect = QString::fromLatin1(c.fromEditor);
+        loadWith({"catgy=1"});
+        EXPECT_EQ(control<QComboBox>("Choose_Category")->currentIndex(), c.selected)
+            << c.fromEditor;
+        EXPECT_EQ(t.state.GameDir, c.selected == 2 ? "shapes" : "animals") << c.fromEditor;
+        EXPECT_TRUE(t.state.CategoryToSelect.isEmpty()) << c.fromEditor;
+    }
+}
+
 TEST_F(LauncherTest, ChoosingACategorySetsTheGamesetAndClicks)
 {
     loadWith({"catgy=1"});
@@ -502,18 +523,18 @@ TEST_F(LauncherTest, BeginGameFillsTheStateSavesAndHandsOverToTheBoard)
     click("cmdPlus");
     setName(2, QString(30, u'x'));
     setName(3, QString());
-    t.state.PlayerMatches[1] = 7;
+    t.state.Seats[1].matches = 7;
     t.state.TimeLimitText = QStringLiteral("untouched");
     t.sound.clear();
 
     click("cmdBeginGame");
 
-    EXPECT_EQ(t.state.PlayerNames[1], "Player 1");
-    EXPECT_EQ(t.state.PlayerNames[2], QString(25, u'x'));
+    EXPECT_EQ(t.state.Seats[1].name, "Player 1");
+    EXPECT_EQ(t.state.Seats[2].name, QString(25, u'x'));
     EXPECT_EQ(control<QLineEdit>("Player2")->text(), QString(25, u'x')); // the box holds no more
-    EXPECT_EQ(t.state.PlayerNames[3], "Player 3"); // hidden rows are taken too
-    EXPECT_EQ(t.state.PlayerNames[4], "Player 4");
-    EXPECT_EQ(t.state.PlayerMatches[1], 0);
+    EXPECT_EQ(t.state.Seats[3].name, "Player 3"); // hidden rows are taken too
+    EXPECT_EQ(t.state.Seats[4].name, "Player 4");
+    EXPECT_EQ(t.state.Seats[1].matches, 0);
     EXPECT_EQ(t.state.PlayerCount, 2);
     EXPECT_EQ(t.state.PairCount, 21); // no size selected
     EXPECT_EQ(t.state.TimeLimitText, "untouched");
@@ -703,6 +724,39 @@ TEST_F(LauncherTest, EditGamePlaysItsClickOpensTheEditorAndCloses)
         t.screens = support::RecordingScreens();
         t.sound.clear();
     }
+}
+
+// File > Install Gameset File... hands the chosen file to the installer, which returns to a new
+// game; a cancelled choice does nothing, and an installer that cannot start is reported.
+TEST_F(LauncherTest, InstallGamesetFileHandsTheFileToTheInstaller)
+{
+    loadWith(Defaults);
+    QStringList entries;
+    for (const QAction* entry : form->menuBar()->findChild<QMenu*>("mnuFile")->actions())
+        entries << entry->objectName();
+    EXPECT_EQ(entries.indexOf("mnuInstallFile"), entries.indexOf("mnuEdit") + 1);
+    EXPECT_EQ(entries.last(), "mnuExit");
+    form->show();
+    QString chosen;
+    form->setInstallFileChooser([&] { return chosen; });
+    trigger("mnuInstallFile");
+    EXPECT_TRUE(t.processes.started().isEmpty());
+
+    chosen = QStringLiteral("/home/teacher/animals.twdz");
+    t.processes.setFailing(true);
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuInstallFile");
+    EXPECT_EQ(t.messages.texts(),
+              QStringList{"The Twindle Zodovovavor Card Installer could not be started.  Please "
+                          "check that \"qorvel card install\" lies in the game's folder."});
+    EXPECT_FALSE(closed());
+
+    t.processes.setFailing(false);
+    trigger("mnuInstallFile");
+    ASSERT_EQ(t.processes.started().size(), 2);
+    EXPECT_EQ(t.processes.started().last().program, t.path(QStringLiteral("qorvel card install")));
+    EXPECT_EQ(t.processes.started().last().arguments, QStringList{chosen});
+    EXPECT_TRUE(closed());
 }
 
 TEST_F(LauncherTest, ClosingStopsTheSound)
