@@ -7,6 +7,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 #include "widgets/fixedscreen.h"
+#include "widgets/focusring.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
@@ -32,6 +33,8 @@ ResultsForm::ResultsForm(GameContext& context, artwork::Picture background, QSiz
     buildMenus();
     buildButtons(buttonTop);
     widgets::pressOnEnter(this);
+    widgets::showFocusRing(this);
+    cmdRestart->setFocus();
 }
 
 void ResultsForm::buildMenus()

@@ -2,6 +2,7 @@
 #include "game/results/statsform.h"
 #include "game/results/timedgameform.h"
 #include "resultsfixture.h"
+#include "support/focusring.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -147,8 +148,10 @@ TEST_P(EveryResultsForm, ThePlayerTabsBetweenTheButtonsAndPressesThemWithEnter)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     QPushButton* restart = button(*form, "cmdRestart");
     EXPECT_EQ(QApplication::focusWidget(), restart) << "Play Again has the focus first";
+    EXPECT_GE(support::focusRingContrast(form, restart), 3.0) << "ringed at once";
     QTest::keyClick(restart, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), button(*form, "cmdExit"));
+    EXPECT_GE(support::focusRingContrast(form, button(*form, "cmdExit")), 3.0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
