@@ -23,6 +23,7 @@ TimedGameForm::TimedGameForm(GameContext& context, QWidget* parent)
     labRatioOne = addLabel("labRatioOne", game::texts::ScorePlaceholder, {2280, 2640, 2535, 375});
     labCongrats = addLabel("labCongrats", game::texts::Congratulations, {480, 3600, 2295, 375});
     labCongrats->hide();
+    setReadingOrder({Label1, labPlayerOne, labTimeLimit, labScoreOne, labRatioOne, labCongrats});
 }
 
 bool TimedGameForm::load()
