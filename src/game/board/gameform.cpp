@@ -113,6 +113,8 @@ GameForm::~GameForm() = default;
 void GameForm::createMenus()
 {
     mnuFile = widgets::addFileMenu(menuBar());
+    mnuNewGame = widgets::addEntry(mnuFile, "mnuNewGame", game::texts::BoardNewGameEntry);
+    connect(mnuNewGame, &QAction::triggered, this, &GameForm::newGameClicked);
     mnuExit = widgets::addExitEntry(mnuFile);
     connect(mnuExit, &QAction::triggered, this, &GameForm::exitClicked);
     mnuHelp = widgets::addHelpMenu(menuBar());
@@ -592,7 +594,7 @@ void GameForm::stopSoundAnimation()
 
 void GameForm::closeEvent(QCloseEvent* event)
 {
-    if (m_rules.isGameInProgress())
+    if (m_rules.isGameInProgress() && !m_handedOver)
         OmegaWave1.StopWave();
     for (auto* timer : {Timer1.get(), GameTimer.get(), TimeDisplay.get(), SoundAnimTimer.get()})
         timer->setEnabled(false);
@@ -605,6 +607,19 @@ void GameForm::exitClicked()
     if (!m_context.services.messages.askYesNo(game::texts::AskExit))
         return;
     OmegaWave1.StopWave();
+    close();
+}
+
+// As Play Again does: a new launcher opens before the board closes, so the program never runs
+// out of screens, and the board's sound is cut first, not the launcher's clicks on closing.
+void GameForm::newGameClicked()
+{
+    if (m_rules.isGameInProgress() &&
+        !m_context.services.messages.askYesNo(game::texts::AskEndGame))
+        return;
+    OmegaWave1.StopWave();
+    m_handedOver = true;
+    m_context.screens.showIntroForm();
     close();
 }
 

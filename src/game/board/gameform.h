@@ -84,6 +84,7 @@ private:
     void soundAnimTick();
     void stopSoundAnimation();
     void exitClicked();
+    void newGameClicked();
     void cardClicked(int index);
     bool arrowPressed(int key);
 
@@ -127,6 +128,7 @@ private:
     KeyboardFocus m_focus;
     bool m_closed = false;
     bool m_shown = false;
+    bool m_handedOver = false; // a new launcher took over; its sounds are not cut
 
     BoardArea* m_board = nullptr;
     FocusFrame* m_focusFrame = nullptr;
@@ -142,6 +144,7 @@ private:
     ImageControl* imgRepeat = nullptr;
     QMenu* mnuFile = nullptr;
     QMenu* mnuHelp = nullptr;
+    QAction* mnuNewGame = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
     QAction* mnuAbout = nullptr;
