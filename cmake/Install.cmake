@@ -24,6 +24,17 @@ foreach(size ${TWZ_ICON_SIZES})
 endforeach()
 install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/apps RENAME ${TWZ_APP_ID}.svg)
 
+# Gameset files (.twdz) are a type of their own, opened by the installer, with the icon too.
+set(TWZ_MIME_ICON application-x-twindle-gameset)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/mime.xml DESTINATION share/mime/packages
+        RENAME ${TWZ_APP_ID}.xml)
+foreach(size ${TWZ_ICON_SIZES})
+  install(FILES ${icon_dir}/${size}.png DESTINATION share/icons/hicolor/${size}x${size}/mimetypes
+          RENAME ${TWZ_MIME_ICON}.png)
+endforeach()
+install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/mimetypes
+        RENAME ${TWZ_MIME_ICON}.svg)
+
 # The program folder. The player's own files (settings and categories) are copied only
 # when missing, so installing again never throws them away.
 install(DIRECTORY ${TWZ_GAME_DIR}/ DESTINATION ${TWZ_PROGRAM_FOLDER} USE_SOURCE_PERMISSIONS

@@ -56,3 +56,16 @@ configure_file("${TWZ_SOURCE_DIR}/assets/desktop/metainfo.xml.in"
                "${staging}/${TWZ_APP_ID}.metainfo.xml" @ONLY)
 file(INSTALL "${staging}/${TWZ_APP_ID}.metainfo.xml"
      DESTINATION "${CMAKE_INSTALL_PREFIX}/share/metainfo")
+
+# A per-user install tells the desktop at once which type .twdz is and that the installer opens
+# it; a package (DESTDIR set) leaves that to the system's triggers.
+if("$ENV{DESTDIR}" STREQUAL "")
+  find_program(update_mime update-mime-database)
+  find_program(update_desktop update-desktop-database)
+  if(update_mime)
+    execute_process(COMMAND "${update_mime}" "${CMAKE_INSTALL_PREFIX}/share/mime")
+  endif()
+  if(update_desktop)
+    execute_process(COMMAND "${update_desktop}" "${CMAKE_INSTALL_PREFIX}/share/applications")
+  endif()
+endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a library of src/ includes a header of a library above it. Every target sees all
 # of src/, so the compiler would not notice. The arrows (docs/architecture.md):
-#   platform: nothing of ours               records: platform's file primitives (atomicfile.h)
+#   platform: nothing of ours               records: platform's file primitives (atomicfile.h,
+#                                             newfolder.h)
 #   sound: platform
 #   artwork: platform                       widgets: platform, artwork
 #   game core (src/game/*.h): records, platform, sound
@@ -21,7 +22,7 @@ allowed() {
   local file=${1#"$src"/}
   local below_screens="records/ platform/ sound/ artwork/ widgets/"
   case $file in
-    records/*) echo "records/ platform/atomicfile.h" ;;
+    records/*) echo "records/ platform/atomicfile.h platform/newfolder.h" ;;
     platform/*) echo "platform/" ;;
     sound/*) echo "sound/ platform/" ;;
     artwork/*) echo "artwork/ platform/" ;;

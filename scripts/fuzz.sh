@@ -13,7 +13,7 @@ fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTWZ_FUZZ=ON -DTWZ_BENCH=OFF >/dev/null
-targets=(fuzz_records fuzz_categories fuzz_preferences)
+targets=(fuzz_records fuzz_categories fuzz_preferences fuzz_waveinfo fuzz_archive)
 cmake --build build-fuzz --parallel "$jobs" --target "${targets[@]}"
 
 for target in "${targets[@]}"; do

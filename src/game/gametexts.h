@@ -215,6 +215,9 @@ inline constexpr char UnsafeDirName[] =
 inline constexpr char UnsafeCategory[] =
     "The game name cannot be empty or hold a full stop (\".\") or a double quote.  Please "
     "change it before saving.";
+inline constexpr char OneSidedPair[] =
+    "Pair %1 (items %2 and %3) cannot have one side empty.  Please fill it in or clear both "
+    "sides before saving.";
 inline constexpr char NotInGamesetDir[] =
     "A game file opens from its own directory inside the program folder.  Ignoring.";
 inline constexpr char GameFileNotWritten[] =
@@ -225,6 +228,20 @@ inline constexpr char DirectoryNotCreated[] =
     "The directory %1 could not be created.  Nothing was saved or created.";
 inline constexpr char MediaNotCopied[] =
     "Not every sound and graphics file of the %1 directory could be copied to the %2 directory.";
+
+// Editor: a saved gameset written into one gameset file (.twdz) to hand on.
+inline constexpr char ExportGamesetEntry[] = "&Export Gameset...";
+inline constexpr char ExportDialogTitle[] = "Export Gameset";
+inline constexpr char ExportFilter[] = "Gameset Files (*.twdz)";
+inline constexpr char ExportNothingOpen[] =
+    "Please create or load a game before exporting it as a gameset file.";
+inline constexpr char ExportFileMissing[] =
+    "The file %1 that this game names is not in the %2 directory.  The gameset file was not "
+    "written.";
+inline constexpr char ExportNotWritten[] =
+    "The gameset file %1 could not be written.  Nothing was exported.";
+inline constexpr char GamesetExported[] =
+    "%1 exported to %2.  Open this file on another computer to install the gameset there.";
 
 // Editor: pictures and sounds, the item fields and the sample area.
 inline constexpr char PicturePattern[] = "*.gif;*.jpg;*.bmp";

@@ -3,11 +3,13 @@
 #include "game/gamestate.h"
 #include "game/gametexts.h"
 #include "platform/atomicfile.h"
+#include "platform/programfolders.h"
 #include "platform/programstyle.h"
 #include "platform/qtclock.h"
 #include "platform/qtfilesystem.h"
 #include "platform/qtservices.h"
 #include "platform/twips.h"
+#include "records/categories.h"
 #include "sound/soundsystem.h"
 #include "widgets/afterfirstframe.h"
 
@@ -34,7 +36,10 @@ int main(int argc, char* argv[])
     // Menus and message boxes use the screens' font at the desktop's usual 9 points, so the
     // first window loads one font, not two.
     QApplication::setFont(platform::screenFont(MenuPoints));
-    platform::QtServices services(game::texts::ProgramTitle);
+    platform::QtServices services(
+        game::texts::ProgramTitle,
+        platform::preparedProgramFolder(QCoreApplication::applicationDirPath(),
+                                        platform::dataHome(), records::offerCategories));
     const QString programFolder = services.services().programFolder;
     platform::ignoreFileSizeSignal();
     GameState state;

@@ -1,5 +1,6 @@
 #include "installer/frmcardinstall.h"
 
+#include "installer/archivemessage.h"
 #include "installer/backgroundpanel.h"
 #include "installer/drivelist.h"
 #include "installer/folderlist.h"
@@ -9,6 +10,8 @@
 #include "platform/display.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "records/gamesetarchive.h"
+#include "records/recordfile.h"
 #include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 #include "widgets/focusring.h"
@@ -19,6 +22,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QStandardPaths>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -82,6 +90,16 @@ void setCompletionColour(QLabel* label)
     label->setMargin(CompletionMarginPixels);
 }
 
+// The one local gameset file (.twdz) a drag carries; empty for anything else.
+QString droppedArchive(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    const QString path = data->urls().first().toLocalFile();
+    return path.endsWith(QLatin1String(records::ArchiveEnding), Qt::CaseInsensitive) ? path
+                                                                                      : QString();
+}
+
 } // namespace
 
 frmCardInstall::frmCardInstall(platform::Services& services, const QString& startFolder,
@@ -89,6 +107,7 @@ frmCardInstall::frmCardInstall(platform::Services& services, const QString& star
     : QMainWindow(parent), m_services(services)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
     setWindowTitle(texts::Caption);
     setFont(plainFont());
     widgets::centreOnFirstShow(this);
@@ -101,7 +120,15 @@ frmCardInstall::frmCardInstall(platform::Services& services, const QString& star
     connectHandlers();
     resize(platform::fromTwips(ClientWidthTwips),
            menuBar()->sizeHint().height() + platform::fromTwips(ClientHeightTwips));
+    m_chooseFile = [this] {
+        return QFileDialog::getOpenFileName(
+            this, QString::fromUtf8(texts::OpenArchiveTitle),
+            QStandardPaths::writableLocation(QStandardPaths::HomeLocation),
+            QString::fromUtf8(texts::ArchiveFilter));
+    };
 }
+
+frmCardInstall::~frmCardInstall() = default;
 
 void frmCardInstall::createControls()
 {
@@ -192,7 +219,11 @@ void frmCardInstall::showTitle(int row, const QString& title)
 
 void frmCardInstall::createMenu()
 {
-    mnuExit = widgets::addExitEntry(widgets::addFileMenu(menuBar()));
+    QMenu* file = widgets::addFileMenu(menuBar());
+    mnuOpenArchive =
+        widgets::addEntry(file, "mnuOpenArchive", QString::fromUtf8(texts::OpenArchiveEntry));
+    file->addSeparator();
+    mnuExit = widgets::addExitEntry(file);
 }
 
 void frmCardInstall::connectHandlers()
@@ -212,6 +243,7 @@ void frmCardInstall::connectHandlers()
     connect(cmdPlay, &QPushButton::clicked, this, [this] { playClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { exitClicked(); });
     connect(mnuExit, &QAction::triggered, this, [this] { menuExitClicked(); });
+    connect(mnuOpenArchive, &QAction::triggered, this, [this] { menuOpenArchiveClicked(); });
 }
 
 // The drive list starts on the drive that holds the starting folder.
@@ -274,15 +306,22 @@ void frmCardInstall::ScanGamesets()
     }
 }
 
+void frmCardInstall::clearRows()
+{
+    m_list.clear();
+    for (int row = 1; row <= RowsPerPage; ++row) {
+        showTitle(row, {});
+        setCheckValue(row, 0);
+        Check1[row]->setEnabled(false);
+    }
+}
+
 void frmCardInstall::folderChanged()
 {
+    m_archive.reset();
+    m_archivePath.clear();
     if (m_list.GamesetCount() > 0) {
-        m_list.clear();
-        for (int row = 1; row <= RowsPerPage; ++row) {
-            showTitle(row, {});
-            setCheckValue(row, 0);
-            Check1[row]->setEnabled(false);
-        }
+        clearRows();
         repaint();
     }
     m_list.clear();
@@ -313,6 +352,49 @@ void frmCardInstall::driveChanged()
         }
         repaint();
     }
+}
+
+void frmCardInstall::openArchive(const QString& path)
+{
+    if (m_installing)
+        return;
+    records::ArchiveProblem problem;
+    auto archive = records::GamesetArchive::open(path, problem);
+    if (!archive) {
+        m_services.messages.error(archiveMessage(problem, path), texts::ErrorTitle);
+        return;
+    }
+    clearRows();
+    const QString title = records::displayText(archive->title());
+    m_list.add(archive->name(), title);
+    showTitle(1, title);
+    Check1[1]->setEnabled(true);
+    setCheckValue(1, 1);
+    m_archive = std::move(archive);
+    m_archivePath = path;
+    setStatusText(QString::fromUtf8(texts::StatusArchiveOpened).arg(path));
+}
+
+void frmCardInstall::menuOpenArchiveClicked()
+{
+    const QString path = m_chooseFile ? m_chooseFile() : QString();
+    if (!path.isEmpty())
+        openArchive(path);
+}
+
+void frmCardInstall::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!m_installing && !droppedArchive(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmCardInstall::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedArchive(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openArchive(path);
 }
 
 void frmCardInstall::checkClicked(int row)
@@ -366,6 +448,7 @@ void frmCardInstall::installClicked()
 void frmCardInstall::BeginInstall()
 {
     m_installing = true;
+    mnuOpenArchive->setEnabled(false);
     setSelectionVisible(false);
     labText1->hide();
     labText2->hide();
@@ -374,11 +457,36 @@ void frmCardInstall::BeginInstall()
     install.setStatusHandler([this](const QString& text) { showProgress(text); });
     m_copying = true;
     qApp->installEventFilter(this);
-    const bool installed = install.InstallGamesets(Dir1->path(), m_list);
+    const bool installed =
+        m_archive ? installArchive(install) : install.InstallGamesets(Dir1->path(), m_list);
     qApp->removeEventFilter(this);
     m_copying = false;
     if (installed)
         finishInstall();
+}
+
+// True when installed; kept folder leaves the screen as it was before Install.
+bool frmCardInstall::installArchive(GamesetInstall& install)
+{
+    switch (install.InstallArchive(*m_archive, m_archivePath)) {
+    case ArchiveInstall::Installed:
+        return true;
+    case ArchiveInstall::Declined:
+        restoreSelection();
+        return false;
+    case ArchiveInstall::Failed:
+        break;
+    }
+    return false;
+}
+
+void frmCardInstall::restoreSelection()
+{
+    labText1->show();
+    labText2->show();
+    setSelectionVisible(true);
+    m_installing = false;
+    mnuOpenArchive->setEnabled(true);
 }
 
 // Shows a step's status at once: the install runs on this thread and takes no input meanwhile.
@@ -405,6 +513,7 @@ void frmCardInstall::finishInstall()
         setCheckValue(row, 0);
     setSelectionVisible(true);
     m_installing = false;
+    mnuOpenArchive->setEnabled(true);
 }
 
 void frmCardInstall::setSelectionVisible(bool visible)

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -14,6 +16,11 @@ class QStatusBar;
 namespace platform
 {
 struct Services;
+}
+
+namespace records
+{
+class GamesetArchive;
 }
 
 namespace widgets
@@ -27,6 +34,7 @@ namespace installer
 class BackgroundPanel;
 class DriveList;
 class FolderList;
+class GamesetInstall;
 
 // The installer's one screen: pick a drive and folder, tick the gamesets found there and
 // install them into the program folder. Closing it ends the installer.
@@ -38,9 +46,15 @@ public:
     // `startFolder` is the folder list's first folder (the process's current folder).
     frmCardInstall(platform::Services& services, const QString& startFolder,
                    QWidget* parent = nullptr);
+    ~frmCardInstall() override;
 
     // Lists the gamesets of the starting folder.
     void load();
+    // Lists the gameset of a gameset file (.twdz) as the one row of the list, ticked; a file
+    // that is refused is named in a message box and the list stays as it was.
+    void openArchive(const QString& path);
+    // How File > Open Gameset File... asks for the file (a file dialog; tests answer it).
+    void setFileChooser(std::function<QString()> chooser) { m_chooseFile = std::move(chooser); }
 
     const GamesetList& gamesets() const { return m_list; }
     QString statusText() const;
@@ -62,6 +76,7 @@ public:
     QPushButton* cmdPlay;
     QPushButton* cmdExit;
     QStatusBar* StatusBar1;
+    QAction* mnuOpenArchive;
     QAction* mnuExit;
 
     // Event handlers, also run when the program sets a control's value.
@@ -74,10 +89,13 @@ public:
     void playClicked();
     void exitClicked();
     void menuExitClicked();
+    void menuOpenArchiveClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
@@ -89,6 +107,9 @@ private:
     void ShowPage();
     void showTitle(int row, const QString& title);
     void BeginInstall();
+    bool installArchive(GamesetInstall& install);
+    void restoreSelection();
+    void clearRows();
     void finishInstall();
     void setSelectionVisible(bool visible);
     void setCheckValue(int row, int value);
@@ -100,6 +121,9 @@ private:
     GamesetList m_list;
     BackgroundPanel* m_panel;
     widgets::FitLabel* m_status;
+    std::unique_ptr<records::GamesetArchive> m_archive; // the gameset file listed, if any
+    QString m_archivePath;
+    std::function<QString()> m_chooseFile;
     bool m_installing = false;
     bool m_copying = false;
 };

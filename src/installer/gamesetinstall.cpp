@@ -1,11 +1,15 @@
 #include "installer/gamesetinstall.h"
 
+#include "installer/archivemessage.h"
 #include "installer/gamesetlist.h"
 #include "installer/installertexts.h"
 #include "platform/filesystem.h"
 #include "platform/messageboxes.h"
+#include "platform/newfolder.h"
 #include "records/categories.h"
 #include "records/gameset.h"
+#include "records/gamesetarchive.h"
+#include "records/recordfile.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -27,9 +31,52 @@ bool GamesetInstall::InstallGamesets(const QString& source, const GamesetList& l
     }
     status(texts::StatusDoneCopying);
     m_renamed.clear();
-    if (!recordCategories(list))
+    QList<std::pair<QString, QString>> ticked;
+    for (int k = 1; k <= list.GamesetCount(); ++k) {
+        if (list.GamesetSelected(k) == 1)
+            ticked.append({list.GamesetTitles(k), list.GamesetNames(k)});
+    }
+    if (!recordCategories(ticked))
         return fail(texts::IndexError);
     status(installedStatus());
+    return true;
+}
+
+ArchiveInstall GamesetInstall::InstallArchive(records::GamesetArchive& archive,
+                                              const QString& path)
+{
+    const QString name = archive.name();
+    const QString destination = m_files.pathIn(m_programFolder, name);
+    if (m_files.exists(destination) &&
+        !m_messages.askYesNo(QString::fromUtf8(texts::AskReplaceFolder).arg(destination),
+                             texts::ProgramTitle))
+        return ArchiveInstall::Declined;
+    if (!unpackArchive(archive, path, destination))
+        return ArchiveInstall::Failed;
+    status(texts::StatusDoneCopying);
+    m_renamed.clear();
+    if (!recordCategories({{records::displayText(archive.title()), name}})) {
+        fail(texts::IndexError);
+        return ArchiveInstall::Failed;
+    }
+    status(installedStatus());
+    return ArchiveInstall::Installed;
+}
+
+bool GamesetInstall::unpackArchive(records::GamesetArchive& archive, const QString& path,
+                                   const QString& destination)
+{
+    status(QString::fromUtf8(texts::StatusUnpacking).arg(path, destination));
+    records::ArchiveProblem problem;
+    const QString unpacked = archive.unpackInto(m_programFolder, problem);
+    if (unpacked.isEmpty()) {
+        m_messages.error(archiveMessage(problem, path), texts::ErrorTitle);
+        return false;
+    }
+    if (!platform::putFolderInPlace(unpacked, destination)) {
+        platform::removeFolder(unpacked);
+        return fail(texts::CopyError);
+    }
     return true;
 }
 
@@ -102,18 +149,14 @@ bool GamesetInstall::holdsGamesetFile(const QStringList& names, const QString& n
     });
 }
 
-bool GamesetInstall::recordCategories(const GamesetList& list)
+bool GamesetInstall::recordCategories(const QList<std::pair<QString, QString>>& gamesets)
 {
     auto index = records::CategoryIndexUpdate::read(
         m_files.pathIn(m_programFolder, records::CategoryIndexName));
     if (!index)
         return false;
-    for (int k = 1; k <= list.GamesetCount(); ++k) {
-        if (list.GamesetSelected(k) != 1)
-            continue;
+    for (const auto& [title, name] : gamesets) {
         // A category needs a name to be listed: a gameset without a title goes by its own.
-        const QString& title = list.GamesetTitles(k);
-        const QString& name = list.GamesetNames(k);
         const QString shown = title.isEmpty() ? name : title;
         if (!index->recordCategory(shown, name))
             return false;

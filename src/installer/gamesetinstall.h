@@ -10,10 +10,17 @@ class FileSystem;
 class MessageBoxes;
 } // namespace platform
 
+namespace records
+{
+class GamesetArchive;
+}
+
 namespace installer
 {
 
 class GamesetList;
+
+enum class ArchiveInstall { Installed, Failed, Declined };
 
 // Copies the ticked gamesets of a source folder into folders of their own in the program
 // folder, then records their categories in the category index, read once and written once.
@@ -33,13 +40,22 @@ public:
     // True when every ticked gameset was copied and recorded.
     bool InstallGamesets(const QString& source, const GamesetList& list);
 
+    // Installs the gameset of the archive opened from `path` as a folder gamesets is installed:
+    // unpacked into an unfinished folder of the program folder, put in place only when whole
+    // (an existing folder of that name only once the user agreed to replace it), then its
+    // category recorded. Declined when the user kept the existing folder.
+    ArchiveInstall InstallArchive(records::GamesetArchive& archive, const QString& path);
+
 private:
     bool copyGameset(const QString& source, const QString& name);
     bool deleteExisting(const QString& destination, const QStringList& names);
     bool copyEntries(const QString& source, const QString& destination);
     bool replaceGamesetFile(const QString& source, const QString& destination, const QString& name);
     static bool holdsGamesetFile(const QStringList& names, const QString& name);
-    bool recordCategories(const GamesetList& list);
+    bool unpackArchive(records::GamesetArchive& archive, const QString& path,
+                       const QString& destination);
+    // Each (title, name) in order, in one read and one write of the category index.
+    bool recordCategories(const QList<std::pair<QString, QString>>& gamesets);
     QString installedStatus() const;
     bool isSameFolder(const QString& a, const QString& b) const;
     // The names of the entries of `folder`, sub-folders included; false when there are too many.

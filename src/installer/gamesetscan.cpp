@@ -1,5 +1,6 @@
 #include "installer/gamesetscan.h"
 
+#include "installer/installerlog.h"
 #include "platform/filesystem.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
@@ -17,6 +18,8 @@ bool ScanGamesets(const platform::FileSystem& files, const QString& folder, Game
             return false;
         if (const auto title = records::findTitleName(*bytes))
             list.add(entry.chopped(4), records::displayText(*title));
+        else
+            qCInfo(lcInstaller) << "not listed:" << folder + '/' + entry << "holds no title record";
     }
     return true;
 }

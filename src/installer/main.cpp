@@ -1,15 +1,19 @@
-// The gameset installer: copies gamesets from the product disc or any folder into the
-// program folder and records their categories.
+// The gameset installer: copies gamesets from the product disc, any folder or a gameset file
+// (.twdz, given as the one argument) into the program folder and records their categories.
 #include "artwork/artwork.h"
 #include "installer/frmcardinstall.h"
 #include "installer/installertexts.h"
 #include "platform/atomicfile.h"
+#include "platform/programfolders.h"
 #include "platform/programstyle.h"
 #include "platform/qtservices.h"
+#include "records/categories.h"
 #include "widgets/afterfirstframe.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -18,7 +22,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromUtf8(installer::texts::ProgramTitle));
     // Matches the window to its desktop entry, for the icon and the name the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.twindle.Zodovovavor.Installer"));
-    platform::QtServices services(QString::fromUtf8(installer::texts::ProgramTitle));
+    platform::QtServices services(
+        QString::fromUtf8(installer::texts::ProgramTitle),
+        platform::preparedProgramFolder(QCoreApplication::applicationDirPath(),
+                                        platform::dataHome(), records::offerCategories));
     platform::ignoreFileSizeSignal();
     const QString programFolder = services.services().programFolder;
     widgets::afterFirstFrame([programFolder] {
@@ -28,5 +35,11 @@ int main(int argc, char** argv)
     auto* screen = new installer::frmCardInstall(services.services(), QDir::currentPath());
     screen->load();
     screen->show();
+    // A gameset file opened from the file manager: "qorvel card install FILE.twdz".
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString archive = QFileInfo(arguments.at(1)).absoluteFilePath();
+        QTimer::singleShot(0, screen, [screen, archive] { screen->openArchive(archive); });
+    }
     return QApplication::exec();
 }

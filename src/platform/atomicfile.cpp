@@ -1,5 +1,7 @@
 #include "platform/atomicfile.h"
 
+#include "platform/platformlog.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,7 +63,8 @@ void keepNarrowerPermissions(int fd, const QString& path)
         ::fchmod(fd, fresh.st_mode & old.st_mode & 0777);
 }
 
-// Makes the rename itself durable; a folder that cannot be synced changes nothing.
+} // namespace
+
 void syncFolder(const QString& folder)
 {
     const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -70,24 +74,40 @@ void syncFolder(const QString& folder)
     ::close(fd);
 }
 
+const char* entryKind(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "a FIFO,";
+    if (S_ISDIR(mode))
+        return "a folder,";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device,";
+    if (S_ISSOCK(mode))
+        return "a socket,";
+    return "an entry";
+}
+
 int openRegularForReading(const QString& path)
 {
     // O_NONBLOCK lets the open of a FIFO return at once; it is refused just below.
     const int fd = retrying(
         [&] { return ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno != ENOENT)
+            qCInfo(lcPlatform) << "cannot open" << path << "for reading:" << std::strerror(errno);
         return -1;
+    }
     struct stat info {
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
         ::fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        qCInfo(lcPlatform) << "refused" << path << "as" << entryKind(info.st_mode)
+                           << "not a regular file";
         ::close(fd);
         return -1;
     }
     return fd;
 }
-
-} // namespace
 
 AtomicFile::AtomicFile(QString path) : m_path(std::move(path)) {}
 
@@ -99,10 +119,8 @@ AtomicFile::~AtomicFile()
 bool AtomicFile::open()
 {
     const QFileInfo target(m_path);
-    const QString stem = QLatin1Char('.') + target.fileName().left(MaxNameInTemporary) +
-                         QLatin1String(UnfinishedMark);
     for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
-        m_temporary = target.path() + QLatin1Char('/') + stem + randomSuffix();
+        m_temporary = target.path() + QLatin1Char('/') + unfinishedName(target.fileName());
         m_fd = retrying([&] {
             return ::open(encoded(m_temporary).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -111,6 +129,7 @@ bool AtomicFile::open()
             break;
     }
     if (m_fd < 0) {
+        qCInfo(lcPlatform) << "cannot write beside" << m_path << ":" << std::strerror(errno);
         m_temporary.clear();
         return false;
     }
@@ -125,6 +144,7 @@ bool AtomicFile::write(const char* data, qint64 size)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
+            qCInfo(lcPlatform) << "writing" << m_path << "failed:" << std::strerror(errno);
             m_failed = true;
             break;
         }
@@ -146,6 +166,7 @@ bool AtomicFile::commit()
     m_fd = -1;
     if (!synced || !closed ||
         ::rename(encoded(m_temporary).constData(), encoded(m_path).constData()) != 0) {
+        qCInfo(lcPlatform) << "replacing" << m_path << "failed:" << std::strerror(errno);
         discard();
         return false;
     }
@@ -207,11 +228,15 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
             continue;
         if (got <= 0) {
             ok = got == 0;
+            if (!ok)
+                qCInfo(lcPlatform) << "reading" << path << "failed:" << std::strerror(errno);
             break;
         }
         bytes.append(chunk.constData(), got);
     }
     ::close(fd);
+    if (ok && bytes.size() > maxBytes)
+        qCInfo(lcPlatform) << "refused" << path << "as larger than" << maxBytes << "bytes";
     if (!ok || bytes.size() > maxBytes)
         return std::nullopt;
     return bytes;
@@ -224,6 +249,12 @@ bool isRegularFile(const QString& path)
     return ::stat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+QString unfinishedName(const QString& name)
+{
+    return QLatin1Char('.') + name.left(MaxNameInTemporary) + QLatin1String(UnfinishedMark) +
+           randomSuffix();
+}
+
 bool isUnfinishedFileName(const QString& name)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\..+%1[a-z0-9]{%2}$")
@@ -234,19 +265,28 @@ bool isUnfinishedFileName(const QString& name)
 
 void removeUnfinishedFiles(const QString& folder)
 {
-    const auto removeIn = [](const QString& path) {
+    const auto isOld = [](const QFileInfo& entry) {
+        return entry.lastModified().secsTo(QDateTime::currentDateTime()) > BusySeconds;
+    };
+    const auto removeIn = [&](const QString& path) {
         const QFileInfoList entries =
             QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QFileInfo& entry : entries) {
             if (!entry.isSymLink() && entry.isFile() && isUnfinishedFileName(entry.fileName()) &&
-                entry.lastModified().secsTo(QDateTime::currentDateTime()) > BusySeconds)
+                isOld(entry))
                 QFile::remove(entry.filePath());
         }
     };
     removeIn(folder);
-    const QFileInfoList folders = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QFileInfoList folders =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& sub : folders) {
-        if (!sub.isSymLink())
+        if (sub.isSymLink())
+            continue;
+        // A gameset unpacked or replaced only in part: the whole folder goes.
+        if (isUnfinishedFileName(sub.fileName()) && isOld(sub))
+            QDir(sub.filePath()).removeRecursively();
+        else
             removeIn(sub.filePath());
     }
 }

@@ -39,16 +39,26 @@ bool replaceFile(const QString& path, const QByteArray& bytes);
 // `to` replaced by a copy of the regular file `from`; false on any failure.
 bool copyRegularFile(const QString& from, const QString& to);
 
+// Makes a rename in `folder` durable; a folder that cannot be synced changes nothing.
+void syncFolder(const QString& folder);
+
+// A descriptor for reading the regular file at `path` (a FIFO or device is refused without
+// blocking); -1 on failure. The caller closes it.
+int openRegularForReading(const QString& path);
+
 // The whole content of a regular file, opened so that a FIFO or a device never blocks:
 // nullopt when it is missing, not a regular file, unreadable or larger than maxBytes.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
 // The regular file, not a FIFO, device, socket or folder (a link counts as what it leads to).
 bool isRegularFile(const QString& path);
 
+// A new name for an unfinished file or folder standing for `name`, hidden and marked.
+QString unfinishedName(const QString& name);
 // True for the names AtomicFile gives its temporary files, which no user file would have.
 bool isUnfinishedFileName(const QString& name);
 // Removes the temporary files an interrupted replacement left in `folder` and its immediate
-// sub-folders (the gameset folders of a program folder), and nothing else. One written to in
+// sub-folders (the gameset folders of a program folder), and the unfinished folders of
+// `folder` (a gameset unpacked in part), and nothing else. One written to in
 // the last minute is left alone: the other program may be writing it.
 void removeUnfinishedFiles(const QString& folder);
 

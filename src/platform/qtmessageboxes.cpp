@@ -1,5 +1,6 @@
 #include "platform/qtmessageboxes.h"
 
+#include "platform/platformlog.h"
 #include "platform/qttimer.h"
 
 #include <QApplication>
@@ -73,6 +74,9 @@ QtMessageBoxes::QtMessageBoxes(QString defaultTitle) : m_defaultTitle(std::move(
 
 MessageButton QtMessageBoxes::show(const MessageRequest& request)
 {
+    // What the player was told, kept: a failure in the field leaves a trace.
+    if (request.icon != MessageIcon::None)
+        qCInfo(lcPlatform).noquote() << "message shown:" << request.text;
     // On the heap and watched: the window behind it may close while it waits (a timer of that
     // window ends the game), and takes the box with it.
     QPointer<QMessageBox> box = new QMessageBox(

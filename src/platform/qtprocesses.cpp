@@ -1,5 +1,7 @@
 #include "platform/qtprocesses.h"
 
+#include "platform/platformlog.h"
+
 #include <QFileInfo>
 #include <QProcess>
 
@@ -9,7 +11,10 @@ namespace platform
 // The program runs in its own folder, as when started from the desktop.
 bool QtProcesses::startDetached(const QString& program, const QStringList& arguments)
 {
-    return QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath());
+    if (QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath()))
+        return true;
+    qCInfo(lcPlatform) << "cannot start" << program << arguments;
+    return false;
 }
 
 } // namespace platform

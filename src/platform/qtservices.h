@@ -14,13 +14,16 @@
 namespace platform
 {
 
+// The folder of the running executable, without a trailing "/".
+QString programFolder();
+
 // The real services of one program, made once in its main() after the QApplication.
 // `defaultTitle` is the title of a message box that names none.
 class QtServices
 {
 public:
-    explicit QtServices(
-        const QString& defaultTitle = QStringLiteral("Twindle Zodovovavor Version"));
+    explicit QtServices(const QString& defaultTitle = QStringLiteral("Twindle Zodovovavor Version"),
+                        const QString& programFolder = platform::programFolder());
     QtServices(const QtServices&) = delete;
     QtServices& operator=(const QtServices&) = delete;
 
@@ -38,8 +41,5 @@ private:
     QtProgramEnd m_programEnd;
     Services m_services;
 };
-
-// The folder of the running executable, without a trailing "/".
-QString programFolder();
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/qttexteditor.h"
 
+#include "platform/platformlog.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -31,6 +33,7 @@ void QtTextEditor::openFile(const QString& path, std::function<void(EditorFailur
 {
     const QString program = QStandardPaths::findExecutable(m_opener);
     if (program.isEmpty()) {
+        qCInfo(lcPlatform) << "no text editor: cannot find" << m_opener;
         failed(EditorFailure::NoEditor);
         return;
     }
@@ -41,12 +44,18 @@ void QtTextEditor::openFile(const QString& path, std::function<void(EditorFailur
                      [process, failed](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)
                              return;
+                         qCInfo(lcPlatform) << "cannot start the text editor" << process->program()
+                                            << process->errorString();
                          process->deleteLater();
                          failed(EditorFailure::NoEditor);
                      });
     QObject::connect(process, &QProcess::finished, process,
                      [process, failed](int exitCode, QProcess::ExitStatus status) {
                          process->deleteLater();
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             qCInfo(lcPlatform)
+                                 << "the text editor's opener ended with" << exitCode
+                                 << (status == QProcess::NormalExit ? "" : "(crashed)");
                          if (status != QProcess::NormalExit || exitCode != 0)
                              failed(exitCode == OpenerFileMissing && status == QProcess::NormalExit
                                         ? EditorFailure::FileMissing

@@ -3,6 +3,8 @@
 #include "records/gameset.h"
 #include "records/recordfile.h"
 
+#include <algorithm>
+
 namespace records
 {
 
@@ -121,6 +123,30 @@ bool RecordCategory(const QString& indexPath, const QString& displayName, const 
 {
     auto update = CategoryIndexUpdate::read(indexPath);
     return update && update->recordCategory(displayName, dirName) && update->write();
+}
+
+bool offerCategories(const QString& sharedIndexPath, const QString& indexPath,
+                     const QStringList& gamesets)
+{
+    const auto shared = loadCategoryIndex(sharedIndexPath);
+    auto update = CategoryIndexUpdate::read(indexPath);
+    if (!shared || !update)
+        return false;
+    bool changed = false;
+    for (const QString& dir : gamesets) {
+        const QList<QByteArray>& records = update->records();
+        if (std::any_of(records.cbegin(), records.cend(), [&](const QByteArray& record) {
+                return isStatementForDir(trimmedSpaces(record), dir);
+            }))
+            continue;
+        for (const Category& category : shared->categories) {
+            if (category.dirName().compare(dir, Qt::CaseInsensitive) == 0) {
+                changed = update->recordCategory(category.displayName(), dir) || changed;
+                break;
+            }
+        }
+    }
+    return !changed || update->write();
 }
 
 } // namespace records

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace records
@@ -68,5 +69,12 @@ private:
 // Records one category in the index file at `indexPath` (see loadCategoryIndex). False on any
 // failure; a failure leaves the file as it was.
 bool RecordCategory(const QString& indexPath, const QString& displayName, const QString& dirName);
+
+// Offers gamesets that came with the programs: for each folder of `gamesets` that the index at
+// `indexPath` has no statement for, the statement of the index at `sharedIndexPath` is recorded,
+// read and written once. What the index holds already (a title of the player's own included)
+// stays. False when either index cannot be read or the index cannot be written.
+bool offerCategories(const QString& sharedIndexPath, const QString& indexPath,
+                     const QStringList& gamesets);
 
 } // namespace records

@@ -2,6 +2,7 @@
 
 #include "records/gameset.h"
 #include "records/recordfile.h"
+#include "records/recordslog.h"
 
 namespace records
 {
@@ -153,8 +154,11 @@ std::optional<PreferencesFile> parsePreferences(const QByteArray& fileBytes)
         const auto key = keyOf(record);
         if (!key)
             continue;
-        if (record.size() < 6)
+        if (record.size() < 6) {
+            qCInfo(lcRecords) << "preferences refused: the record" << record
+                              << "is too short to hold a value";
             return std::nullopt;
+        }
         if (auto setting = acceptedSetting(*key, displayText(record.mid(6))))
             file.settings.append(*setting);
     }

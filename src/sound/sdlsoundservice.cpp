@@ -1,5 +1,6 @@
 #include "sound/sdlsoundservice.h"
 
+#include "sound/soundlog.h"
 #include "sound/waveinfo.h"
 #include "sound/wavepath.h"
 
@@ -44,6 +45,18 @@ int bytesPerSample(Uint16 format)
     return SDL_AUDIO_BITSIZE(format) / 8;
 }
 
+// What SDL's decoder made of a file: the samples it holds, in their own format.
+WaveInfo decodedWave(const SDL_AudioSpec& spec, Uint32 length)
+{
+    WaveInfo decoded;
+    decoded.formatTag = 1;
+    decoded.channels = spec.channels;
+    decoded.sampleRate = spec.freq;
+    decoded.bitsPerSample = SDL_AUDIO_BITSIZE(spec.format);
+    decoded.dataBytes = length;
+    return decoded;
+}
+
 // Holds the device's lock for as long as it lives, so the audio callback is not running.
 class DeviceLock
 {
@@ -75,8 +88,11 @@ std::unique_ptr<SdlSoundService> SdlSoundService::open(platform::Clock& clock,
     // The programs keep Qt's own handling of SIGINT and SIGTERM; SDL's would swallow them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     silenceAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qCInfo(lcSound) << "no audio driver" << (driver.isEmpty() ? "of SDL's choice" : driver)
+                        << "could start:" << SDL_GetError();
         return nullptr;
+    }
     std::unique_ptr<SdlSoundService> service(new SdlSoundService(clock, files));
     if (!service->openDevice(bufferFrames))
         return nullptr;
@@ -100,10 +116,12 @@ bool SdlSoundService::openDevice(int bufferFrames)
     wanted.callback = &SdlSoundService::fillBuffer;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
-                                       SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    m_device =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (m_device == 0) {
+        qCInfo(lcSound) << "no audio device opened on" << SDL_GetCurrentAudioDriver() << ":"
+                        << SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -116,6 +134,8 @@ bool SdlSoundService::openDevice(int bufferFrames)
     m_silence = obtained.silence;
     m_bytesPerFrame = bytesPerSample(obtained.format) * obtained.channels;
     m_timedByClock = m_driver == QLatin1String("dummy");
+    qCInfo(lcSound) << "audio device opened on" << m_driver << "at" << m_sampleRate << "Hz,"
+                    << m_channels << "channels";
     SDL_PauseAudioDevice(m_device, 0);
     return true;
 }
@@ -243,13 +263,17 @@ std::optional<QByteArray> SdlSoundService::decode(const QString& path) const
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &spec, &data, &length))
+    if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &spec, &data, &length)) {
+        qCInfo(lcSound) << "refused" << path << "as no sound SDL can read:" << SDL_GetError();
         return std::nullopt;
+    }
     SDL_AudioCVT conversion{};
     const int needed = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq,
                                          m_format, Uint8(m_channels), m_sampleRate);
     std::optional<QByteArray> samples;
-    if (needed == 0) {
+    if (!isAffordableDecoding(decodedWave(spec, length), needed > 0 ? conversion.len_mult : 1)) {
+        // Refused before the conversion's buffer is made.
+    } else if (needed == 0) {
         samples = QByteArray(reinterpret_cast<const char*>(data), qsizetype(length));
     } else if (needed > 0) {
         QByteArray converted(qsizetype(length) * conversion.len_mult, Qt::Uninitialized);
@@ -260,6 +284,8 @@ std::optional<QByteArray> SdlSoundService::decode(const QString& path) const
             samples = converted.left(conversion.len_cvt);
     }
     SDL_FreeWAV(data);
+    if (!samples)
+        qCInfo(lcSound) << "cannot convert" << path << "for the device:" << SDL_GetError();
     return samples;
 }
 

@@ -1,6 +1,7 @@
 #include "sound/sounddevice.h"
 
 #include "sound/sdlsoundservice.h"
+#include "sound/soundlog.h"
 
 namespace sound
 {
@@ -10,6 +11,7 @@ std::unique_ptr<SoundService> openSdlSoundDevice(platform::Clock& clock,
 {
     if (auto device = SdlSoundService::open(clock, files))
         return device;
+    qCInfo(lcSound) << "falling back to SDL's dummy driver: sounds are timed, not heard";
     return SdlSoundService::open(clock, files, QStringLiteral("dummy"));
 }
 

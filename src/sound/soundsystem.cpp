@@ -1,6 +1,7 @@
 #include "sound/soundsystem.h"
 
 #include "sound/sounddevice.h"
+#include "sound/soundlog.h"
 
 #include <QFile>
 #include <dlfcn.h>
@@ -45,8 +46,10 @@ void SoundSystem::openOnThread(const DeviceOpener& openDevice)
             return;
     }
     std::unique_ptr<SoundService> device = openDevice();
-    if (!device)
+    if (!device) {
+        qCInfo(lcSound) << "no sound device at all: falling back to the silent service";
         device = std::make_unique<SilentSoundService>(m_clock, m_files);
+    }
     // Probing the sound servers and drivers that were not there leaves much freed memory
     // behind; it goes back to the system.
     malloc_trim(0);
@@ -114,6 +117,9 @@ std::unique_ptr<SoundService> openSoundDevice(platform::Clock& clock,
         module ? reinterpret_cast<Open>(dlsym(module, OpenSoundDeviceSymbol)) : nullptr;
     if (SoundService* device = open ? open(clock, files) : nullptr)
         return std::unique_ptr<SoundService>(device);
+    if (!open)
+        qCInfo(lcSound) << "cannot load the sound device module" << path << ":" << dlerror();
+    qCInfo(lcSound) << "falling back to the silent service: sounds are timed, not heard";
     return std::make_unique<SilentSoundService>(clock, files);
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/atomicfile.h"
 #include "platform/twips.h"
+#include "widgets/widgetslog.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,7 +26,15 @@ QImage pictureFile(const QString& path)
     if (path.isEmpty())
         return {};
     const auto bytes = platform::readRegularFile(path, MaxPictureFileBytes);
-    return bytes ? QImage::fromData(*bytes) : QImage();
+    if (!bytes) {
+        if (!QFileInfo::exists(path)) // other refusals are logged where the file is read
+            qCInfo(lcWidgets) << "no picture at" << path;
+        return {};
+    }
+    QImage picture = QImage::fromData(*bytes);
+    if (picture.isNull())
+        qCInfo(lcWidgets) << "refused" << path << "as not a picture Qt can read";
+    return picture;
 }
 
 QPixmap cardPicture(const QImage& picture, QSize size)

@@ -33,6 +33,7 @@ done
 exec_path() {
   local value
   value=$(sed -n 's/^Exec=//p' "$1")
+  value=${value% %f}
   value=${value#\"}
   value=${value%\"}
   printf '%s' "$value" | sed -e 's/\\\\/\\/g' -e 's/\\\([\"`$\\]\)/\1/g'
@@ -63,6 +64,19 @@ for size in 16 22 24 32 48 64 128 256 512; do
   [ -s "$icon" ] || fail "no ${size}x${size} icon"
 done
 [ -s "$prefix/share/icons/hicolor/scalable/apps/$app.svg" ] || fail "no scalable icon"
+# A gameset file is a type of its own, which the installer opens with the file's path.
+grep -qx 'application/x-twindle-gameset:\*.twdz' "$prefix/share/mime/globs" ||
+  fail "*.twdz is not known as application/x-twindle-gameset"
+grep -qx 'MimeType=application/x-twindle-gameset;' "$prefix/share/applications/$app.Installer.desktop" ||
+  fail "the installer's desktop entry does not open gameset files"
+grep -q '^Exec=.* %f$' "$prefix/share/applications/$app.Installer.desktop" ||
+  fail "the installer's desktop entry does not pass the file it opens"
+grep -q "application/x-twindle-gameset=$app.Installer.desktop" \
+  "$prefix/share/applications/mimeinfo.cache" || fail "the desktop does not know the installer opens gameset files"
+for size in 16 48 256; do
+  [ -s "$prefix/share/icons/hicolor/${size}x${size}/mimetypes/application-x-twindle-gameset.png" ] ||
+    fail "no ${size}x${size} icon for gameset files"
+done
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" ||
   fail "the metainfo does not validate"
 

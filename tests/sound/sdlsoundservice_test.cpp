@@ -234,6 +234,14 @@ TEST(SoundBoundsTest, ASoundThatCostsTooMuchCannotBePlayed)
         {"a short header on a huge file",
          sparseWave(folder.path(), "huge.wav", 8000, 8000, sound::MaxSoundFileBytes + 1), false},
         {"four minutes", sparseWave(folder.path(), "fine.wav", 8000, 8000 * 240, 8000 * 240), true},
+        {"a byte rate that makes 400 s look like none",
+         support::writeBytes(folder.path(), "liar.wav",
+                             support::waveBytes({{1, 1, 1000, 8, 0xffffffff}}, 400000)),
+         false},
+        {"a second format chunk that makes 4000 s look like 21 s",
+         support::writeBytes(folder.path(), "twoformats.wav",
+                             support::waveBytes({{1, 1, 1000, 8}, {1, 2, 48000, 16}}, 4000000)),
+         false},
     };
     platform::QtClock clock;
     platform::QtFileSystem files;

@@ -45,6 +45,42 @@ QString writeWave(const QString& folder, const QString& name, int durationMs)
     return writeWave(folder, name, spec);
 }
 
+QByteArray waveBytes(const std::vector<WaveFormat>& formats, qint64 dataBytes)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(0);
+    out.writeRawData("WAVE", 4);
+    for (const WaveFormat& format : formats) {
+        const int frameBytes = format.channels * ((format.bitsPerSample + 7) / 8);
+        const bool extended = format.samplesPerBlock > 0;
+        out.writeRawData("fmt ", 4);
+        out << quint32(extended ? 20 : 16) << quint16(format.formatTag)
+            << quint16(format.channels) << quint32(format.sampleRate)
+            << quint32(format.byteRate >= 0 ? format.byteRate
+                                            : qint64(format.sampleRate) * frameBytes)
+            << quint16(format.blockAlign >= 0 ? format.blockAlign : frameBytes)
+            << quint16(format.bitsPerSample);
+        if (extended)
+            out << quint16(2) << quint16(format.samplesPerBlock);
+    }
+    out.writeRawData("data", 4);
+    out << quint32(dataBytes);
+    bytes.append(QByteArray(dataBytes, '\0'));
+    return bytes;
+}
+
+QString writeBytes(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder + '/' + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
 void writeSystemSounds(const QString& folder, int durationMs)
 {
     for (const QString& name : sound::systemSoundNames())

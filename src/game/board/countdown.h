@@ -13,6 +13,7 @@ public:
     Countdown() = default;
     // From a time limit such as "1:00".
     explicit Countdown(const QString& limit);
+    explicit Countdown(int seconds) : m_seconds(seconds) {}
 
     // One second passes: the warning as 0:10 is reached, the time up as 0:00 is.
     Tick tick();

@@ -4,6 +4,7 @@
 #include "game/editor/directorybox.h"
 #include "game/editor/drivebox.h"
 #include "game/editor/filebox.h"
+#include "game/editor/gamesetexport.h"
 #include "game/editor/gamesetlists.h"
 #include "game/editor/mediabrowser.h"
 #include "game/editor/samplearea.h"
@@ -20,12 +21,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace
 {
@@ -102,6 +105,14 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
     widgets::centreOnFirstShow(this);
     buildMenus();
     buildControls();
+    m_chooseExport = [this](const QString& proposed) {
+        QFileDialog dialog(this, QString::fromUtf8(texts::ExportDialogTitle), proposed,
+                           QString::fromUtf8(texts::ExportFilter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("twdz"));
+        dialog.selectFile(proposed);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
 }
 
 EditForm::~EditForm() = default;
@@ -122,11 +133,14 @@ void EditForm::buildMenus()
     mnuNew = widgets::addEntry(mnuFule, "mnuNew", texts::NewGameEntry);
     mnuLoad = widgets::addEntry(mnuFule, "mnuLoad", texts::LoadGameEntry);
     mnuSave = widgets::addEntry(mnuFule, "mnuSave", texts::SaveGameEntry);
+    mnuExport = widgets::addEntry(mnuFule, "mnuExport", texts::ExportGamesetEntry);
+    mnuFule->addSeparator();
     mnuExit = widgets::addExitEntry(mnuFule);
     connect(mnuNew, &QAction::triggered, this, &EditForm::cmdNew_Click);
     connect(mnuLoad, &QAction::triggered, this, &EditForm::cmdLoad_Click);
     connect(mnuSave, &QAction::triggered, this, &EditForm::cmdSave_Click);
     connect(mnuExit, &QAction::triggered, this, &EditForm::cmdExit_Click);
+    connect(mnuExport, &QAction::triggered, this, &EditForm::mnuExport_Click);
 
     QMenu* mnuEdit = widgets::addMenu(bar, "mnuEdit", texts::EditMenu);
     mnuLoadPic = widgets::addEntry(mnuEdit, "mnuLoadPic", texts::LoadPictureEntry);
@@ -328,6 +342,30 @@ void EditForm::cmdExit_Click()
     run([this, &leave] { leave = m_files.ExitEditor(); });
     if (leave)
         close();
+}
+
+void EditForm::mnuExport_Click()
+{
+    run([this] {
+        const GameState& state = m_context.state;
+        if (state.GameFile.isEmpty()) {
+            m_messages->error(texts::ExportNothingOpen, texts::ErrorTitle);
+            return;
+        }
+        // What is exported is the saved file: unsaved changes are offered to be saved first.
+        bool cancelled = false;
+        m_files.AskSaveExisting(cancelled);
+        if (cancelled)
+            return;
+        const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+        const QString destination =
+            m_chooseExport(editor::GamesetExport::proposedPath(home, state.GameDir));
+        if (destination.isEmpty())
+            return;
+        editor::GamesetExport(m_context.services.files, *m_messages,
+                              m_context.services.programFolder)
+            .exportGameset(state.GameFile, destination);
+    });
 }
 
 void EditForm::run(const std::function<void()>& step)
@@ -537,10 +575,10 @@ void EditForm::connectItemFields()
 
 void EditForm::connectSampleCard()
 {
-    connect(SampleCard, &editor::SampleCard::gotFocus, this, [this] {
-        if (m_syncingFocus)
+    connect(SampleCard, &editor::SampleCard::gotFocus, this, [this](bool ofWindow) {
+        if (m_syncingFocus || (ofWindow && m_inStep))
             return;
-        m_model.setFocus({editor::FocusBox::SampleCard, 0});
+        cardFocused();
         refresh();
     });
     connect(SampleCard, &editor::SampleCard::lostFocus, this, [this] {
@@ -551,6 +589,7 @@ void EditForm::connectSampleCard()
     });
     connect(SampleCard, &editor::SampleCard::keyPressed, this, [this] {
         m_model.sampleCardText = SampleCard->text();
+        cardFocused();
         m_model.SampleCard_KeyPress();
         refresh();
     });
@@ -559,6 +598,14 @@ void EditForm::connectSampleCard()
         m_model.SampleCard_KeyUp();
         refresh();
     });
+}
+
+// Typing on the card means it has the focus, however the focus came to it: after a step from
+// the keyboard or a message box the rules may have taken it while the window left it there.
+void EditForm::cardFocused()
+{
+    if (m_model.focus().box != editor::FocusBox::SampleCard)
+        m_model.setFocus({editor::FocusBox::SampleCard, 0});
 }
 
 // The Click of a content box and of the category box comes after its GotFocus.

@@ -64,6 +64,14 @@ public:
         run([this] { m_files.SaveGame(); });
     }
     void cmdExit_Click();
+    // File > Export Gameset...: the saved gameset written into one file to hand on.
+    void mnuExport_Click();
+    // How the export asks where to write, given the path it proposes (a file dialog; tests
+    // answer it). An empty answer writes nothing.
+    void setExportChooser(std::function<QString(const QString&)> chooser)
+    {
+        m_chooseExport = std::move(chooser);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,12 +104,14 @@ private:
     // Pictures, sounds, the item fields and the sample area.
     void connectItemFields();
     void connectSampleCard();
+    void cardFocused();
     void boxClicked(QObject* box);
     void refreshSample();
     void refreshMediaLists();
     void playFile(const QString& path);
 
     GameContext& m_context;
+    std::function<QString(const QString&)> m_chooseExport;
     // The editor's boxes come up over the screen as its step has left it so far.
     std::unique_ptr<platform::MessageBoxes> m_messages;
     sound::OWave OmegaWave1;
@@ -153,6 +163,7 @@ private:
     QAction* mnuNew = nullptr;
     QAction* mnuLoad = nullptr;
     QAction* mnuSave = nullptr;
+    QAction* mnuExport = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuLoadPic = nullptr;
     QAction* mnuLoadSound = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/messageboxes.h"
 #include "records/recordfile.h"
 
+#include <algorithm>
+
 namespace editor
 {
 
@@ -207,7 +209,7 @@ void EditorModel::typeBoxGotFocus(int k)
 
 void EditorModel::typeBoxLostFocus(int /*k*/)
 {
-    if (SelectedSlot <= 0)
+    if (SelectedSlot <= 0 || noGamesetOpen)
         return;
     store(ItemTypes[itemOfSlot(SelectedSlot)], typeBox[SelectedSlot]);
     includeItem(itemOfSlot(SelectedSlot));
@@ -220,10 +222,21 @@ void EditorModel::contentBoxGotFocus(int k)
 
 void EditorModel::contentBoxLostFocus(int /*k*/)
 {
-    if (SelectedSlot <= 0)
+    if (SelectedSlot <= 0 || noGamesetOpen)
         return;
     store(ItemContents[itemOfSlot(SelectedSlot)], contentBox[SelectedSlot]);
     includeItem(itemOfSlot(SelectedSlot));
+}
+
+void EditorModel::showItem(int item)
+{
+    if (leftWindow(item)) {
+        const int pairStart = item - (item + 1) % 2;
+        FirstVisibleItem = std::min(pairStart, MaxItems - SlotCount + 1);
+        ShowSlots();
+        HideSample();
+    }
+    focusContentBox(item - FirstVisibleItem + 1);
 }
 
 // An item past the end that was given a value becomes part of the gameset, with its partner.

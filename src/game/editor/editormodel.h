@@ -71,6 +71,9 @@ public:
     int SelectedSlot = 0;     // 1..20, 0 for none
     QString OpenedCategory;
     QString OpenedDirName;
+    // The editor opened without a gameset: until one is opened or created, the slots show their
+    // placeholder texts and nothing in them becomes an item.
+    bool noGamesetOpen = false;
 
     // The boxes as the screen shows them: slots 1..20 (entry 0 unused), the category box and
     // the directory name box.
@@ -134,6 +137,9 @@ public:
     // The sample card and the category box losing the focus.
     virtual void otherBoxLostFocus(FocusBox /*box*/) {}
 
+    // Pages the grid to show `item`, unless it is in the window already, and gives its content
+    // box the focus.
+    void showItem(int item);
     // Raises ItemCount to cover `item` (and its partner) when it holds a value.
     void includeItem(int item);
     // Empties items 1 to `last` of both lists.

@@ -50,6 +50,7 @@ void GamesetFiles::Form_Load()
         m_model.saveEnabled = false;
         m_model.dirNameBox = texts::InitialDirName;
         m_model.dirNameYellow = true;
+        m_model.noGamesetOpen = true;
         m_messages.information(texts::StartNotice, texts::EditorNoticeTitle);
     }
     m_model.FirstVisibleItem = 1;
@@ -158,7 +159,7 @@ void GamesetFiles::LoadGameFile()
 
 bool GamesetFiles::WriteGameFile()
 {
-    if (!checkCategory())
+    if (!checkCategory() || !checkPairs())
         return false;
     int& count = m_model.ItemCount;
     while (count != 0 && isBlank(m_model.ItemTypes[count]) && isBlank(m_model.ItemContents[count]))
@@ -181,12 +182,11 @@ bool GamesetFiles::WriteGameFile()
         QByteArray& content = m_model.ItemContents[i];
         if (type.isEmpty())
             type = "T";
-        if (content.isEmpty())
-            content = " ";
         file.WriteRecord(records::itemRecord({type, content}));
     }
     if (!writeGameFileBytes(file.bytes()))
         return false;
+    m_model.noGamesetOpen = false;
     m_model.ShowSlots();
     if (!records::RecordCategory(m_files.pathIn(m_programFolder, records::CategoryIndexName),
                                  m_model.categoryBox, m_state.GameDir))
@@ -226,7 +226,7 @@ bool GamesetFiles::SaveGame()
         m_messages.information(texts::NoDirName, texts::DirNameNoticeTitle);
         return false;
     }
-    if (!checkDirName() || !checkCategory())
+    if (!checkDirName() || !checkCategory() || !checkPairs())
         return false;
     if (isOpenedDir(m_model.dirNameBox)) {
         if (ask(QString(texts::SaveQuestion).arg(m_state.GameDir)))
@@ -336,11 +336,21 @@ void GamesetFiles::ConfirmNewGame()
     }
     if (m_model.ItemCount > 0) {
         bool cancelled = false;
-        AskSaveExisting(cancelled);
+        askSaveItemsBeforeNewGame(cancelled);
         if (cancelled)
             return;
     }
     CreateNewGame();
+}
+
+// The game name box holds the new gameset's name by now: the open gameset is asked about, and
+// saved, under its own name, so that only changes of its items count.
+void GamesetFiles::askSaveItemsBeforeNewGame(bool& cancelled)
+{
+    const QString newName = m_model.categoryBox;
+    m_model.categoryBox = records::displayText(m_titleBytes);
+    AskSaveExisting(cancelled);
+    m_model.categoryBox = newName;
 }
 
 void GamesetFiles::CreateNewGame()
@@ -358,6 +368,7 @@ void GamesetFiles::CreateNewGame()
     // Slots filled past the end belong to the old gameset too: a new one starts empty.
     m_model.clearItems(MaxItems);
     m_model.ItemCount = 0;
+    m_model.noGamesetOpen = false;
     m_model.OpenedDirName = box;
     setGameDir(box);
     m_titleBytes.clear();
@@ -456,6 +467,7 @@ void GamesetFiles::flbGameList_Click(const QString& fileName)
     m_model.categoryBox = records::displayText(title.mid(6));
     m_model.OpenedCategory = m_model.categoryBox;
     m_model.OpenedDirName = dir;
+    m_model.noGamesetOpen = false;
     m_playSound(QStringLiteral("_clickd.wav"));
     LoadGameFile();
     m_model.ShowSlots();
@@ -514,6 +526,21 @@ bool GamesetFiles::checkCategory()
         return true;
     error(texts::UnsafeCategory);
     return false;
+}
+
+// A game that dealt a pair with one empty side would end; a pair empty on both sides is left
+// out at the save. The empty side is shown, its content box given the focus.
+bool GamesetFiles::checkPairs()
+{
+    for (int first = 1; first < m_model.ItemCount && first < MaxItems; first += 2) {
+        const bool firstBlank = isBlank(m_model.ItemContents[first]);
+        if (firstBlank == isBlank(m_model.ItemContents[first + 1]))
+            continue;
+        error(QString(texts::OneSidedPair).arg((first + 1) / 2).arg(first).arg(first + 1));
+        m_model.showItem(firstBlank ? first : first + 1);
+        return false;
+    }
+    return true;
 }
 
 void GamesetFiles::setGameDir(const QString& dir)

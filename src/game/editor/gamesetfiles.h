@@ -61,6 +61,8 @@ private:
     bool isOpenedDir(const QString& name) const;
     bool checkDirName();
     bool checkCategory();
+    bool checkPairs();
+    void askSaveItemsBeforeNewGame(bool& cancelled);
     bool saveUnderNewName();
     bool saveOntoExisting();
     void dropBlankPairs();

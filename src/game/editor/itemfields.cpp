@@ -171,6 +171,8 @@ void ItemFields::txtType1_Enter(int k)
 
 void ItemFields::txtType1_Validate(int k)
 {
+    if (noGamesetOpen)
+        return;
     normaliseType(k);
     if (!typeBox[k].isEmpty() || !contentBox[k].isEmpty())
         testType(k);
@@ -242,7 +244,7 @@ void ItemFields::SampleCard_KeyUp()
 
 void ItemFields::SampleCard_LostFocus()
 {
-    if (SelectedSlot == 0 || typeBox[SelectedSlot] != u"T")
+    if (SelectedSlot == 0 || typeBox[SelectedSlot] != u"T" || noGamesetOpen)
         return;
     contentBox[SelectedSlot] = sampleCardText;
     const int item = itemOfSlot(SelectedSlot);
@@ -252,7 +254,7 @@ void ItemFields::SampleCard_LostFocus()
 
 void ItemFields::raiseItemCountToSelected()
 {
-    if (SelectedSlot > 0)
+    if (SelectedSlot > 0 && !noGamesetOpen)
         ItemCount = itemCountCovering(ItemCount, itemOfSlot(SelectedSlot));
 }
 

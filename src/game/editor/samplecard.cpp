@@ -85,8 +85,7 @@ void SampleCard::keyReleaseEvent(QKeyEvent* event)
 void SampleCard::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
-    if (isMoveWithinWindow(event))
-        emit gotFocus();
+    emit gotFocus(!isMoveWithinWindow(event));
 }
 
 void SampleCard::focusOutEvent(QFocusEvent* event)

@@ -31,7 +31,10 @@ signals:
     // A key let go that was pressed on the card, other than Shift, Ctrl or Alt: an access key
     // such as Alt+S types nothing. After a paste as well.
     void keyReleased();
-    void gotFocus();
+    // `ofWindow`: the window got the focus back (a message box closed, another window left) and
+    // gave it to the card, which had it before.
+    void gotFocus(bool ofWindow);
+    // The focus moved within the window; the window losing it moves nothing.
     void lostFocus();
 
 protected:

@@ -7,6 +7,7 @@
 #include "support/testgamecontext.h"
 #include "support/wavefiles.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -206,6 +207,41 @@ TEST_F(MediaScreen, LinesTypedOnTheCardMakeATextItemPastTheEnd)
     QTest::mouseClick(contentBox(1), Qt::LeftButton);
     EXPECT_EQ(form->model().ItemContents[12], "\r\n\r\nOwl");
     EXPECT_EQ(form->model().ItemTypes[12], "T");
+}
+
+// A step started from the keyboard (an access key, a menu) leaves the focus on the card; its
+// message box, a window of its own, gives the focus back to it when it closes.
+TEST_F(MediaScreen, TextTypedOnTheCardAfterAMessageReachesTheItem)
+{
+    for (const bool boxWindow : {false, true}) {
+        SCOPED_TRACE(boxWindow ? "the box takes the window's focus" : "the focus stays");
+        const int slot = boxWindow ? 9 : 7;
+        QTest::mouseClick(contentBox(slot), Qt::LeftButton);
+        QWidget* card = control("SampleCard");
+        ASSERT_EQ(focused(), card);
+        QTest::keyClicks(card, "Gong");
+        QWidget window;
+        if (boxWindow) {
+            t.messages.onShow = [&](const platform::MessageRequest&) {
+                window.show();
+                window.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+                window.hide();
+                form->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            };
+        }
+        t.messages.expect(MessageButton::Cancel); // Save Existing animals.TWD first?
+        control<QAction>("mnuLoad")->trigger();
+        t.messages.onShow = nullptr;
+        ASSERT_EQ(focused(), card);
+        QTest::keyClicks(card, "Y");
+        EXPECT_EQ(contentBox(slot)->text(), "GongY");
+        QTest::mouseClick(control("cmdDown"), Qt::LeftButton);
+        QTest::mouseClick(control("cmdUp"), Qt::LeftButton);
+        EXPECT_EQ(contentBox(slot)->text(), "GongY");
+        EXPECT_EQ(form->model().ItemContents[slot], "GongY");
+    }
 }
 
 TEST_F(MediaScreen, QuotesAndFullStopsAreRefusedWhereTheyCannotBeKept)

@@ -7,18 +7,21 @@
 #include "game/launcher/introform.h"
 #include "platform/twips.h"
 #include "records.h"
+#include "records/gamesetarchive.h"
 #include "support/testgamecontext.h"
 #include "support/wavefiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -223,6 +226,29 @@ TEST_F(Screen, NoCaptionIsClipped)
     }
 }
 
+// Before a gameset is opened or created the slots show placeholders, which never become items.
+TEST_F(Screen, WithoutAGamesetThePlaceholdersNeverBecomeItems)
+{
+    open(false);
+    t.messages.clear();
+    QTest::mouseClick(typeBox(1), Qt::LeftButton);
+    QTest::mouseClick(typeBox(2), Qt::LeftButton);
+    QTest::mouseClick(contentBox(3), Qt::LeftButton);
+    QTest::mouseClick(typeBox(4), Qt::LeftButton);
+    EXPECT_EQ(typeBox(1)->text(), "Text1");
+    EXPECT_EQ(control<QLabel>("labNumOfPairs")->text(), "0");
+    EXPECT_EQ(form->model().ItemCount, 0);
+    EXPECT_EQ(form->model().ItemContents[1], "");
+
+    type(box(QStringLiteral("txtDirName")), QStringLiteral("birds"));
+    t.messages.expect(MessageButton::Yes);
+    t.messages.expect(MessageButton::Ok);
+    click(QStringLiteral("cmdNew"));
+    EXPECT_EQ(t.messages.texts(), (QStringList{"Create a New Game called birds?", "Game Created."}));
+    EXPECT_EQ(typeBox(1)->text(), "");
+    EXPECT_EQ(control<QLabel>("labNumOfPairs")->text(), "0");
+}
+
 TEST_F(Screen, TheSlotsShowTheGamesetAndTheSelectedSlotIsLightRed)
 {
     open();
@@ -301,6 +327,60 @@ TEST_F(Screen, MenuEntriesDoWhatTheirButtonsDo)
     form->model().dirNameBox = QStringLiteral("animals");
     trigger("mnuExit");
     EXPECT_TRUE(closed());
+}
+
+// File > Export Gameset... sits after Save Game and offers unsaved changes to be saved first;
+// the dialog proposes the directory's name in the home folder.
+TEST_F(Screen, ExportWritesTheSavedGamesetToTheChosenFile)
+{
+    open();
+    QMenu* file = form->findChild<QMenu*>(QStringLiteral("mnuFule"));
+    ASSERT_TRUE(file);
+    QStringList entries;
+    for (const QAction* entry : file->actions())
+        entries << entry->objectName();
+    EXPECT_EQ(entries, (QStringList{"mnuNew", "mnuLoad", "mnuSave", "mnuExport", "", "mnuExit"}));
+
+    const QTemporaryDir away;
+    const QString destination = away.filePath(QStringLiteral("shared.twdz"));
+    QStringList proposed;
+    form->setExportChooser([&](const QString& path) {
+        proposed << path;
+        return destination;
+    });
+    type(contentBox(1), QStringLiteral("changed"));
+    t.messages.expect(MessageButton::Cancel);
+    trigger("mnuExport");
+    EXPECT_EQ(t.messages.last().text, "Save Existing animals.TWD first?");
+    EXPECT_TRUE(proposed.isEmpty()) << "Cancel stops the export";
+
+    t.messages.expect(MessageButton::Yes);
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuExport");
+    EXPECT_EQ(proposed, QStringList{QDir::homePath() + "/animals.twdz"});
+    EXPECT_EQ(t.messages.last().text, "animals exported to " + destination +
+                                          ".  Open this file on another computer to install the "
+                                          "gameset there.");
+    records::ArchiveProblem problem;
+    auto archive = records::GamesetArchive::open(destination, problem);
+    ASSERT_TRUE(archive) << int(problem.refusal);
+    EXPECT_EQ(archive->title(), "Animals");
+    EXPECT_EQ(recordsOf(t.readFile(QStringLiteral("animals/animals.twd"))).at(1), "T changed");
+}
+
+TEST_F(Screen, ExportWithoutAGamesetSaysSo)
+{
+    open(false);
+    int asked = 0;
+    form->setExportChooser([&](const QString&) {
+        ++asked;
+        return QString();
+    });
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuExport");
+    EXPECT_EQ(t.messages.last().text,
+              "Please create or load a game before exporting it as a gameset file.");
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(Screen, TheGamesetListOpensTheClickedGameset)

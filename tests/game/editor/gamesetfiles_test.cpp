@@ -204,9 +204,9 @@ TEST_P(Writing, SavesTheItemsAsTheBoardReadsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Writing,
-                         testing::Values(WriteCase{"ThreeTrailingEmptyItemsOfTwelve",
+                         testing::Values(WriteCase{"TwoTrailingEmptyItemsOfTwelve",
                                                    [](EditorModel& m) {
-                                                       for (int n = 5; n <= 9; ++n) {
+                                                       for (int n = 5; n <= 10; ++n) {
                                                            m.ItemTypes[n] = "T";
                                                            m.ItemContents[n] =
                                                                "w" + QByteArray::number(n);
@@ -215,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Writing,
                                                        m.ItemCount = 12;
                                                    },
                                                    {"T dog", "P dog.gif", "T cat", "S cat.wav",
-                                                    "T w5", "T w6", "T w7", "T w8", "T w9", "T  "},
+                                                    "T w5", "T w6", "T w7", "T w8", "T w9",
+                                                    "T w10"},
                                                    "5"},
                                          WriteCase{"NoItems",
                                                    [](EditorModel& m) {
@@ -233,30 +234,100 @@ INSTANTIATE_TEST_SUITE_P(Cases, Writing,
                                                        m.ItemContents[8] = " ";
                                                        m.ItemTypes[11] = "T";
                                                        m.ItemContents[11] = "owl";
+                                                       m.ItemContents[12] = "hoot";
                                                        m.ItemCount = 12;
                                                    },
                                                    {"T dog", "P dog.gif", "T cat", "S cat.wav",
-                                                    "T owl", "T  "},
+                                                    "T owl", "T hoot"},
                                                    "3"},
-                                         WriteCase{"TextWithEmptyContentAndEmptyType",
-                                                   [](EditorModel& m) {
-                                                       m.ItemContents[3].clear();
-                                                       m.ItemTypes[4].clear();
-                                                   },
-                                                   {"T dog", "P dog.gif", "T  ", "T cat.wav"},
+                                         WriteCase{"EmptyTypeWrittenAsText",
+                                                   [](EditorModel& m) { m.ItemTypes[4].clear(); },
+                                                   {"T dog", "P dog.gif", "T cat", "T cat.wav"},
                                                    "2"}),
                          [](const testing::TestParamInfo<WriteCase>& info) {
                              return std::string(info.param.name);
                          });
 
-TEST_F(Files, EmptyValuesWrittenAsTAndABlankStandSoInTheLists)
+TEST_F(Files, AnEmptyTypeWrittenAsTStandsSoInTheLists)
 {
     openAnimals();
-    model.ItemContents[3].clear();
+    model.ItemTypes[3].clear();
     answer({MessageButton::Yes});
     files.SaveGame();
-    EXPECT_EQ(model.ItemContents[3], " ");
-    EXPECT_EQ(model.contentBox[3], " ");
+    EXPECT_EQ(model.ItemTypes[3], "T");
+    EXPECT_EQ(model.typeBox[3], "T");
+}
+
+struct OneSidedCase {
+    const char* name;
+    std::function<void(EditorModel&)> edit;
+    int pair;
+    int emptyItem;
+    int firstVisible; // the window that shows it
+};
+
+// A game that dealt a pair with one empty side would end: whichever step saves, nothing is
+// written and the empty side is shown with the focus in its content box.
+TEST_F(Files, APairWithOneEmptySideIsRefusedAtEverySaveAndShown)
+{
+    const std::vector<OneSidedCase> cases{
+        {"content cleared", [](EditorModel& m) { m.ItemContents[3] = "  "; }, 2, 3, 1},
+        {"last item left empty",
+         [](EditorModel& m) {
+             m.ItemContents[5] = "owl";
+             m.ItemCount = 6;
+         },
+         3, 6, 1},
+        {"pair past the window",
+         [](EditorModel& m) {
+             for (int n = 5; n <= 40; ++n)
+                 m.ItemContents[n] = "w" + QByteArray::number(n);
+             m.ItemContents[34].clear();
+             m.ItemCount = 40;
+         },
+         17, 34, 33},
+    };
+    const QByteArray before = t.readFile(QStringLiteral("animals/animals.twd"));
+    const QByteArray indexBefore = index();
+    const struct {
+        const char* how;
+        std::vector<MessageButton> answers;
+        std::function<bool()> save;
+    } saves[] = {
+        {"Save Game", {MessageButton::Ok}, [this] { return files.SaveGame(); }},
+        {"Save Game under a new name", {MessageButton::Ok},
+         [this] {
+             model.dirNameBox = QStringLiteral("birds");
+             return files.SaveGame();
+         }},
+        {"Exit, saving first", {MessageButton::Yes, MessageButton::Ok},
+         [this] { return files.ExitEditor(); }},
+    };
+    for (const OneSidedCase& c : cases) {
+        for (const auto& [how, answers, save] : saves) {
+            SCOPED_TRACE(std::string(c.name) + ", " + how);
+            openAnimals();
+            c.edit(model);
+            t.messages.clear();
+            for (const MessageButton a : answers)
+                t.messages.expect(a);
+            EXPECT_FALSE(save());
+            ASSERT_FALSE(t.messages.shown().isEmpty());
+            expectMessage(int(t.messages.shown().size()) - 1,
+                          QString(game::texts::OneSidedPair)
+                              .arg(c.pair)
+                              .arg(2 * c.pair - 1)
+                              .arg(2 * c.pair),
+                          MessageIcon::Error, ErrorTitle);
+            EXPECT_EQ(model.FirstVisibleItem, c.firstVisible);
+            EXPECT_EQ(model.focus(), (Focus{FocusBox::Content, c.emptyItem - c.firstVisible + 1}));
+            EXPECT_EQ(model.SelectedSlot, c.emptyItem - c.firstVisible + 1);
+            model.focusElsewhere();
+        }
+    }
+    EXPECT_EQ(t.readFile(QStringLiteral("animals/animals.twd")), before);
+    EXPECT_EQ(index(), indexBefore);
+    EXPECT_FALSE(QFile::exists(t.path(QStringLiteral("birds"))));
 }
 
 TEST_F(Files, SavingTwiceReplacesTheOneStatementOfTheDirectory)
@@ -490,6 +561,37 @@ TEST_F(Files, NewGameWithUnsavedChangesAsksToSaveThemAndCancelStopsEverything)
     EXPECT_FALSE(QFile::exists(t.path(QStringLiteral("newone"))));
     EXPECT_EQ(model.dirNameBox, "newone");
     EXPECT_EQ(model.ItemContents[1], "hound");
+}
+
+// The game name box holds the new gameset's name: the open one is asked about, and saved, under
+// its own name, for changes of its items only.
+TEST_F(Files, NewGameAsksOnlyAboutTheItemsAndKeepsTheOpenGamesetsName)
+{
+    for (const bool itemChanged : {false, true}) {
+        SCOPED_TRACE(itemChanged ? "an item changed" : "nothing changed");
+        QDir(t.path(QStringLiteral("trap"))).removeRecursively();
+        openAnimals();
+        t.messages.clear();
+        if (itemChanged)
+            model.ItemContents[1] = "hound";
+        model.categoryBox = QStringLiteral("Trap Test");
+        model.dirNameBox = QStringLiteral("trap");
+        const QByteArray indexBefore = index();
+        if (itemChanged)
+            answer({MessageButton::Yes, MessageButton::Yes, MessageButton::Ok});
+        else
+            answer({MessageButton::Yes, MessageButton::Ok});
+        files.NewGame();
+        QStringList expected{"Create a New Game called trap?", "Game Created."};
+        if (itemChanged)
+            expected.insert(1, "Save Existing animals.TWD first?");
+        EXPECT_EQ(t.messages.texts(), expected);
+        EXPECT_EQ(animalsFile().mid(0, 2),
+                  (QList<QByteArray>{"title:Animals", itemChanged ? "T hound" : "T dog"}));
+        EXPECT_EQ(index(), indexBefore);
+        EXPECT_EQ(records(QStringLiteral("trap/trap.twd")), QList<QByteArray>{"title:Trap Test"});
+        EXPECT_EQ(model.categoryBox, "Trap Test");
+    }
 }
 
 TEST_F(Files, NewGameNeedsANewNameThatNoDirectoryHas)

@@ -1,0 +1,45 @@
+#include "game/board/autoplay.h"
+
+#include "game/board/computermind.h"
+#include "game/board/match.h"
+
+namespace
+{
+
+void tell(const Match& match, const QList<CardChooser*>& choosers, const MatchEvents& events)
+{
+    for (const MatchEvent& event : events) {
+        for (CardChooser* chooser : choosers)
+            chooser->observe(match.view(), event);
+    }
+}
+
+} // namespace
+
+bool autoPlay(Match& match, const QList<CardChooser*>& choosers,
+              const std::function<void(int seat, int place)>& revealing)
+{
+    tell(match, choosers, match.begin());
+    while (!match.isOver()) {
+        const int seat = match.currentSeat();
+        CardChooser* chooser = choosers.at(seat - 1);
+        const int first = chooser->firstCard(match.view());
+        if (revealing)
+            revealing(seat, first);
+        MatchEvents events = match.reveal(first);
+        if (events.empty())
+            return false;
+        tell(match, choosers, events);
+        const int second = chooser->secondCard(match.view(), first);
+        if (revealing)
+            revealing(seat, second);
+        events = match.reveal(second);
+        if (events.empty())
+            return false;
+        tell(match, choosers, events);
+        tell(match, choosers, match.resolveTurn());
+        match.endTurn();
+        tell(match, choosers, match.nextTurn());
+    }
+    return true;
+}

@@ -1,0 +1,11 @@
+#include "game/board/player.h"
+
+void PersonPlayer::turnStarted(const MatchView&, const Reveal& reveal)
+{
+    m_reveal = reveal;
+}
+
+bool PersonPlayer::cardChosen(int place)
+{
+    return m_reveal && m_reveal(place);
+}

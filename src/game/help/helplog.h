@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The help library's log, "twindle.help": quiet unless turned on, e.g. with
+// QT_LOGGING_RULES="twindle.*=true".
+Q_DECLARE_LOGGING_CATEGORY(lcHelp)

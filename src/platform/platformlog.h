@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The platform library's log, "twindle.platform": quiet unless turned on, e.g. with
+// QT_LOGGING_RULES="twindle.*=true".
+Q_DECLARE_LOGGING_CATEGORY(lcPlatform)

@@ -1,0 +1,467 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/gamesetarchive.h"
+
+#include "platform/atomicfile.h"
+#include "platform/newfolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+namespace records
+{
+namespace
+{
+
+constexpr qint64 ChunkBytes = 1 << 16;
+constexpr zip_uint32_t DosDirectory = 0x10;
+constexpr zip_uint32_t ModeShift = 16;
+constexpr zip_uint32_t RegularFileAttributes = (S_IFREG | 0644) << ModeShift;
+
+bool hasEnding(const QString& name, const char* ending)
+{
+    return name.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+}
+
+bool isGamesetFileName(const QString& name)
+{
+    return hasEnding(name, ".twd");
+}
+
+ArchiveProblem problemOf(ArchiveRefusal refusal, const QString& name = {})
+{
+    return {refusal, name, {}};
+}
+
+ArchiveRefusal refusalForOpen(int error, bool looksLikeZip)
+{
+    switch (error) {
+    case ZIP_ER_NOZIP:
+        // A file that begins as a zip but has lost its end is a damaged one.
+        return looksLikeZip ? ArchiveRefusal::Damaged : ArchiveRefusal::NotArchive;
+    case ZIP_ER_MULTIDISK:
+        return ArchiveRefusal::Split;
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return ArchiveRefusal::Encrypted;
+    default:
+        return ArchiveRefusal::Damaged;
+    }
+}
+
+ArchiveRefusal refusalForRead(int error)
+{
+    switch (error) {
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return ArchiveRefusal::Encrypted;
+    default:
+        return ArchiveRefusal::Damaged;
+    }
+}
+
+// A link, device, FIFO or folder by its attributes, as Unix and DOS tools record them.
+bool isPlainFileEntry(zip_t* archive, qint64 index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, zip_uint64_t(index), 0, &system, &attributes) !=
+        0)
+        return false;
+    if (system == ZIP_OPSYS_UNIX) {
+        const zip_uint32_t type = (attributes >> ModeShift) & S_IFMT;
+        return type == 0 || type == S_IFREG;
+    }
+    return (attributes & DosDirectory) == 0;
+}
+
+// The name as stored, before any guess at its encoding turns a control byte into a symbol.
+bool isPlainRawName(const char* raw)
+{
+    for (const char* c = raw; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte < 0x20 || byte == 0x7f || byte == '/' || byte == '\\')
+            return false;
+    }
+    return true;
+}
+
+bool looksLikeZipStart(const QByteArray& start)
+{
+    return start.startsWith("PK\x03\x04");
+}
+
+QByteArray fileStart(int fd)
+{
+    QByteArray start(4, '\0');
+    const ssize_t got = ::pread(fd, start.data(), 4, 0);
+    start.truncate(got > 0 ? got : 0);
+    return start;
+}
+
+} // namespace
+
+bool isArchiveEntryName(const QString& name)
+{
+    return isPlainFileName(name) && !name.startsWith(u'.') &&
+           (isGamesetFileName(name) || isPictureName(name) || isSoundName(name));
+}
+
+GamesetArchive::GamesetArchive(zip_t* archive, const ArchiveLimits& limits)
+    : m_archive(archive), m_limits(limits)
+{
+}
+
+GamesetArchive::~GamesetArchive()
+{
+    zip_discard(m_archive);
+}
+
+std::unique_ptr<GamesetArchive> GamesetArchive::open(const QString& path, ArchiveProblem& problem,
+                                                     const ArchiveLimits& limits)
+{
+    problem = {};
+    const int fd = platform::openRegularForReading(path);
+    if (fd < 0) {
+        problem = problemOf(ArchiveRefusal::NotArchive);
+        return nullptr;
+    }
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0 || info.st_size == 0) {
+        // libzip takes an empty file for an empty archive.
+        ::close(fd);
+        problem = problemOf(ArchiveRefusal::NotArchive);
+        return nullptr;
+    }
+    const bool looksLikeZip = looksLikeZipStart(fileStart(fd));
+    int error = ZIP_ER_OK;
+    zip_t* archive = zip_fdopen(fd, ZIP_CHECKCONS | ZIP_RDONLY, &error);
+    if (!archive) {
+        ::close(fd);
+        problem = problemOf(refusalForOpen(error, looksLikeZip));
+        return nullptr;
+    }
+    std::unique_ptr<GamesetArchive> opened(new GamesetArchive(archive, limits));
+    if (!opened->checkEntries(problem) || !opened->checkGamesetFile(problem))
+        return nullptr;
+    return opened;
+}
+
+std::unique_ptr<GamesetArchive> GamesetArchive::fromBytes(const QByteArray& bytes,
+                                                          ArchiveProblem& problem,
+                                                          const ArchiveLimits& limits)
+{
+    problem = {};
+    if (bytes.isEmpty()) {
+        problem = problemOf(ArchiveRefusal::NotArchive);
+        return nullptr;
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    // The source owns a copy of the bytes and frees it with itself.
+    void* copy = ::malloc(size_t(bytes.size()));
+    if (!copy) {
+        problem = problemOf(ArchiveRefusal::Damaged);
+        return nullptr;
+    }
+    ::memcpy(copy, bytes.constData(), size_t(bytes.size()));
+    zip_source_t* source = zip_source_buffer_create(copy, zip_uint64_t(bytes.size()), 1, &error);
+    if (!source) {
+        ::free(copy);
+        problem = problemOf(ArchiveRefusal::Damaged);
+        return nullptr;
+    }
+    zip_t* archive = zip_open_from_source(source, ZIP_CHECKCONS | ZIP_RDONLY, &error);
+    if (!archive) {
+        zip_source_free(source);
+        problem = problemOf(refusalForOpen(zip_error_code_zip(&error), looksLikeZipStart(bytes)));
+        zip_error_fini(&error);
+        return nullptr;
+    }
+    zip_error_fini(&error);
+    std::unique_ptr<GamesetArchive> opened(new GamesetArchive(archive, limits));
+    if (!opened->checkEntries(problem) || !opened->checkGamesetFile(problem))
+        return nullptr;
+    return opened;
+}
+
+bool GamesetArchive::checkEntries(ArchiveProblem& problem)
+{
+    const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+    if (count < 0 || count > m_limits.maxEntries) {
+        problem = problemOf(count < 0 ? ArchiveRefusal::Damaged : ArchiveRefusal::TooManyEntries);
+        return false;
+    }
+    QHash<QString, QString> folded; // a name ignoring case -> the name as the archive spells it
+    qint64 statedTotal = 0;
+    for (qint64 index = 0; index < count; ++index) {
+        const char* raw = zip_get_name(m_archive, zip_uint64_t(index), ZIP_FL_ENC_RAW);
+        const char* guessed = zip_get_name(m_archive, zip_uint64_t(index), ZIP_FL_ENC_GUESS);
+        if (!raw || !guessed) {
+            problem = problemOf(ArchiveRefusal::Damaged);
+            return false;
+        }
+        if (!isPlainRawName(raw)) {
+            problem = problemOf(ArchiveRefusal::UnsafeEntry, QString::fromUtf8(raw));
+            return false;
+        }
+        const QString name = QString::fromUtf8(guessed);
+        if (!checkEntry(index, name, problem))
+            return false;
+        const QString key = name.toCaseFolded();
+        if (const auto seen = folded.constFind(key); seen != folded.cend()) {
+            problem = {ArchiveRefusal::DuplicateName, *seen, name};
+            return false;
+        }
+        folded.insert(key, name);
+        zip_stat_t stat;
+        zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat);
+        statedTotal += qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(m_limits.maxTotalBytes)));
+        if (statedTotal > m_limits.maxTotalBytes) {
+            problem = problemOf(ArchiveRefusal::TooLarge, name);
+            return false;
+        }
+        if (isGamesetFileName(name)) {
+            if (m_gamesetIndex >= 0) {
+                problem = {ArchiveRefusal::TwoGamesetFiles, m_gamesetFile, name};
+                return false;
+            }
+            m_gamesetIndex = index;
+            m_gamesetFile = name;
+        }
+        m_names.append(name);
+    }
+    if (m_gamesetIndex < 0) {
+        problem = problemOf(ArchiveRefusal::NoGamesetFile);
+        return false;
+    }
+    return true;
+}
+
+bool GamesetArchive::checkEntry(qint64 index, const QString& name, ArchiveProblem& problem)
+{
+    if (!isArchiveEntryName(name) || !isPlainFileEntry(m_archive, index)) {
+        problem = problemOf(ArchiveRefusal::UnsafeEntry, name);
+        return false;
+    }
+    zip_stat_t stat;
+    if (zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat) != 0) {
+        problem = problemOf(ArchiveRefusal::Damaged, name);
+        return false;
+    }
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
+        problem = problemOf(ArchiveRefusal::Encrypted, name);
+        return false;
+    }
+    const qint64 size = qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(INT64_MAX)));
+    const qint64 packed = qint64(std::min<zip_uint64_t>(stat.comp_size, zip_uint64_t(INT64_MAX)));
+    if (size > m_limits.maxEntryBytes ||
+        (size > m_limits.ratioFreeBytes && size / m_limits.maxRatio > packed)) {
+        problem = problemOf(ArchiveRefusal::TooLarge, name);
+        return false;
+    }
+    return true;
+}
+
+bool GamesetArchive::checkGamesetFile(ArchiveProblem& problem)
+{
+    QByteArray bytes;
+    qint64 total = 0;
+    const auto keep = [&](const char* data, qint64 size) {
+        bytes.append(data, size);
+        return true;
+    };
+    if (!readEntry(m_gamesetIndex, keep, total, problem))
+        return false;
+    const auto title = findTitleName(bytes);
+    if (!title || name().isEmpty()) {
+        problem = problemOf(ArchiveRefusal::NoTitle, m_gamesetFile);
+        return false;
+    }
+    m_title = *title;
+    QHash<QString, bool> held;
+    for (const QString& entry : std::as_const(m_names))
+        held.insert(entry.toCaseFolded(), true);
+    if (const auto content = decodeGameset(bytes)) {
+        for (const Item& item : content->items) {
+            if ((item.isPicture() || item.isSound()) &&
+                !held.contains(item.text().toCaseFolded())) {
+                problem = problemOf(ArchiveRefusal::MissingMedia, item.text());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool GamesetArchive::readEntry(qint64 index, const std::function<bool(const char*, qint64)>& sink,
+                               qint64& total, ArchiveProblem& problem)
+{
+    const QString& name = m_names.at(index);
+    zip_stat_t stat;
+    zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat);
+    zip_file_t* file = zip_fopen_index(m_archive, zip_uint64_t(index), 0);
+    if (!file) {
+        problem = problemOf(refusalForRead(zip_error_code_zip(zip_get_error(m_archive))), name);
+        return false;
+    }
+    QByteArray chunk(ChunkBytes, Qt::Uninitialized);
+    qint64 bytes = 0;
+    bool ok = true;
+    while (ok) {
+        const zip_int64_t got = zip_fread(file, chunk.data(), zip_uint64_t(chunk.size()));
+        if (got < 0) {
+            problem = problemOf(refusalForRead(zip_error_code_zip(zip_file_get_error(file))), name);
+            ok = false;
+            break;
+        }
+        if (got == 0)
+            break;
+        bytes += got;
+        total += got;
+        const bool bomb = bytes > m_limits.maxEntryBytes || total > m_limits.maxTotalBytes ||
+                          (bytes > m_limits.ratioFreeBytes &&
+                           bytes / m_limits.maxRatio > qint64(stat.comp_size));
+        if (bomb) {
+            problem = problemOf(ArchiveRefusal::TooLarge, name);
+            ok = false;
+        } else if (!sink(chunk.constData(), got)) {
+            problem = problemOf(ArchiveRefusal::WriteFailed, name);
+            ok = false;
+        }
+    }
+    zip_fclose(file);
+    if (ok && zip_uint64_t(bytes) != stat.size) {
+        problem = problemOf(ArchiveRefusal::Damaged, name);
+        ok = false;
+    }
+    return ok;
+}
+
+bool GamesetArchive::readAll(ArchiveProblem& problem)
+{
+    problem = {};
+    qint64 total = 0;
+    const auto discard = [](const char*, qint64) { return true; };
+    for (qint64 index = 0; index < m_names.size(); ++index) {
+        if (!readEntry(index, discard, total, problem))
+            return false;
+    }
+    return true;
+}
+
+QString GamesetArchive::unpackInto(const QString& parent, ArchiveProblem& problem)
+{
+    problem = {};
+    const QString folder = platform::makeUnfinishedFolder(parent, name());
+    if (folder.isEmpty()) {
+        problem = problemOf(ArchiveRefusal::WriteFailed);
+        return {};
+    }
+    qint64 total = 0;
+    for (qint64 index = 0; index < m_names.size(); ++index) {
+        platform::AtomicFile file(folder + u'/' + m_names.at(index));
+        const auto write = [&](const char* data, qint64 size) { return file.write(data, size); };
+        if (!file.open()) {
+            problem = problemOf(ArchiveRefusal::WriteFailed, m_names.at(index));
+            break;
+        }
+        if (!readEntry(index, write, total, problem))
+            break;
+        if (!file.commit()) {
+            problem = problemOf(ArchiveRefusal::WriteFailed, m_names.at(index));
+            break;
+        }
+    }
+    if (problem.refusal != ArchiveRefusal::None) {
+        platform::removeFolder(folder);
+        return {};
+    }
+    return folder;
+}
+
+namespace
+{
+
+// Adds one member read through a descriptor of our own, so that a FIFO never blocks.
+bool addMember(zip_t* archive, const ArchiveMember& member)
+{
+    const int fd = platform::openRegularForReading(member.path);
+    if (fd < 0)
+        return false;
+    FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) {
+        ::close(fd);
+        return false;
+    }
+    zip_source_t* source = zip_source_filep(archive, stream, 0, -1);
+    if (!source) {
+        ::fclose(stream);
+        return false;
+    }
+    const QByteArray name = member.name.toUtf8();
+    const zip_int64_t index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    const zip_int32_t method = isGamesetFileName(member.name) ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+    return zip_set_file_compression(archive, zip_uint64_t(index), method, 0) == 0 &&
+           zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                            RegularFileAttributes) == 0;
+}
+
+bool syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+} // namespace
+
+bool writeGamesetArchive(const QString& destination, const QList<ArchiveMember>& members)
+{
+    const QFileInfo target(destination);
+    const QString temporary =
+        target.path() + u'/' + platform::unfinishedName(target.fileName());
+    const QByteArray encoded = QFile::encodeName(temporary);
+    int error = ZIP_ER_OK;
+    zip_t* archive = zip_open(encoded.constData(), ZIP_CREATE | ZIP_EXCL, &error);
+    if (!archive)
+        return false;
+    for (const ArchiveMember& member : members) {
+        if (!addMember(archive, member)) {
+            zip_discard(archive);
+            return false;
+        }
+    }
+    // libzip writes the archive under a name of its own and renames it to `temporary`.
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        ::unlink(encoded.constData());
+        return false;
+    }
+    if (!syncFile(temporary) ||
+        ::rename(encoded.constData(), QFile::encodeName(destination).constData()) != 0) {
+        ::unlink(encoded.constData());
+        return false;
+    }
+    platform::syncFolder(target.path());
+    return true;
+}
+
+} // namespace records

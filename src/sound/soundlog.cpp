@@ -1,0 +1,4 @@
+#include "sound/soundlog.h"
+
+// Messages go out as info: below the threshold, so nothing is shown until a rule turns them on.
+Q_LOGGING_CATEGORY(lcSound, "twindle.sound", QtWarningMsg)
