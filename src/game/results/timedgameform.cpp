@@ -32,7 +32,8 @@ bool TimedGameForm::load()
     const int found = state.PlayerMatches[1];
     labPlayerOne->setText(state.PlayerNames[1]);
     labScoreOne->setText(QString::number(found));
-    labTotal->setText(QString::number(2 * state.PairCount));
+    // Out of the pairs dealt, as the matches count pairs: a perfect game reads "10 of 10".
+    labTotal->setText(QString::number(state.PairCount));
     labTimeLimit->setText(state.TimeLimitText);
     if (found != state.PairCount || state.IntermittentShuffle) {
         Label5->hide();

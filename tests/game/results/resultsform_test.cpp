@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](GameContext& c) -> ResultsForm* { return new TimedGameForm(c); },
                            {{"labPlayerOne", "Player: Ann"},
                             {"labTimeLimit", "Time Limit: 2:00"},
-                            {"labScoreOne", "Matches: 4 of 20"}},
+                            {"labScoreOne", "Matches: 4 of 10"}},
                            "Timed Game Statistics:"}),
     [](const testing::TestParamInfo<Screen>& info) { return info.param.title; });
 
