@@ -1,10 +1,11 @@
-// Scanning a folder for gamesets and installing a large gameset, against a plain copy of the
-// same files.
+// Scanning a folder for gamesets and installing a large gameset, from a folder and from a
+// gameset file (.twdz), and exporting one, against a plain copy of the same files.
 #include "installer/gamesetinstall.h"
 #include "installer/gamesetlist.h"
 #include "installer/gamesetscan.h"
 #include "platform/messageboxes.h"
 #include "platform/qtfilesystem.h"
+#include "records/gamesetarchive.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,6 +130,58 @@ void copyLargeGamesetPlainly(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * MediaFiles * MediaBytes);
 }
+// The 100 MB gameset as an archive's members: its gameset file names exactly the 50 files.
+QList<records::ArchiveMember> archiveMembers(const LargeGameset& folders, const QTemporaryDir& work)
+{
+    QByteArray twd = "\"title:Large\"\r\n";
+    for (int m = 0; m < MediaFiles; ++m)
+        twd += "\"P picture" + QByteArray::number(m) + ".gif\"\r\n";
+    writeFile(work.filePath("big.twd"), twd);
+    QList<records::ArchiveMember> members{{"big.twd", work.filePath("big.twd")}};
+    for (int m = 0; m < MediaFiles; ++m) {
+        const QString name = QStringLiteral("picture%1.gif").arg(m);
+        members.append({name, folders.source.filePath(name)});
+    }
+    return members;
+}
+
+void exportLargeGameset(benchmark::State& state)
+{
+    LargeGameset folders;
+    QTemporaryDir work;
+    const auto members = archiveMembers(folders, work);
+    const QString archive = work.filePath("big.twdz");
+    for (auto _ : state) {
+        if (!records::writeGamesetArchive(archive, members))
+            state.SkipWithError("the export failed");
+    }
+    state.SetBytesProcessed(state.iterations() * MediaFiles * MediaBytes);
+}
+BENCHMARK(exportLargeGameset)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Opening the file, checking it, unpacking it and recording its category, as Install does.
+void installLargeGamesetFile(benchmark::State& state)
+{
+    LargeGameset folders;
+    QTemporaryDir work;
+    const QString archive = work.filePath("big.twdz");
+    records::writeGamesetArchive(archive, archiveMembers(folders, work));
+    platform::QtFileSystem files;
+    NoMessageBoxes messages;
+    for (auto _ : state) {
+        state.PauseTiming();
+        folders.removeInstalled();
+        state.ResumeTiming();
+        records::ArchiveProblem problem;
+        auto opened = records::GamesetArchive::open(archive, problem);
+        installer::GamesetInstall install(files, messages, folders.program.path());
+        if (!opened || install.InstallArchive(*opened, archive) != installer::ArchiveInstall::Installed)
+            state.SkipWithError("the install failed");
+    }
+    state.SetBytesProcessed(state.iterations() * MediaFiles * MediaBytes);
+}
+BENCHMARK(installLargeGamesetFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK(copyLargeGamesetPlainly)
     ->ArgName("fsync")
     ->Arg(0)

@@ -200,6 +200,12 @@ inline constexpr char NameTooLong[] =
     "Directory Name cannot exceed 8 characters.  Changing the name to %1";
 inline constexpr char IndexAccessError[] = "There was an error accessing QORVEL.INI.";
 
+// Editor: a game file holding more than the editor can open.
+inline constexpr char ItemsLeftOut[] =
+    "Only the first %1 items of %2 are shown; saving will drop the rest.";
+inline constexpr char DropUnshownItems[] =
+    "%1 holds more than the %2 items shown.  Saving over it will drop the rest.  Save anyway?";
+
 // Editor: no room past the last item it holds.
 inline constexpr char NoRoomToInsert[] =
     "The editor holds at most 30000 items (15000 pairs).  There is no room to insert another "
@@ -210,8 +216,9 @@ inline constexpr char NoRowsPastLimit[] =
 // Editor: names refused before anything is created, copied or written, and the failures of the
 // file system.
 inline constexpr char UnsafeDirName[] =
-    "The directory name must be a plain name: it cannot hold \"/\", \"\\\" or control "
-    "characters, and it cannot be \".\" or \"..\".  Please type another name in the yellow box.";
+    "The directory name must be a plain name: it cannot hold \"/\", \"\\\", a double quote or "
+    "control characters, and it cannot be \".\" or \"..\".  Please type another name in the "
+    "yellow box.";
 inline constexpr char UnsafeCategory[] =
     "The game name cannot be empty or hold a full stop (\".\") or a double quote.  Please "
     "change it before saving.";
@@ -255,6 +262,15 @@ inline constexpr char MediaAlreadyExists[] =
 inline constexpr char MediaCopyFailed[] =
     "An Unknown error has happened copying the file %1 to the directory %2";
 inline constexpr char MediaUnreadable[] = "The file %1 cannot be read.  Nothing was copied.";
+inline constexpr char MediaNameRefused[] =
+    "The file name \"%1\" cannot be kept in a game file: a name cannot hold a double quote or "
+    "begin or end with a blank.  Please rename the file.  Nothing was copied.";
+inline constexpr char SoundRefused[] =
+    "The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  "
+    "Nothing was copied.";
+inline constexpr char PictureRefused[] =
+    "The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot "
+    "show it.  Nothing was copied.";
 inline constexpr char WrongType[] = "The type must be T for text, P for picture, or S for sound.";
 inline constexpr char QuotesNotAllowed[] = "Quotes not allowed.";
 inline constexpr char CategoryNeedsName[] = "The category must have a name.";

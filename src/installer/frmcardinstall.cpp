@@ -449,6 +449,7 @@ void frmCardInstall::BeginInstall()
 {
     m_installing = true;
     mnuOpenArchive->setEnabled(false);
+    m_pagesShown = !cmdUp->isHidden();
     setSelectionVisible(false);
     labText1->hide();
     labText2->hide();
@@ -465,7 +466,7 @@ void frmCardInstall::BeginInstall()
         finishInstall();
 }
 
-// True when installed; kept folder leaves the screen as it was before Install.
+// True when installed; a folder kept leaves the screen as it was before Install.
 bool frmCardInstall::installArchive(GamesetInstall& install)
 {
     switch (install.InstallArchive(*m_archive, m_archivePath)) {
@@ -485,6 +486,8 @@ void frmCardInstall::restoreSelection()
     labText1->show();
     labText2->show();
     setSelectionVisible(true);
+    cmdUp->setVisible(m_pagesShown);
+    cmdDown->setVisible(m_pagesShown);
     m_installing = false;
     mnuOpenArchive->setEnabled(true);
 }

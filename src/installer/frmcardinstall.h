@@ -125,6 +125,7 @@ private:
     QString m_archivePath;
     std::function<QString()> m_chooseFile;
     bool m_installing = false;
+    bool m_pagesShown = false; // UP and DOWN, as they were before an install
     bool m_copying = false;
 };
 

@@ -95,45 +95,72 @@ bool GamesetInstall::copyGameset(const QString& source, const QString& name)
     QStringList names;
     if (!listEntries(source, names) || !holdsGamesetFile(names, name))
         return fail(texts::CopyError);
-    if (!m_files.exists(destination) && !m_files.createFolder(destination))
-        return fail(texts::CopyError);
-    return deleteExisting(destination, names) && copyEntries(source, destination) &&
-           replaceGamesetFile(source, destination, name);
+    return installFolder(destination, [&](const QString& staged) {
+        return deleteExisting(destination, staged, names) &&
+               copyEntries(source, destination, staged) &&
+               replaceGamesetFile(source, staged, name);
+    });
 }
 
-bool GamesetInstall::deleteExisting(const QString& destination, const QStringList& names)
+bool GamesetInstall::installFolder(const QString& destination,
+                                   const std::function<bool(const QString& staged)>& fill)
+{
+    // An installed folder keeps the spelling it has.
+    const QString installed = m_files.resolvedPath(destination);
+    const QString target = installed.isEmpty() ? destination : installed;
+    if (!installed.isEmpty() && !QFileInfo(installed).isDir())
+        return fail(texts::CopyError);
+    const QString staged =
+        platform::makeUnfinishedFolder(m_programFolder, QFileInfo(target).fileName());
+    if (staged.isEmpty())
+        return fail(texts::CopyError);
+    if (!installed.isEmpty() && !platform::shareFiles(installed, staged)) {
+        platform::removeFolder(staged);
+        return fail(texts::CopyError);
+    }
+    const bool filled = fill(staged);
+    if (filled && platform::putFolderInPlaceKeepingFolders(staged, target))
+        return true;
+    platform::removeFolder(staged);
+    return filled ? fail(texts::CopyError) : false;
+}
+
+// The status names the installed folder's files; what is deleted is their share in the new one.
+bool GamesetInstall::deleteExisting(const QString& destination, const QString& staged,
+                                    const QStringList& names)
 {
     for (const QString& entry : names) {
         const QString target = destination + '/' + entry;
         if (!m_files.exists(target))
             continue;
         status(QStringLiteral("Deleting Existing ") + target);
-        if (!m_files.deleteFile(target))
+        if (!m_files.deleteFile(staged + '/' + entry))
             return fail(texts::ReplaceError);
     }
     return true;
 }
 
-bool GamesetInstall::copyEntries(const QString& source, const QString& destination)
+bool GamesetInstall::copyEntries(const QString& source, const QString& destination,
+                                 const QString& staged)
 {
     QStringList names;
     if (!listEntries(source, names))
         return fail(texts::CopyError);
     for (const QString& entry : names) {
         const QString from = source + '/' + entry;
-        const QString to = destination + '/' + entry;
-        status(QStringLiteral("Copying ") + from + QStringLiteral("   to   ") + to);
-        if (!m_files.copyFile(from, to))
+        status(QStringLiteral("Copying ") + from + QStringLiteral("   to   ") + destination +
+               '/' + entry);
+        if (!m_files.copyFile(from, staged + '/' + entry))
             return fail(texts::CopyError);
     }
     return true;
 }
 
-bool GamesetInstall::replaceGamesetFile(const QString& source, const QString& destination,
+bool GamesetInstall::replaceGamesetFile(const QString& source, const QString& staged,
                                         const QString& name)
 {
     const QString file = name + QStringLiteral(".twd");
-    const QString target = destination + '/' + file;
+    const QString target = staged + '/' + file;
     if (m_files.exists(target) && !m_files.deleteFile(target))
         return fail(texts::CopyError);
     if (!m_files.copyFile(source + '/' + file, target))

@@ -47,10 +47,17 @@ public:
     ArchiveInstall InstallArchive(records::GamesetArchive& archive, const QString& path);
 
 private:
+    // A gameset folder installed from a folder: a new folder is built beside the installed
+    // one, holding its files, `fill` changes that one (and shows its own message when it
+    // fails), and it is put in place only when `fill` succeeded. A failure leaves the
+    // installed folder whole; it is shown as a copying error.
+    bool installFolder(const QString& destination,
+                       const std::function<bool(const QString& staged)>& fill);
     bool copyGameset(const QString& source, const QString& name);
-    bool deleteExisting(const QString& destination, const QStringList& names);
-    bool copyEntries(const QString& source, const QString& destination);
-    bool replaceGamesetFile(const QString& source, const QString& destination, const QString& name);
+    bool deleteExisting(const QString& destination, const QString& staged,
+                        const QStringList& names);
+    bool copyEntries(const QString& source, const QString& destination, const QString& staged);
+    bool replaceGamesetFile(const QString& source, const QString& staged, const QString& name);
     static bool holdsGamesetFile(const QStringList& names, const QString& name);
     bool unpackArchive(records::GamesetArchive& archive, const QString& path,
                        const QString& destination);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -57,6 +58,46 @@ bool putFolderInPlace(const QString& fresh, const QString& destination)
     // for the next start's clean-up, never a half-replaced gameset.
     removeFolder(fresh);
     return true;
+}
+
+bool shareFiles(const QString& from, const QString& into)
+{
+    const QFileInfoList files =
+        QDir(from).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : files) {
+        if (isUnfinishedFileName(file.fileName()))
+            continue;
+        const QString to = into + QLatin1Char('/') + file.fileName();
+        if (::link(encoded(file.filePath()).constData(), encoded(to).constData()) != 0 &&
+            !copyRegularFile(file.filePath(), to))
+            return false;
+    }
+    return true;
+}
+
+bool putFolderInPlaceKeepingFolders(const QString& fresh, const QString& destination)
+{
+    const QFileInfo old(destination);
+    QStringList moved;
+    bool carried = true;
+    if (old.isDir() && !old.isSymLink()) {
+        const QStringList folders =
+            QDir(destination).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& folder : folders) {
+            const QString into = fresh + QLatin1Char('/') + folder;
+            if (QFileInfo::exists(into) || QFileInfo(into).isSymLink())
+                continue;
+            carried = QDir().rename(destination + QLatin1Char('/') + folder, into);
+            if (!carried)
+                break;
+            moved << folder;
+        }
+    }
+    if (carried && putFolderInPlace(fresh, destination))
+        return true;
+    for (const QString& folder : moved)
+        QDir().rename(fresh + QLatin1Char('/') + folder, destination + QLatin1Char('/') + folder);
+    return false;
 }
 
 bool removeFolder(const QString& path)

@@ -15,6 +15,15 @@ QString makeUnfinishedFolder(const QString& parent, const QString& stem);
 // `fresh` and `destination` lie in the same file system. False (nothing changed) on failure.
 bool putFolderInPlace(const QString& fresh, const QString& destination);
 
+// Gives every file of the folder `from` (not its sub-folders, nor unfinished files) a second
+// name in the folder `into`: a hard link where the file system allows one, else a copy. What
+// is then deleted or written anew in `into` leaves `from` as it was. False on any failure.
+bool shareFiles(const QString& from, const QString& into);
+
+// As putFolderInPlace, but the sub-folders of the folder at `destination` that `fresh` lacks
+// move into `fresh` first, just before the exchange, and back when it fails: they stay.
+bool putFolderInPlaceKeepingFolders(const QString& fresh, const QString& destination);
+
 // Removes a folder and everything below it; a link inside is removed, never followed.
 bool removeFolder(const QString& path);
 

@@ -89,7 +89,7 @@ std::optional<CategoryIndexUpdate> CategoryIndexUpdate::read(const QString& inde
 
 bool CategoryIndexUpdate::recordCategory(const QString& displayName, const QString& dirName)
 {
-    if (!isPlainFileName(dirName))
+    if (!isRecordableName(dirName))
         return false;
     const QByteArray statement =
         "category=" + storedText(recordedCategoryName(displayName, dirName)) + '.' +

@@ -108,10 +108,20 @@ std::optional<GamesetContent> decodeGameset(const QByteArray& fileBytes)
         return std::nullopt;
     GamesetContent content;
     content.titleRecord = reader.ReadRecord();
-    while (!reader.AtEndOfFile() && content.items.size() < MaxItems) {
+    int blanks = 0;
+    while (!reader.AtEndOfFile()) {
         const QByteArray record = reader.ReadRecord();
-        if (!trimmedSpaces(record).isEmpty())
+        if (trimmedSpaces(record).isEmpty()) {
+            if (++blanks == MaxBlankRecords) {
+                content.complete = reader.AtEndOfFile();
+                break;
+            }
+        } else if (content.items.size() == MaxItems) {
+            content.complete = false;
+            break;
+        } else {
             content.items.append(decodeItem(record));
+        }
     }
     return content;
 }
@@ -125,6 +135,17 @@ bool isPlainFileName(const QString& name)
             return false;
     }
     return true;
+}
+
+bool isRecordableName(const QString& name)
+{
+    return isPlainFileName(name) && !name.contains(u'"') &&
+           QString::fromUtf8(name.toUtf8()) == name;
+}
+
+bool isRecordableMediaName(const QString& name)
+{
+    return isRecordableName(name) && !name.startsWith(u' ') && !name.endsWith(u' ');
 }
 
 } // namespace records

@@ -52,16 +52,29 @@ std::optional<QByteArray> titleCategoryName(const QByteArray& record);
 // ends removed; nullopt when no record does.
 std::optional<QByteArray> findTitleName(const QByteArray& fileBytes);
 
+// Blank records read before a gameset file is taken as ending: a file of blank lines alone
+// would take seconds to read through.
+inline constexpr int MaxBlankRecords = 1000000;
+
 // A gameset file as the board and the editor read it: the first record set aside as the
-// title, then the items that are not empty after removing spaces, at most MaxItems.
+// title, then the items that are not empty after removing spaces, at most MaxItems, with
+// at most MaxBlankRecords blank records among them.
 struct GamesetContent {
     QByteArray titleRecord;
     QList<Item> items;
+    bool complete = true; // false when reading stopped at either bound before the end
 };
 // nullopt when the file holds no record at all.
 std::optional<GamesetContent> decodeGameset(const QByteArray& fileBytes);
 
 // One path component: not empty, no "/" or "\", not "." or "..", no control characters.
 bool isPlainFileName(const QString& name);
+// A directory name that a record carries whole and the file system makes as it is written: a
+// plain file name without a double quote (it would end the quoted record) and nothing that
+// UTF-8 cannot hold (half of a character).
+bool isRecordableName(const QString& name);
+// A media file name that an item record gives back as it was written: recordable, and no blank
+// at either end, which reading an item takes off.
+bool isRecordableMediaName(const QString& name);
 
 } // namespace records

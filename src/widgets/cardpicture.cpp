@@ -16,8 +16,6 @@ namespace
 // The corners of the card artwork, which picture faces share.
 constexpr qreal CardCornerRadius = 8.0;
 const QColor PictureFrameColour(0xe6, 0xd2, 0xb0);
-// No picture of a gameset comes near this; a larger file is shown as a missing picture.
-constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
 
 } // namespace
 

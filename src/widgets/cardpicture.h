@@ -10,6 +10,9 @@ namespace widgets
 
 // Picture files as cards show them, shared by the board and the editor's sample area.
 
+// No picture of a gameset comes near this; a larger file is shown as a missing picture.
+inline constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
+
 // The picture of a regular file, read so that a pipe or a device never blocks; a null image when
 // the file is missing, is no regular file, is larger than any gameset picture or holds no picture
 // Qt can decode.

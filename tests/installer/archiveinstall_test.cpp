@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamesetfolders.h"
+#include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"
 #include "installer/gamesetinstall.h"
 #include "records/gamesetarchive.h"
@@ -206,6 +207,28 @@ TEST_F(ArchiveInstallScreen, ListsTheOpenedFileAsOneTickedRowAndInstallsIt)
     EXPECT_EQ(services.readFile("qorvel.ini"), Index + "\"category=Animals.animals\"\r\n");
     EXPECT_FALSE(form.Check1[1]->isChecked());
     EXPECT_EQ(form.cmdInstall->geometry(), installPlace);
+}
+
+// No to the question leaves the screen as it was before Install, for another choice.
+TEST_F(ArchiveInstallScreen, KeepingTheExistingFolderReturnsToTheListAsItWas)
+{
+    frmCardInstall& form = open();
+    services.writeFile("animals/mine.gif", "mine");
+    form.openArchive(archivePath);
+    services.messages.expect(MessageButton::No);
+    QTest::mouseClick(form.cmdInstall, Qt::LeftButton);
+    EXPECT_FALSE(form.isInstalling());
+    EXPECT_TRUE(form.mnuOpenArchive->isEnabled());
+    for (QWidget* shown : std::initializer_list<QWidget*>{form.labText1, form.labText2,
+                                                        form.cmdInstall, form.Dir1, form.Check1[1]})
+        EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
+    EXPECT_TRUE(form.cmdUp->isHidden());
+    EXPECT_TRUE(form.cmdDown->isHidden());
+    EXPECT_EQ(form.labText1->fullText(),
+              "Please make sure your Twindle Zodovovavor CD-Rom is in the drive and direct the "
+              "Drive window to your CD-Rom drive.");
+    EXPECT_TRUE(form.Check1[1]->isChecked());
+    EXPECT_EQ(entriesOf(services.path("animals")), QStringList{"mine.gif"});
 }
 
 TEST_F(ArchiveInstallScreen, NamesARefusedFileAndKeepsTheListAsItWas)

@@ -44,7 +44,11 @@ protected:
         installer::GamesetInstall installation(services.files, services.messages,
                                                services.programFolder());
         statuses.clear();
-        installation.setStatusHandler([this](const QString& text) { statuses << text; });
+        installation.setStatusHandler([this](const QString& text) {
+            statuses << text;
+            if (onStatus)
+                onStatus(text);
+        });
         if (meanwhile)
             meanwhile();
         return installation.InstallGamesets(folder, list);
@@ -55,12 +59,19 @@ protected:
     {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     }
+    // Hidden ones too: what an install leaves beside the gameset folders.
+    QStringList allEntriesOf(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
 
 public:
     support::TestServices services;
     QTemporaryDir source;
     GamesetList list;
     QStringList statuses;
+    std::function<void(const QString&)> onStatus; // called with each status text
 };
 
 TEST_F(Install, CopiesEveryFileOfTheFolderAndAddsTheCategory)
@@ -84,6 +95,7 @@ TEST_F(Install, ASecondInstallDeletesEachFileFirstAndKeepsTheOthers)
 {
     ASSERT_TRUE(install(source.path(), {"cats"}));
     writeFile(services.path("cats"), "my notes.txt", "mine");
+    writeFile(services.path("cats"), "my pictures/dog.bmp", "BM dog");
     writeFile(source.path(), "cat.wav", "RIFF louder cat");
     statuses.clear();
 
@@ -102,6 +114,8 @@ TEST_F(Install, ASecondInstallDeletesEachFileFirstAndKeepsTheOthers)
     EXPECT_LT(lastDelete, firstCopy);
     EXPECT_EQ(readFile(destination("cat.wav")), "RIFF louder cat");
     EXPECT_EQ(readFile(destination("my notes.txt")), "mine");
+    EXPECT_EQ(readFile(destination("my pictures/dog.bmp")), "BM dog");
+    EXPECT_EQ(allEntriesOf(services.programFolder()), QStringList({"cats", "qorvel.ini"}));
     EXPECT_EQ(services.readFile("qorvel.ini"), "\"[Categories]\"\r\n\"category=Cats.cats\"\r\n");
 }
 
@@ -219,6 +233,57 @@ TEST_F(Install, ASourceThatNoLongerHoldsTheGamesetFailsBeforeTouchingAnything)
         EXPECT_EQ(readFile(destination("cat.wav")), "RIFF cat");
         EXPECT_EQ(services.readFile("qorvel.ini"), index);
         EXPECT_TRUE(statuses.isEmpty()) << statuses.join('\n').toStdString();
+    }
+}
+
+// A reinstall that fails halfway through copying (the source folder renamed away, a file
+// that can no longer be copied) leaves the installed gameset as it was, every file of it, and
+// nothing of the new copy beside it.
+TEST_F(Install, AnInstallThatFailsMidwayLeavesTheInstalledGamesetWhole)
+{
+    struct Case {
+        const char* description;
+        std::function<void(const QString& folder)> change;
+    } cases[] = {
+        {"source renamed away",
+         [](const QString& folder) { QDir().rename(folder, folder + " moved"); }},
+        {"a file turned into a folder",
+         [](const QString& folder) {
+             for (const char* name : {"cat.wav", "cat.gif", "cats.twd"}) {
+                 QFile::remove(folder + '/' + name);
+                 QDir(folder).mkdir(name);
+             }
+         }},
+    };
+    ASSERT_TRUE(install(source.path(), {"cats"}));
+    writeFile(services.path("cats"), "my notes.txt", "mine");
+    writeFile(services.path("cats"), "my pictures/dog.bmp", "BM dog");
+    const QStringList installed = entriesOf(services.path("cats"));
+    const QByteArray gameset = readFile(destination("cats.twd"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        QTemporaryDir parent;
+        const QString again = parent.filePath("again");
+        writeGameset(again, "cats", "New Cats");
+        writeFile(again, "cat.wav", "RIFF new cat");
+        writeFile(again, "cat.gif", "GIF89a new cat");
+        services.messages.clear();
+        services.messages.expect(MessageButton::Ok);
+        int copies = 0;
+        onStatus = [&](const QString& text) {
+            if (text.startsWith("Copying ") && ++copies == 2)
+                c.change(again);
+        };
+
+        EXPECT_FALSE(install(again, {"cats"}));
+        onStatus = {};
+
+        EXPECT_EQ(services.messages.texts(), QStringList({"There was an error copying a file."}));
+        EXPECT_EQ(entriesOf(services.path("cats")), installed);
+        EXPECT_EQ(readFile(destination("cat.wav")), "RIFF cat");
+        EXPECT_EQ(readFile(destination("cats.twd")), gameset);
+        EXPECT_EQ(readFile(destination("my pictures/dog.bmp")), "BM dog");
+        EXPECT_EQ(allEntriesOf(services.programFolder()), QStringList({"cats", "qorvel.ini"}));
     }
 }
 

@@ -159,7 +159,8 @@ TEST(RecordCategory, FailsWithoutTouchingTheFile)
     EXPECT_EQ(contents(dir.filePath("qorvel.ini")), tooMany);
 
     ASSERT_TRUE(writeFile(dir.filePath("qorvel.ini"), "\"a\"\r\n"));
-    EXPECT_FALSE(records::RecordCategory(indexIn(dir), "Escape", "../cats"));
+    for (const char* unrecordable : {"../cats", "a\"b"})
+        EXPECT_FALSE(records::RecordCategory(indexIn(dir), "Escape", unrecordable));
     EXPECT_EQ(contents(dir.filePath("qorvel.ini")), "\"a\"\r\n");
 }
 

@@ -107,6 +107,39 @@ TEST(DecodeGameset, ReadsAtMostTheItemLimit)
     ASSERT_TRUE(gameset);
     ASSERT_EQ(gameset->items.size(), records::MaxItems);
     EXPECT_EQ(gameset->items.last().content, QByteArray::number(records::MaxItems - 1));
+    EXPECT_FALSE(gameset->complete);
+}
+
+// Whether reading stopped before the end: only an item left out or the blank bound reached
+// with records after it count; blank lines after the last item that fits do not.
+TEST(DecodeGameset, SaysWhetherItReadTheWholeFile)
+{
+    const QByteArray full = [] {
+        QByteArray bytes = "title:Big\r\n";
+        for (int i = 1; i <= records::MaxItems; ++i)
+            bytes += "T " + QByteArray::number(i) + "\r\n";
+        return bytes;
+    }();
+    const QByteArray blanks = QByteArray("\r\n").repeated(records::MaxBlankRecords);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int items;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"the item limit, then blank lines", full + "\r\n\r\n", records::MaxItems, true},
+        {"one item past the limit", full + "\r\nT more\r\n", records::MaxItems, false},
+        {"the blank bound to the end", "title:x\r\nT a\r\n" + blanks, 1, true},
+        {"an item after the blank bound", "title:x\r\nT a\r\n" + blanks + "T b\r\n", 1, false},
+        {"an item within the blank bound", "title:x\r\n" + blanks.mid(2) + "T b\r\n", 1, true},
+    };
+    for (const Case& c : cases) {
+        const auto gameset = records::decodeGameset(c.bytes);
+        ASSERT_TRUE(gameset) << c.what;
+        EXPECT_EQ(gameset->items.size(), c.items) << c.what;
+        EXPECT_EQ(gameset->complete, c.complete) << c.what;
+    }
 }
 
 TEST(IsPlainFileName, AcceptsOnlyOnePathComponent)
@@ -119,4 +152,33 @@ TEST(IsPlainFileName, AcceptsOnlyOnePathComponent)
         EXPECT_TRUE(records::isPlainFileName(name)) << name.toStdString();
     for (const QString& name : notPlain)
         EXPECT_FALSE(records::isPlainFileName(name)) << name.toStdString();
+}
+
+// What a record could not give back as written: a quote ends a quoted record, reading an item
+// trims its blanks, and half of a character becomes "?" in UTF-8 but U+FFFD on disk.
+TEST(IsRecordableName, RefusesWhatARecordCannotGiveBack)
+{
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
+    struct Case {
+        QString name;
+        bool directory; // a directory name may be recorded
+        bool media;     // a media file name may be recorded
+    };
+    const Case cases[] = {
+        {"cats", true, true},
+        {"dog.gif", true, true},
+        {"a b.bmp", true, true},
+        {"aaaaaaa" + emoji, true, true},
+        {"a\"b", false, false},
+        {"q\"uote.bmp", false, false},
+        {" lead.bmp", true, false},
+        {"trail.bmp ", true, false},
+        {"aaaaaaa" + emoji.left(1), false, false},
+        {"a/b", false, false},
+        {"..", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(records::isRecordableName(c.name), c.directory) << c.name.toStdString();
+        EXPECT_EQ(records::isRecordableMediaName(c.name), c.media) << c.name.toStdString();
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 namespace editor
 {
@@ -24,6 +25,18 @@ namespace texts = game::texts;
 bool isBlank(const QByteArray& value)
 {
     return records::trimmedSpaces(value).isEmpty();
+}
+
+// Where the first `count` characters as a reader sees them end (an emoji or a letter with its
+// accent is one); the whole text when it holds no more.
+qsizetype endOfCharacters(const QString& text, int count)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (int n = 0; n < count; ++n) {
+        if (characters.toNextBoundary() < 0)
+            return text.size();
+    }
+    return characters.position();
 }
 
 } // namespace
@@ -84,38 +97,30 @@ void GamesetFiles::Form_Unload()
     m_playSound(QStringLiteral("_click1.wav"));
 }
 
+// Read as the editor opens it: past the items it can hold, the file is not compared, so that
+// leaving the first ones unchanged proposes no save that would drop the rest.
 void GamesetFiles::CheckGameChanged(bool& Changed)
 {
     if (m_state.GameFile.isEmpty())
         return;
     const auto bytes = records::readWholeFile(gameFilePath());
-    records::RecordReader file(bytes.value_or(QByteArray()));
-    if (!bytes || file.AtEndOfFile()) {
+    const auto content = bytes ? records::decodeGameset(*bytes) : std::nullopt;
+    if (!content || content->titleRecord.size() < 6) {
         error(QString(texts::CheckError).arg(m_state.GameFile));
         return;
     }
-    const QByteArray title = file.ReadRecord();
-    if (title.size() < 6) {
-        error(QString(texts::CheckError).arg(m_state.GameFile));
-        return;
-    }
-    if (records::displayText(records::trimmedSpaces(title.mid(6))) !=
+    if (records::displayText(records::trimmedSpaces(content->titleRecord.mid(6))) !=
         trimmedSpaces(m_model.categoryBox))
         Changed = true;
-    int i = 0;
-    while (!Changed && !file.AtEndOfFile()) {
-        const QByteArray record = file.ReadRecord();
-        if (isBlank(record))
-            continue;
-        ++i;
-        const records::Item item = records::decodeItem(record);
+    if (content->items.size() != m_model.ItemCount)
+        Changed = true;
+    for (int i = 1; !Changed && i <= content->items.size(); ++i) {
+        const records::Item& item = content->items.at(i - 1);
         if (records::trimmedSpaces(item.type) !=
                 records::trimmedSpaces(m_model.ItemTypes.valueAt(i)) ||
             item.content != records::trimmedSpaces(m_model.ItemContents.valueAt(i)))
             Changed = true;
     }
-    if (i != m_model.ItemCount)
-        Changed = true;
 }
 
 void GamesetFiles::AskSaveExisting(bool& Cancelled)
@@ -138,6 +143,7 @@ void GamesetFiles::AskSaveExisting(bool& Cancelled)
 
 void GamesetFiles::LoadGameFile()
 {
+    m_partialGameFile.clear();
     m_model.clearItems(MaxItems);
     m_model.ItemCount = 0;
     m_titleBytes.clear();
@@ -151,6 +157,12 @@ void GamesetFiles::LoadGameFile()
             m_model.ItemTypes[m_model.ItemCount] = item.type;
             m_model.ItemContents[m_model.ItemCount] = item.content;
         }
+        if (!content->complete) {
+            m_partialGameFile = m_state.GameFile;
+            m_messages.information(
+                QString(texts::ItemsLeftOut).arg(m_model.ItemCount).arg(m_state.GameFile),
+                texts::InformationTitle);
+        }
     }
     if (m_model.ItemCount % 2 == 1)
         ++m_model.ItemCount;
@@ -159,7 +171,7 @@ void GamesetFiles::LoadGameFile()
 
 bool GamesetFiles::WriteGameFile()
 {
-    if (!checkCategory() || !checkPairs())
+    if (!checkCategory() || !checkPairs() || !mayDropUnshownItems())
         return false;
     int& count = m_model.ItemCount;
     while (count != 0 && isBlank(m_model.ItemTypes[count]) && isBlank(m_model.ItemContents[count]))
@@ -186,6 +198,8 @@ bool GamesetFiles::WriteGameFile()
     }
     if (!writeGameFileBytes(file.bytes()))
         return false;
+    if (isPartialGameFile())
+        m_partialGameFile.clear();
     m_model.noGamesetOpen = false;
     m_model.ShowSlots();
     if (!records::RecordCategory(m_files.pathIn(m_programFolder, records::CategoryIndexName),
@@ -484,9 +498,10 @@ void GamesetFiles::closeGameList()
 
 void GamesetFiles::TruncateDirName()
 {
-    if (m_model.dirNameBox.size() <= MaxDirNameLength)
+    const qsizetype end = endOfCharacters(m_model.dirNameBox, MaxDirNameLength);
+    if (end >= m_model.dirNameBox.size())
         return;
-    m_model.dirNameBox.truncate(MaxDirNameLength);
+    m_model.dirNameBox.truncate(end);
     m_messages.information(QString(texts::NameTooLong).arg(m_model.dirNameBox.toUpper()),
                            texts::DirNameNoticeTitle);
 }
@@ -508,10 +523,11 @@ bool GamesetFiles::isOpenedDir(const QString& name) const
     return name.compare(m_model.OpenedDirName, Qt::CaseInsensitive) == 0;
 }
 
-// The box names a directory of the program folder: one plain path component.
+// The box names a directory of the program folder: one plain path component that the category
+// statement carries whole.
 bool GamesetFiles::checkDirName()
 {
-    if (records::isPlainFileName(m_model.dirNameBox))
+    if (records::isRecordableName(m_model.dirNameBox))
         return true;
     m_model.dirNameYellow = true;
     error(texts::UnsafeDirName);
@@ -526,6 +542,19 @@ bool GamesetFiles::checkCategory()
         return true;
     error(texts::UnsafeCategory);
     return false;
+}
+
+bool GamesetFiles::isPartialGameFile() const
+{
+    return !m_partialGameFile.isEmpty() &&
+           m_partialGameFile.compare(m_state.GameFile, Qt::CaseInsensitive) == 0;
+}
+
+// Saving over a file that holds more than the editor shows drops the rest: asked first.
+bool GamesetFiles::mayDropUnshownItems()
+{
+    return !isPartialGameFile() ||
+           ask(QString(texts::DropUnshownItems).arg(m_state.GameFile).arg(MaxItems));
 }
 
 // A game that dealt a pair with one empty side would end; a pair empty on both sides is left

@@ -62,6 +62,8 @@ private:
     bool checkDirName();
     bool checkCategory();
     bool checkPairs();
+    bool isPartialGameFile() const;
+    bool mayDropUnshownItems();
     void askSaveItemsBeforeNewGame(bool& cancelled);
     bool saveUnderNewName();
     bool saveOntoExisting();
@@ -81,7 +83,8 @@ private:
     QString m_programFolder;
     EditorModel::SoundPlayer m_playSound;
     QString m_gameListPath;
-    QByteArray m_titleBytes; // the category name as the open gameset file holds it
+    QByteArray m_titleBytes;   // the category name as the open gameset file holds it
+    QString m_partialGameFile; // GameFile when it holds more than the editor could open
 };
 
 } // namespace editor

@@ -7,6 +7,7 @@
 #include "platform/messageboxes.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
+#include "sound/waveinfo.h"
 #include "widgets/cardpicture.h"
 
 namespace editor
@@ -109,6 +110,8 @@ void ItemFields::PlaceMediaFile(const QString& folder, const QString& name)
     const QString source = folder + u'/' + name;
     if (!isReadableFile(source))
         return error(QString(texts::MediaUnreadable).arg(source));
+    if (const QString refusal = mediaRefusal(source, name); !refusal.isEmpty())
+        return error(refusal);
     if (isDuplicate(name, item) && !m_messages.askYesNo(texts::MediaAlreadyExists))
         return;
 
@@ -122,6 +125,27 @@ void ItemFields::PlaceMediaFile(const QString& folder, const QString& name)
     if (typeBox[slot] == u"P")
         m_playSound(QStringLiteral("_swipe1.wav"));
     focusContentBox(slot);
+}
+
+// Why the file cannot become an item, before anything is copied: a name that the gameset file
+// would not give back as written, or a file that the board would not show or play. Empty when
+// it can.
+QString ItemFields::mediaRefusal(const QString& source, const QString& name)
+{
+    if (!records::isRecordableMediaName(name))
+        return QString(texts::MediaNameRefused).arg(name);
+    if (mediaTypeLetter(name) == u"S") {
+        if (!sound::isAffordableSound(source))
+            return QString(texts::SoundRefused)
+                .arg(name)
+                .arg(sound::MaxSoundMs / 60000)
+                .arg(sound::MaxSoundFileBytes / (1024 * 1024));
+    } else if (widgets::pictureFile(source).isNull()) {
+        return QString(texts::PictureRefused)
+            .arg(name)
+            .arg(widgets::MaxPictureFileBytes / (1024 * 1024));
+    }
+    return {};
 }
 
 bool ItemFields::isDuplicate(const QString& name, int item) const

@@ -75,6 +75,7 @@ private:
     void showPicture(const QString& path);
     void SampleCard_LostFocus();
     void txtCategory_LostFocus();
+    static QString mediaRefusal(const QString& source, const QString& name);
     bool isDuplicate(const QString& name, int item) const;
     void error(const QString& text);
 

@@ -17,6 +17,7 @@ using editor::EditorModel;
 using editor::Focus;
 using editor::FocusBox;
 using editor::GamesetFiles;
+using editor::MaxItems;
 using platform::MessageButton;
 using platform::MessageButtons;
 using platform::MessageIcon;
@@ -483,10 +484,60 @@ TEST_F(Files, ANameOfTenCharactersIsCutToEightFirst)
     }
 }
 
+// An emoji is two UTF-16 units: cut between them, the folder would be made with U+FFFD while
+// the index recorded "?".
+TEST_F(Files, ALongNameIsCutBetweenCharactersAndTheIndexNamesTheFolderMade)
+{
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
+    const QString cut = "aaaaaaa" + emoji;
+    openAnimals();
+    t.messages.clear();
+    model.dirNameBox = cut + "b";
+    answer({MessageButton::Ok, MessageButton::Yes, MessageButton::Ok});
+    files.NewGame();
+    expectMessage(
+        0, "Directory Name cannot exceed 8 characters.  Changing the name to " + cut.toUpper(),
+        MessageIcon::Information, "QORVEL Information!");
+    EXPECT_EQ(model.dirNameBox, cut);
+    answer({MessageButton::Yes});
+    EXPECT_TRUE(files.SaveGame());
+    EXPECT_EQ(QDir(t.programFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{cut, "animals"}));
+    EXPECT_TRUE(index().endsWith("\"category=Animals." + cut.toUtf8() + "\"\r\n"));
+}
+
+TEST_F(Files, AFileOfMoreItemsThanTheEditorHoldsIsNeverCutWithoutAQuestion)
+{
+    QList<QByteArray> items;
+    for (int i = 1; i <= MaxItems + 2; ++i)
+        items.append("T w" + QByteArray::number(i));
+    writeGameset(QStringLiteral("big"), "Big", items);
+    const QByteArray whole = t.readFile(QStringLiteral("big/big.twd"));
+    answer({MessageButton::Ok});
+    open(QStringLiteral("big"), QStringLiteral("Big"));
+    expectMessage(0,
+                  "Only the first 30000 items of big/big.twd are shown; saving will drop the rest.",
+                  MessageIcon::Information, "Twindle Zodovovavor Information.");
+    EXPECT_EQ(model.ItemCount, MaxItems);
+
+    EXPECT_TRUE(files.ExitEditor()) << "the items shown are unchanged: nothing to save";
+    answer({MessageButton::Yes, MessageButton::No});
+    EXPECT_FALSE(files.SaveGame());
+    expectQuestion(2, "big/big.twd holds more than the 30000 items shown.  Saving over it will "
+                      "drop the rest.  Save anyway?");
+    EXPECT_EQ(t.readFile(QStringLiteral("big/big.twd")), whole);
+
+    answer({MessageButton::Yes, MessageButton::Yes, MessageButton::Yes});
+    EXPECT_TRUE(files.SaveGame());
+    EXPECT_EQ(records(QStringLiteral("big/big.twd")).size(), 1 + MaxItems);
+    EXPECT_TRUE(files.SaveGame());
+    EXPECT_EQ(t.messages.shown().size(), 6) << "the file saved holds all there is";
+}
+
 TEST_F(Files, UnsafeDirectoryNamesAreRefusedBeforeAnythingHappens)
 {
     const QByteArray indexBefore = index();
-    for (const char* name : {"a/b", "..", ".", "a\\b", "x\ty", "/"}) {
+    for (const char* name : {"a/b", "..", ".", "a\\b", "x\ty", "/", "a\"b"}) {
         for (const bool save : {true, false}) {
             openAnimals();
             t.messages.clear();

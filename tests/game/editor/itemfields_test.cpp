@@ -269,6 +269,42 @@ TEST_F(Fields, AnUnreadableSourceIsRefusedAndNothingChanges)
     EXPECT_EQ(gamesetFiles(), QStringList({"animals.twd"}));
 }
 
+// What the gameset file would not give back as written, or the board would not show or play,
+// is refused before a byte is copied.
+TEST_F(Fields, AFileTheGameCouldNotKeepOrPlayIsRefusedBeforeCopying)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (const char* name : {" lead.bmp", "trail.bmp ", "q\"uote.bmp"})
+        ASSERT_TRUE(picture.save(outside.filePath(name), "BMP"));
+    QFile big(outside.filePath("big.wav"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(65 * 1024 * 1024));
+    big.close();
+    const QString nameRefused =
+        "\" cannot be kept in a game file: a name cannot hold a double quote or begin or end "
+        "with a blank.  Please rename the file.  Nothing was copied.";
+    const std::pair<const char*, QString> cases[] = {
+        {" lead.bmp", "The file name \" lead.bmp" + nameRefused},
+        {"trail.bmp ", "The file name \"trail.bmp " + nameRefused},
+        {"q\"uote.bmp", "The file name \"q\"uote.bmp" + nameRefused},
+        {"big.wav", "The sound big.wav is longer than 5 minutes or larger than 64 MB, and the "
+                    "game cannot play it.  Nothing was copied."},
+        {"broken.jpg", "The picture broken.jpg is larger than 32 MB or cannot be read as a "
+                       "picture, and the game cannot show it.  Nothing was copied."},
+    };
+    items({{"T", "Dog"}, {"T", "Cat"}});
+    for (const auto& [name, message] : cases) {
+        select(2);
+        services.messages.clear();
+        services.messages.expect(MessageButton::Ok);
+        f.File1_DblClick(outside.path(), name);
+        EXPECT_EQ(services.messages.texts(), QStringList{message}) << name;
+        EXPECT_EQ(f.contentBox[2], "Cat") << name;
+        EXPECT_EQ(f.ItemContents[2], "Cat") << name;
+    }
+    EXPECT_EQ(gamesetFiles(), QStringList({"animals.twd"}));
+}
+
 // The type box
 
 TEST_F(Fields, EnterInATypeBoxNormalisesTestsAndShowsTheSample)
