@@ -14,6 +14,9 @@ inline constexpr char ShortInformationTitle[] = "Twindle Information.";
 inline constexpr char IndexErrorTitle[] = "QORVEL Error!";
 inline constexpr char IndexInformationTitle[] = "QORVEL Information";
 
+// The program's name, as screen readers and the desktop give it.
+inline constexpr char ApplicationName[] = "Twindle Zodovovavor";
+
 // Window titles.
 inline constexpr char LauncherCaption[] = "Twindle Zodovovavor";
 // The board's and the results screens' title, and the launcher's heading.

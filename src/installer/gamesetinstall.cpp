@@ -47,10 +47,18 @@ ArchiveInstall GamesetInstall::InstallArchive(records::GamesetArchive& archive,
 {
     const QString name = archive.name();
     const QString destination = m_files.pathIn(m_programFolder, name);
-    if (m_files.exists(destination) &&
-        !m_messages.askYesNo(QString::fromUtf8(texts::AskReplaceFolder).arg(destination),
-                             texts::ProgramTitle))
-        return ArchiveInstall::Declined;
+    if (m_files.exists(destination)) {
+        // A file of the program folder by that name (a program, qorvel.ini) is no gameset
+        // folder to replace.
+        const QFileInfo there(destination);
+        if (there.isSymLink() || !there.isDir()) {
+            fail(texts::CopyError);
+            return ArchiveInstall::Failed;
+        }
+        if (!m_messages.askYesNo(QString::fromUtf8(texts::AskReplaceFolder).arg(destination),
+                                 texts::ProgramTitle))
+            return ArchiveInstall::Declined;
+    }
     if (!unpackArchive(archive, path, destination))
         return ArchiveInstall::Failed;
     status(texts::StatusDoneCopying);

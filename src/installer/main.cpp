@@ -3,6 +3,7 @@
 #include "artwork/artwork.h"
 #include "installer/frmcardinstall.h"
 #include "installer/installertexts.h"
+#include "platform/applicationname.h"
 #include "platform/atomicfile.h"
 #include "platform/programfolders.h"
 #include "platform/programstyle.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle);
-    QApplication::setApplicationName(QString::fromUtf8(installer::texts::ProgramTitle));
+    platform::nameApplication(QString::fromUtf8(installer::texts::Caption));
     // Matches the window to its desktop entry, for the icon and the name the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.twindle.Zodovovavor.Installer"));
     platform::QtServices services(

@@ -151,6 +151,28 @@ TEST_F(ArchiveInstallTest, LeavesEverythingAsItWasWhenUnpackingFails)
     EXPECT_EQ(services.readFile("qorvel.ini"), Index);
 }
 
+// A gameset named like a file of the program folder, or a folder reached through a link, is no
+// folder to offer to replace: refused at once, nothing touched.
+TEST_F(ArchiveInstallTest, NeverReplacesAFileOrALinkOfTheProgramFolder)
+{
+    QTemporaryDir elsewhere;
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "link" : "file");
+        QFile::remove(services.path("animals"));
+        if (link)
+            ASSERT_TRUE(QFile::link(elsewhere.path(), services.path("animals")));
+        else
+            services.writeFile("animals", "a program");
+        services.messages.clear();
+        services.messages.expect(MessageButton::Ok);
+        EXPECT_EQ(install(archivePath), ArchiveInstall::Failed);
+        EXPECT_EQ(services.messages.texts(), QStringList{"There was an error copying a file."});
+        EXPECT_EQ(entriesOf(services.programFolder()), QStringList({"animals", "qorvel.ini"}));
+        EXPECT_EQ(entriesOf(elsewhere.path()), QStringList());
+    }
+    EXPECT_TRUE(QFileInfo(services.path("animals")).isSymLink());
+}
+
 TEST_F(ArchiveInstallTest, ReportsAMissingCategoryIndexAfterCopyingAsAFolderInstallDoes)
 {
     QFile::remove(services.path("qorvel.ini"));

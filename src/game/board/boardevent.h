@@ -19,7 +19,7 @@ enum class Step {
     NextTurn = 99,
 };
 
-// The labels of the board that the rules write.
+// The labels of the board that the director writes.
 enum class BoardLabel {
     Category,     // Label1
     Turn,         // Label2
@@ -30,8 +30,8 @@ enum class BoardLabel {
 
 enum class ResultsScreen { Stats, OneStat, Timed };
 
-// What the board's window does after an input to the rules, one struct per kind of change.
-// The rules report them in order; the window applies each as it comes.
+// What the board's window does after an input to the director, one struct per kind of change.
+// The director reports them in order; the window applies each as it comes.
 namespace board
 {
 

@@ -75,9 +75,9 @@ GameForm::GameForm(GameContext& context, QWidget* parent)
 
 GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
     : QMainWindow(parent), m_context(context),
-      m_rules(context.state, seed, [this](const QByteArray& name) { return gamesetPath(name); }),
-      m_layout(BoardLayout::forPairCount(m_rules.pairCount())),
-      m_focus(m_layout.columns, m_rules.cardCount()),
+      m_director(context.state, seed, [this](const QByteArray& name) { return gamesetPath(name); }),
+      m_layout(BoardLayout::forPairCount(m_director.pairCount())),
+      m_focus(m_layout.columns, m_director.cardCount()),
       BackgroundPics({{artwork::Picture::Board20,
                        platform::fromTwips(BoardLayout::forPairCount(10).boardSize)},
                       {artwork::Picture::Board30,
@@ -101,6 +101,9 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
+    // The player of each seat; so far a person plays every seat.
+    for (int seat = 1; seat <= m_director.view().seatCount(); ++seat)
+        m_players.push_back(std::make_unique<PersonPlayer>());
     boardaccessible::install();
     createMenus();
     createControls();
@@ -181,7 +184,7 @@ void GameForm::createControls()
     imgStop->setGeometry(platform::fromTwips(240, 9120, 375, 375));
     imgStop->setPicture(artwork::picture(artwork::Picture::Stop, imgStop->size()));
     imgStop->setToolTip(game::texts::StopTip);
-    connect(imgStop, &ImageControl::clicked, this, [this] { apply(m_rules.stopPressed()); });
+    connect(imgStop, &ImageControl::clicked, this, [this] { apply(m_director.stopPressed()); });
 
     imgRepeat = new ImageControl(m_board);
     imgRepeat->setObjectName(QStringLiteral("imgRepeat"));
@@ -189,7 +192,7 @@ void GameForm::createControls()
     imgRepeat->setPicture(artwork::picture(artwork::Picture::Repeat, imgRepeat->size()));
     imgRepeat->setToolTip(game::texts::RepeatTip);
     imgRepeat->hide();
-    connect(imgRepeat, &ImageControl::clicked, this, [this] { apply(m_rules.repeatPressed()); });
+    connect(imgRepeat, &ImageControl::clicked, this, [this] { apply(m_director.repeatPressed()); });
 
     imgStop->setAccessibleName(game::texts::StopName);
     imgRepeat->setAccessibleName(game::texts::RepeatName);
@@ -214,7 +217,7 @@ void GameForm::createTimers()
     GameTimer->setHandler([this] { gameTimerTick(); });
     TimeDisplay = timers.createTimer();
     TimeDisplay->setInterval(1000);
-    TimeDisplay->setHandler([this] { apply(m_rules.countdownTick()); });
+    TimeDisplay->setHandler([this] { apply(m_director.countdownTick()); });
     SoundAnimTimer = timers.createTimer();
     // One animation frame for each frame the display shows: faster ones would never be seen
     // and read as flicker.
@@ -227,7 +230,7 @@ bool GameForm::load()
 {
     TimeDisplay->setEnabled(false);
     Timer1->setEnabled(false);
-    m_rules.reset();
+    m_director.reset();
     if (!buildDeck())
         return false;
     chooseCardBack();
@@ -244,7 +247,7 @@ bool GameForm::buildDeck()
     const GameState& state = m_context.state;
     platform::Services& services = m_context.services;
     const DeckSource source = readDeckSource(
-        services.files.pathIn(services.programFolder, state.GameFile), m_rules.pairCount());
+        services.files.pathIn(services.programFolder, state.GameFile), m_director.pairCount());
     switch (source.status) {
     case DeckSource::Status::InvalidItem:
         services.messages.error(QString(game::texts::InvalidItem)
@@ -266,13 +269,13 @@ bool GameForm::buildDeck()
     case DeckSource::Status::Ok:
         break;
     }
-    return m_rules.dealFrom(source.items);
+    return m_director.dealFrom(source.items);
 }
 
 void GameForm::chooseCardBack()
 {
     platform::Services& services = m_context.services;
-    m_rules.chooseCardBack(services.files.findEntries(
+    m_director.chooseCardBack(services.files.findEntries(
         services.programFolder, QStringLiteral("blank*.*"), platform::EntryKinds::FilesAndFolders));
     CardCover = BackgroundPics.image(4);
     renewCardCover();
@@ -286,7 +289,7 @@ void GameForm::renewCardCover()
     }
     // A back picture that cannot be loaded leaves the cover it had.
     const QImage loaded =
-        widgets::pictureFile(m_context.services.inProgramFolder(m_rules.cardBackFile()));
+        widgets::pictureFile(m_context.services.inProgramFolder(m_director.cardBackFile()));
     if (!loaded.isNull())
         CardCover = QPixmap::fromImage(loaded).scaled(CardPixels, Qt::IgnoreAspectRatio,
                                                       Qt::SmoothTransformation);
@@ -317,7 +320,7 @@ void GameForm::arrangeBoard()
     Label2->setClearLeft(std::max(0, imgRepeat->geometry().right() + 1 + Gap - Label2->x()));
 
     for (int i = 1; i <= GameState::MaxCards; ++i) {
-        if (i > m_rules.cardCount()) {
+        if (i > m_director.cardCount()) {
             card[i]->hide();
             continue;
         }
@@ -347,15 +350,15 @@ void GameForm::timer1Tick()
         dealCards();
         return;
     }
-    const BoardEvents opened = m_rules.openGame();
+    const BoardEvents opened = m_director.openGame();
     m_focus.start(onBoard());
     apply(opened);
 }
 
 void GameForm::dealCards()
 {
-    const QList<int> order = m_rules.dealOrder();
-    const int pause = m_rules.dealPauseMs();
+    const QList<int> order = m_director.dealOrder();
+    const int pause = m_director.dealPauseMs();
     const QPointer<GameForm> self(this);
     for (const int index : order) {
         card[index]->setPicture(CardCover);
@@ -371,11 +374,11 @@ void GameForm::dealCards()
     Timer1->setEnabled(true);
 }
 
-// The steps of a turn, run by the rules
+// The steps of a turn, run by the director
 
 void GameForm::gameTimerTick()
 {
-    apply(m_rules.gameTimerTick(m_rules.timerFunction() != Step::Evaluate || secondSoundOver()));
+    apply(m_director.gameTimerTick(m_director.timerFunction() != Step::Evaluate || secondSoundOver()));
 }
 
 // The evaluation polls the held probe: it plays only once no other sound does.
@@ -384,29 +387,39 @@ bool GameForm::secondSoundOver()
     return OmegaWave1.PlayWave() || !m_context.sound.isPlaying();
 }
 
-void GameForm::ChangePlayer()
-{
-    apply(m_rules.ChangePlayer());
-}
-
-void GameForm::ReShuffleCards()
-{
-    apply(m_rules.ReShuffleCards());
-}
-
 void GameForm::apply(const BoardEvents& events)
 {
     const QPointer<GameForm> self(this);
     for (const BoardEvent& event : events)
         std::visit([this](const auto& e) { apply(e); }, event);
-    if (self && !m_closed)
+    if (self && !m_closed) {
         showBoardState();
+        tellTurnStarted();
+    }
+}
+
+void GameForm::tellTurnStarted()
+{
+    const std::optional<int> seat = m_director.takeOpenedTurn();
+    if (!seat)
+        return;
+    m_players.at(*seat - 1)->turnStarted(
+        m_director.view(), [this, seat = *seat](int place) { return reveal(seat, place); });
+}
+
+bool GameForm::reveal(int seat, int place)
+{
+    if (m_closed || seat != m_director.currentSeat())
+        return false;
+    const BoardEvents events = m_director.cardClicked(place);
+    apply(events);
+    return !events.empty();
 }
 
 void GameForm::apply(const board::FaceShown& event)
 {
     const int index = event.place;
-    const QByteArray& type = m_rules.deck().card(index).type;
+    const QByteArray& type = m_director.deck().card(index).type;
     if (type == "T")
         showTextFace(index);
     else if (type == "P")
@@ -447,7 +460,7 @@ void GameForm::apply(const board::CardsGathered& event)
 void GameForm::apply(const board::CardsLaidOut& event)
 {
     labReShuffle->hide();
-    for (int i = 1; i <= m_rules.cardCount(); ++i)
+    for (int i = 1; i <= m_director.cardCount(); ++i)
         card[i]->setEnabled(false);
     renewCardCover();
     for (const int index : event.places) {
@@ -459,8 +472,8 @@ void GameForm::apply(const board::CardsLaidOut& event)
 
 void GameForm::apply(const board::CardsEnabled& event)
 {
-    for (int i = 1; i <= m_rules.cardCount(); ++i)
-        card[i]->setEnabled(event.on && m_rules.isOnBoard(i));
+    for (int i = 1; i <= m_director.cardCount(); ++i)
+        card[i]->setEnabled(event.on && m_director.isOnBoard(i));
 }
 
 void GameForm::apply(const board::LabelSet& event)
@@ -546,7 +559,7 @@ void GameForm::apply(const board::GameEnded& event)
 void GameForm::showTextFace(int index)
 {
     card[index]->setPicture(BackgroundPics.image(5));
-    txtCard[index]->setText(faceText(m_rules.deck().card(index).content));
+    txtCard[index]->setText(faceText(m_director.deck().card(index).content));
     txtCard[index]->show();
     txtCard[index]->raise();
 }
@@ -554,7 +567,7 @@ void GameForm::showTextFace(int index)
 QPixmap GameForm::pictureFace(int index)
 {
     const QPixmap picture =
-        widgets::cardPicture(gamesetPath(m_rules.deck().card(index).content), CardPixels);
+        widgets::cardPicture(gamesetPath(m_director.deck().card(index).content), CardPixels);
     if (picture.isNull()) {
         if (m_missingPicture.isNull())
             m_missingPicture =
@@ -594,7 +607,7 @@ void GameForm::stopSoundAnimation()
 
 void GameForm::closeEvent(QCloseEvent* event)
 {
-    if (m_rules.isGameInProgress() && !m_handedOver)
+    if (m_director.isGameInProgress() && !m_handedOver)
         OmegaWave1.StopWave();
     for (auto* timer : {Timer1.get(), GameTimer.get(), TimeDisplay.get(), SoundAnimTimer.get()})
         timer->setEnabled(false);
@@ -614,7 +627,7 @@ void GameForm::exitClicked()
 // out of screens, and the board's sound is cut first, not the launcher's clicks on closing.
 void GameForm::newGameClicked()
 {
-    if (m_rules.isGameInProgress() &&
+    if (m_director.isGameInProgress() &&
         !m_context.services.messages.askYesNo(game::texts::AskEndGame))
         return;
     OmegaWave1.StopWave();
@@ -627,9 +640,9 @@ void GameForm::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Space || key == Qt::Key_Escape) {
-        apply(m_rules.stopPressed());
+        apply(m_director.stopPressed());
     } else if (key == Qt::Key_R) {
-        apply(m_rules.repeatPressed());
+        apply(m_director.repeatPressed());
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // A hidden frame shows first, so Enter never turns a card the player cannot see.
         if (!m_focus.reveal() && m_focus.place() != 0)
@@ -678,7 +691,12 @@ bool GameForm::eventFilter(QObject* watched, QEvent* event)
 
 void GameForm::cardClicked(int index)
 {
-    apply(m_rules.cardClicked(index));
+    // Only a person turns cards with the mouse and the keyboard, and only in their own turn.
+    const int seat = m_director.currentSeat();
+    if (seat < 1)
+        return;
+    if (auto* person = dynamic_cast<PersonPlayer*>(m_players.at(seat - 1).get()))
+        person->cardChosen(index);
 }
 
 // Helpers
@@ -728,26 +746,26 @@ void GameForm::showFocusFrame()
 {
     const int place = m_focus.place();
     const bool shown =
-        m_focus.isShown() && place != 0 && m_rules.isOnBoard(place) && !card[place]->isHidden();
+        m_focus.isShown() && place != 0 && m_director.isOnBoard(place) && !card[place]->isHidden();
     if (shown)
         m_focusFrame->surround(card[place]->geometry());
     else
         m_focusFrame->hide();
-    for (int i = 1; i <= m_rules.cardCount(); ++i)
+    for (int i = 1; i <= m_director.cardCount(); ++i)
         card[i]->setKeyboardFocused(shown && i == place);
 }
 
 void GameForm::nameCards()
 {
-    for (int i = 1; i <= m_rules.cardCount(); ++i) {
+    for (int i = 1; i <= m_director.cardCount(); ++i) {
         card[i]->setAccessibleName(
-            boardaccessible::cardName(i, m_rules.deck().card(i), m_rules.isFaceUp(i)));
+            boardaccessible::cardName(i, m_director.deck().card(i), m_director.isFaceUp(i)));
     }
 }
 
 KeyboardFocus::OnBoard GameForm::onBoard() const
 {
-    return [this](int place) { return m_rules.isOnBoard(place); };
+    return [this](int place) { return m_director.isOnBoard(place); };
 }
 
 const QWidget* GameForm::focusFrame() const

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "game/board/boardlayout.h"
-#include "game/board/boardrules.h"
+#include "game/board/boarddirector.h"
 #include "game/board/imagelist.h"
 #include "game/board/keyboardfocus.h"
+#include "game/board/player.h"
 #include "sound/owave.h"
 
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
 #include <memory>
+#include <vector>
 
 struct GameContext;
 class BoardArea;
@@ -28,10 +30,11 @@ namespace widgets
 class FitLabel;
 }
 
-// The game board's window: it makes the controls, forwards clicks, keys and the ticks of its
-// timers to the rules of the game, and applies what they report (faces, labels, sounds, the
-// next step of a turn). It shows the opening deal and the sound-card animation, and hands over
-// to a results screen at the end.
+// The game board's window: it makes the controls, forwards the ticks of its timers and the keys
+// to the board's director, and applies what it reports (faces, labels, sounds, the next step of
+// a turn). Each seat has its player: a click or Enter goes to the person whose turn it is, who
+// turns the card through the turn's reveal. It shows the opening deal and the sound-card
+// animation, and hands over to a results screen at the end.
 class GameForm : public QMainWindow
 {
     Q_OBJECT
@@ -46,11 +49,8 @@ public:
     // shown (the gameset could not be used).
     bool load();
 
-    void ChangePlayer();
-    void ReShuffleCards();
-
     // What the board shows, for tests and tools.
-    const BoardRules& rules() const { return m_rules; }
+    const BoardDirector& director() const { return m_director; }
     // The steps of a turn are under way (GameTimer runs).
     bool isTurnRunning() const;
     const QPixmap& cardCover() const { return CardCover; }
@@ -86,15 +86,18 @@ private:
     void exitClicked();
     void newGameClicked();
     void cardClicked(int index);
+    // The seat's player turns the card at `place`, as a click would.
+    bool reveal(int seat, int place);
+    void tellTurnStarted();
     bool arrowPressed(int key);
 
-    // After the rules' events: the frame and the cards' names follow the board.
+    // After the director's events: the frame and the cards' names follow the board.
     void showBoardState();
     void showFocusFrame();
     void nameCards();
     KeyboardFocus::OnBoard onBoard() const;
 
-    // What the rules report, applied in order.
+    // What the director reports, applied in order.
     void apply(const BoardEvents& events);
     void apply(const board::FaceShown& event);
     void apply(const board::PairTakenOff& event);
@@ -123,7 +126,8 @@ private:
     widgets::FitLabel* labelControl(BoardLabel label) const;
 
     GameContext& m_context;
-    BoardRules m_rules;
+    BoardDirector m_director;
+    std::vector<std::unique_ptr<Player>> m_players; // one per seat, seat 1 first
     BoardLayout m_layout;
     KeyboardFocus m_focus;
     bool m_closed = false;

@@ -94,7 +94,7 @@ TEST_F(Board, PictureFaceIsTheGamesetsPictureStretched)
                   "T 8",       "T 8b",   "T 9",  "T 9b", "T 10", "T 10b"});
     start(10);
     int picture = 1;
-    while (form->rules().deck().card(picture).type != "P")
+    while (form->director().deck().card(picture).type != "P")
         ++picture;
     click(picture);
     const QImage face = form->cardControl(picture)->picture().toImage();
@@ -136,7 +136,7 @@ TEST_F(Board, TextFacesStayInsideTheirFrameAtAReadableSize)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         int place = 1;
-        while (form->rules().deck().card(place).content != QByteArray(c.text))
+        while (form->director().deck().card(place).content != QByteArray(c.text))
             ++place;
         click(place);
         const widgets::FitLabel* text = form->cardText(place);

@@ -106,7 +106,7 @@ void BoardFixture::finishTurn()
 void BoardFixture::playMatch()
 {
     const int first = firstOnBoard();
-    const int second = form->rules().partnerOnBoard(first);
+    const int second = form->director().partnerOnBoard(first);
     ASSERT_GT(second, 0);
     click(first);
     click(second);
@@ -129,7 +129,7 @@ bool BoardFixture::isOnBoard(int index) const
 int BoardFixture::placeOf(const QByteArray& content) const
 {
     for (int i = 1; i <= 2 * ctx.state.PairCount; ++i) {
-        if (form->rules().deck().card(i).content == content)
+        if (form->director().deck().card(i).content == content)
             return i;
     }
     return 0;
@@ -147,7 +147,7 @@ int BoardFixture::firstOnBoard() const
 int BoardFixture::nonPartnerOf(int index) const
 {
     for (int i = 1; i <= 2 * ctx.state.PairCount; ++i) {
-        if (i != index && isOnBoard(i) && !form->rules().deck().isPair(i, index))
+        if (i != index && isOnBoard(i) && !form->director().deck().isPair(i, index))
             return i;
     }
     return 0;

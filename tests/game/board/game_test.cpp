@@ -27,20 +27,20 @@ TEST_F(Game, OnePlayerPlaysEveryPairWithExactStepsAndSounds)
 
     // A match: the faces stay 600 ms, the pair leaves, 100 ms later the next turn opens.
     const int first = firstOnBoard();
-    const int second = form->rules().partnerOnBoard(first);
+    const int second = form->director().partnerOnBoard(first);
     click(first);
     EXPECT_EQ(played().last(), QStringLiteral("_swipe1.wav"));
     click(first);
-    EXPECT_EQ(form->rules().firstCard(), first) << "the first card again does nothing";
+    EXPECT_EQ(form->director().firstCard(), first) << "the first card again does nothing";
     EXPECT_FALSE(form->isTurnRunning());
     EXPECT_FALSE(form->cardText(first)->isHidden());
-    EXPECT_EQ(form->cardText(first)->text(), QString::fromLatin1(form->rules().deck().card(first).content));
+    EXPECT_EQ(form->cardText(first)->text(), QString::fromLatin1(form->director().deck().card(first).content));
     click(second);
     EXPECT_EQ(played().last(), QStringLiteral("_swipe1.wav")) << "a matching card plays nothing";
-    EXPECT_EQ(form->rules().timerFunction(), Step::Evaluate);
+    EXPECT_EQ(form->director().timerFunction(), Step::Evaluate);
     ctx.clock.advance(1);
     EXPECT_EQ(played().last(), QStringLiteral("_match1a.wav"));
-    EXPECT_EQ(form->rules().timerFunction(), Step::TakePairOff);
+    EXPECT_EQ(form->director().timerFunction(), Step::TakePairOff);
     ctx.clock.advance(599);
     EXPECT_TRUE(isOnBoard(first));
     ctx.clock.advance(1);
@@ -48,9 +48,9 @@ TEST_F(Game, OnePlayerPlaysEveryPairWithExactStepsAndSounds)
     EXPECT_FALSE(isOnBoard(second));
     EXPECT_EQ(played().last(), QStringLiteral("_match2.wav"));
     EXPECT_EQ(label("Label4"), QStringLiteral("1"));
-    EXPECT_EQ(form->rules().timerFunction(), Step::AfterMatch);
+    EXPECT_EQ(form->director().timerFunction(), Step::AfterMatch);
     ctx.clock.advance(100);
-    EXPECT_EQ(form->rules().timerFunction(), Step::NextTurn);
+    EXPECT_EQ(form->director().timerFunction(), Step::NextTurn);
     EXPECT_FALSE(turnIsOpen());
     ctx.clock.advance(1);
     EXPECT_TRUE(turnIsOpen());
@@ -65,16 +65,16 @@ TEST_F(Game, OnePlayerPlaysEveryPairWithExactStepsAndSounds)
     click(b);
     EXPECT_EQ(played().last(), QStringLiteral("_swipe2.wav"));
     ctx.clock.advance(1);
-    EXPECT_EQ(form->rules().timerFunction(), Step::TurnBack);
+    EXPECT_EQ(form->director().timerFunction(), Step::TurnBack);
     ctx.clock.advance(799);
     EXPECT_FALSE(form->cardText(a)->isHidden());
     ctx.clock.advance(1);
     EXPECT_TRUE(form->cardText(a)->isHidden());
     EXPECT_EQ(form->cardControl(a)->picture().cacheKey(), form->cardCover().cacheKey());
     EXPECT_EQ(played().last(), QStringLiteral("_miss.wav"));
-    EXPECT_EQ(form->rules().timerFunction(), Step::AfterMiss);
+    EXPECT_EQ(form->director().timerFunction(), Step::AfterMiss);
     ctx.clock.advance(20);
-    EXPECT_EQ(form->rules().timerFunction(), Step::NextTurn);
+    EXPECT_EQ(form->director().timerFunction(), Step::NextTurn);
     ctx.clock.advance(1);
     EXPECT_TRUE(turnIsOpen());
     EXPECT_EQ(ctx.state.CardMissCounts[a], 1);
@@ -84,7 +84,7 @@ TEST_F(Game, OnePlayerPlaysEveryPairWithExactStepsAndSounds)
         playMatch();
     const int last = firstOnBoard();
     click(last);
-    click(form->rules().partnerOnBoard(last));
+    click(form->director().partnerOnBoard(last));
     ctx.clock.advance(601); // evaluated, pair taken off
     EXPECT_EQ(played().last(), QStringLiteral("_match2.wav"));
     ctx.clock.advance(599);
@@ -166,7 +166,7 @@ TEST_F(Game, ThreePlayersPassTheTurnOnMissesAndKeepItOnMatches)
     click(a);
     click(nonPartnerOf(a));
     ctx.clock.advance(801);
-    EXPECT_EQ(form->rules().timerFunction(), Step::AfterMiss);
+    EXPECT_EQ(form->director().timerFunction(), Step::AfterMiss);
     ctx.sound.clear();
     ctx.clock.advance(299);
     EXPECT_EQ(label("Label2"), QStringLiteral("Go, Ann"));
@@ -243,7 +243,7 @@ TEST_F(Game, TimedGameCountsDownWarnsAndEndsOnTime)
     ctx.clock.advance(1000);
     EXPECT_EQ(label("labTimeDisplay"), QStringLiteral("0:00"));
     EXPECT_EQ(played().last(), QStringLiteral("_time.wav"));
-    EXPECT_EQ(form->rules().timerFunction(), Step::TimeUp);
+    EXPECT_EQ(form->director().timerFunction(), Step::TimeUp);
     for (int i = 1; i <= 20; ++i)
         EXPECT_FALSE(form->cardControl(i)->isEnabled());
     ctx.clock.advance(1599);
@@ -272,7 +272,7 @@ TEST_F(Game, LonePlayerFindingTheLastPairStopsTheClockAndSeesTheTimedResults)
         playMatch();
     const int last = firstOnBoard();
     click(last);
-    click(form->rules().partnerOnBoard(last));
+    click(form->director().partnerOnBoard(last));
     ctx.clock.advance(1);
     const QString stopped = label("labTimeDisplay");
     ctx.clock.advance(1200);
@@ -298,7 +298,7 @@ TEST_F(Game, ExitAsksFirstAndTheCloseBoxDoesNot)
     EXPECT_TRUE(question.title.isEmpty());
     flushDeletes();
     ASSERT_FALSE(form.isNull());
-    EXPECT_NE(form->rules().firstCard(), 0) << "the turn goes on";
+    EXPECT_NE(form->director().firstCard(), 0) << "the turn goes on";
 
     ctx.messages.expect(platform::MessageButton::Yes);
     exit->trigger();
@@ -369,13 +369,13 @@ TEST_F(Game, PairsAreTheirNumbersNotTheirContents)
     start(10);
     QList<int> same;
     for (int i = 1; i <= 20; ++i) {
-        if (form->rules().deck().card(i).content == "same")
+        if (form->director().deck().card(i).content == "same")
             same.append(i);
     }
     ASSERT_EQ(same.size(), 2);
     click(same[0]);
     click(same[1]);
     ctx.clock.advance(1);
-    EXPECT_EQ(form->rules().timerFunction(), Step::TurnBack);
+    EXPECT_EQ(form->director().timerFunction(), Step::TurnBack);
     EXPECT_EQ(ctx.state.PlayerMatches[1], 0);
 }

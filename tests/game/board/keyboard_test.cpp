@@ -67,20 +67,20 @@ TEST_F(Keyboard, AWholeGameWithArrowsAndEnterOnlyReachesTheResults)
     // A miss first, then every pair; the frame never rests on a taken place.
     const int a = focused();
     key(Qt::Key_Enter);
-    EXPECT_EQ(form->rules().firstCard(), a);
+    EXPECT_EQ(form->director().firstCard(), a);
     key(Qt::Key_Return);
-    EXPECT_EQ(form->rules().firstCard(), a) << "Enter on the face-up card does nothing";
+    EXPECT_EQ(form->director().firstCard(), a) << "Enter on the face-up card does nothing";
     EXPECT_FALSE(form->isTurnRunning());
     enterOn(nonPartnerOf(a));
-    EXPECT_EQ(form->rules().timerFunction(), Step::Evaluate);
+    EXPECT_EQ(form->director().timerFunction(), Step::Evaluate);
     finishTurn();
     EXPECT_EQ(ctx.state.CardMissCounts[a], 1);
 
     while (boardOpen()) {
         const int first = focused();
         key(Qt::Key_Return);
-        ASSERT_EQ(form->rules().firstCard(), first);
-        enterOn(form->rules().partnerOnBoard(first));
+        ASSERT_EQ(form->director().firstCard(), first);
+        enterOn(form->director().partnerOnBoard(first));
         finishTurn();
         if (boardOpen())
             expectFrameOnFocusedCard();
@@ -107,12 +107,12 @@ TEST_F(Keyboard, EnterIsRefusedWhileATurnIsEvaluatedAsAClickIs)
         ASSERT_TRUE(form->isTurnRunning());
         moveTo(third);
         key(Qt::Key_Return);
-        EXPECT_EQ(form->rules().firstCard(), first) << step;
-        EXPECT_FALSE(form->rules().isFaceUp(third)) << step;
+        EXPECT_EQ(form->director().firstCard(), first) << step;
+        EXPECT_FALSE(form->director().isFaceUp(third)) << step;
     }
     EXPECT_TRUE(playedMatching(QStringLiteral("_swipe")).isEmpty());
     finishTurn();
-    EXPECT_EQ(form->rules().firstCard(), 0);
+    EXPECT_EQ(form->director().firstCard(), 0);
 }
 
 TEST_F(Keyboard, TheMouseHidesTheFrameAndTheNextArrowBringsItBackOnTheCardClicked)
@@ -122,13 +122,13 @@ TEST_F(Keyboard, TheMouseHidesTheFrameAndTheNextArrowBringsItBackOnTheCardClicke
     QTest::mouseClick(child("board"), Qt::LeftButton, {}, QPoint(2, 2)); // beside the cards
     EXPECT_EQ(form->focusFrame(), nullptr);
     key(Qt::Key_Return);
-    EXPECT_EQ(form->rules().firstCard(), 0) << "Enter on a hidden frame only shows it";
+    EXPECT_EQ(form->director().firstCard(), 0) << "Enter on a hidden frame only shows it";
     EXPECT_EQ(focused(), 1);
     expectFrameOnFocusedCard();
 
     click(7);
     EXPECT_EQ(form->focusFrame(), nullptr);
-    EXPECT_EQ(form->rules().firstCard(), 7) << "the mouse still plays";
+    EXPECT_EQ(form->director().firstCard(), 7) << "the mouse still plays";
     key(Qt::Key_Down);
     EXPECT_EQ(focused(), 7);
     expectFrameOnFocusedCard();
@@ -151,9 +151,9 @@ TEST_F(Keyboard, FrameFollowsAReshuffleAndNeverRestsOnAFreePlace)
     key(Qt::Key_Right); // the mouse played: this brings the frame back
     const int first = focused();
     key(Qt::Key_Return);
-    enterOn(form->rules().partnerOnBoard(first));
+    enterOn(form->director().partnerOnBoard(first));
     ASSERT_TRUE(ctx.clock.advanceUntil(
-        [this] { return form->rules().timerFunction() == Step::LayOutAgain; }, 5000));
+        [this] { return form->director().timerFunction() == Step::LayOutAgain; }, 5000));
     EXPECT_EQ(form->focusFrame(), nullptr) << "no frame while the cards are away";
     key(Qt::Key_Down);
     EXPECT_EQ(form->focusFrame(), nullptr);
@@ -205,7 +205,7 @@ TEST_F(Keyboard, ScreenReadersHearEachCardsStateAndCannotReachTakenPlaces)
 
     // The press action turns the card as a click does; a pair taken leaves the board.
     cardInterface(paris)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(form->rules().firstCard(), paris);
+    EXPECT_EQ(form->director().firstCard(), paris);
     cardInterface(france)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     finishTurn();
     for (const int place : {paris, france}) {
@@ -217,7 +217,7 @@ TEST_F(Keyboard, ScreenReadersHearEachCardsStateAndCannotReachTakenPlaces)
     // The card under the frame is the one focused.
     key(Qt::Key_Right);
     EXPECT_TRUE(cardInterface(focused())->state().focused);
-    EXPECT_FALSE(cardInterface(form->rules().partnerOnBoard(focused()))->state().focused);
+    EXPECT_FALSE(cardInterface(form->director().partnerOnBoard(focused()))->state().focused);
 }
 
 TEST_F(Keyboard, TheTurnTheMatchesTheTimeAndTheReshuffleAreTextNamedAsTheyRead)

@@ -12,7 +12,7 @@ protected:
         QList<QByteArray> contents;
         for (int i = 1; i <= 20; ++i) {
             if (isOnBoard(i))
-                contents.append(form->rules().deck().card(i).content);
+                contents.append(form->director().deck().card(i).content);
         }
         std::sort(contents.begin(), contents.end());
         return contents;
@@ -22,7 +22,7 @@ protected:
     {
         QList<QByteArray> places;
         for (int i = 1; i <= 20; ++i)
-            places.append(isOnBoard(i) ? form->rules().deck().card(i).content : QByteArray());
+            places.append(isOnBoard(i) ? form->director().deck().card(i).content : QByteArray());
         return places;
     }
 };
@@ -76,9 +76,9 @@ TEST_F(Reshuffle, OnePlayerMatchOnTheTenthTurnKeepsTheTurn)
         playMiss();
     const int a = firstOnBoard();
     click(a);
-    click(form->rules().partnerOnBoard(a));
+    click(form->director().partnerOnBoard(a));
     ctx.clock.advance(601);
-    EXPECT_EQ(form->rules().timerFunction(), Step::AfterMatch);
+    EXPECT_EQ(form->director().timerFunction(), Step::AfterMatch);
     ctx.clock.advance(899);
     EXPECT_FALSE(labelVisible("labReShuffle"));
     ctx.clock.advance(1);

@@ -28,7 +28,7 @@ protected:
         click(placeOf(first));
         click(placeOf(second));
         int waited = 0;
-        while (form->rules().timerFunction() == Step::Evaluate && waited < 10000) {
+        while (form->director().timerFunction() == Step::Evaluate && waited < 10000) {
             ctx.clock.advance(1);
             ++waited;
         }
@@ -43,7 +43,7 @@ TEST_F(SoundCards, EvaluationWaitsForTheSecondCardsSound)
     start(10);
     EXPECT_NEAR(turnAndWait("word 4", "bark.wav"), 3000, 1);
     EXPECT_EQ(played().filter("bark").size(), 1);
-    EXPECT_EQ(form->rules().timerFunction(), Step::TurnBack);
+    EXPECT_EQ(form->director().timerFunction(), Step::TurnBack);
     ctx.clock.advance(1);
     EXPECT_EQ(played().last(), QStringLiteral("_miss.wav")) << "a sound card's miss turns at once";
     finishTurn();
@@ -71,10 +71,10 @@ TEST_F(SoundCards, SpaceEscapeAndStopImageCutTheSecondCardsSound)
         click(placeOf("word 4"));
         click(placeOf("bark.wav"));
         ctx.clock.advance(500);
-        EXPECT_EQ(form->rules().timerFunction(), Step::Evaluate);
+        EXPECT_EQ(form->director().timerFunction(), Step::Evaluate);
         stop(*this);
         ctx.clock.advance(1);
-        EXPECT_EQ(form->rules().timerFunction(), Step::TurnBack);
+        EXPECT_EQ(form->director().timerFunction(), Step::TurnBack);
         EXPECT_TRUE(played().contains(QStringLiteral("_silent.wav")));
         delete form.data();
         ctx.sound.clear();
@@ -94,10 +94,10 @@ TEST_F(SoundCards, RepeatReplaysTheLastSoundCardAndIsRefusedWhileItPlays)
     EXPECT_FALSE(ctx.sound.requests().last().result) << "refused while the card's sound plays";
     const std::int64_t pressed = ctx.clock.ticks();
     ASSERT_TRUE(ctx.clock.advanceUntil(
-        [this] { return form->rules().timerFunction() != Step::Evaluate; }, 5000));
+        [this] { return form->director().timerFunction() != Step::Evaluate; }, 5000));
     EXPECT_NEAR(ctx.clock.ticks() - pressed, 2500, 1);
     EXPECT_EQ(played().filter("bark").size(), 2) << "the poll plays the held sound once more";
-    EXPECT_EQ(form->rules().timerFunction(), Step::TurnBack);
+    EXPECT_EQ(form->director().timerFunction(), Step::TurnBack);
     ctx.clock.advance(1);
     EXPECT_EQ(played().last(), QStringLiteral("_miss.wav"));
     finishTurn();

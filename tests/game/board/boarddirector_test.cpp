@@ -1,5 +1,5 @@
-// The rules of a game without a window: whole games as inputs and the events they yield.
-#include "game/board/boardrules.h"
+// The board's director without a window: whole games as inputs and the events they yield.
+#include "game/board/boarddirector.h"
 #include "game/gamestate.h"
 
 #include <QMap>
@@ -138,7 +138,7 @@ QList<records::Item> testItems()
     return items;
 }
 
-class Rules : public ::testing::TestWithParam<Timeline>
+class Director : public ::testing::TestWithParam<Timeline>
 {
 protected:
     void SetUp() override
@@ -152,13 +152,13 @@ protected:
         m_state.TimedGame = !timeline.timeLimit.isEmpty();
         m_state.TimeDisplayText = timeline.timeLimit;
         m_state.IntermittentShuffle = timeline.reshuffle;
-        m_rules.emplace(m_state, 5, [](const QByteArray& name) {
+        m_director.emplace(m_state, 5, [](const QByteArray& name) {
             return name == "nothere.wav" ? QString() : "gs/" + QString::fromLatin1(name);
         });
-        m_rules->reset();
-        ASSERT_TRUE(m_rules->dealFrom(testItems()));
-        m_rules->chooseCardBack({});
-        m_rules->dealOrder();
+        m_director->reset();
+        ASSERT_TRUE(m_director->dealFrom(testItems()));
+        m_director->chooseCardBack({});
+        m_director->dealOrder();
         notePlaces();
     }
 
@@ -168,19 +168,19 @@ protected:
         const QMap<int, QString> before = m_contents;
         BoardEvents events;
         if (input == u"open") {
-            events = m_rules->openGame();
+            events = m_director->openGame();
         } else if (input.startsWith(u"click ")) {
-            events = m_rules->cardClicked(m_places.value(input.mid(6)));
+            events = m_director->cardClicked(m_places.value(input.mid(6)));
         } else if (input == u"tick") {
-            events = m_rules->gameTimerTick();
+            events = m_director->gameTimerTick();
         } else if (input == u"tick while the sound plays") {
-            events = m_rules->gameTimerTick(false);
+            events = m_director->gameTimerTick(false);
         } else if (input == u"second") {
-            events = m_rules->countdownTick();
+            events = m_director->countdownTick();
         } else if (input == u"stop") {
-            events = m_rules->stopPressed();
+            events = m_director->stopPressed();
         } else if (input == u"repeat") {
-            events = m_rules->repeatPressed();
+            events = m_director->repeatPressed();
         } else {
             ADD_FAILURE() << "unknown input " << input.toStdString();
         }
@@ -194,11 +194,11 @@ protected:
     // Turns the cards of `first` and `second` and runs the steps to the next turn.
     void playTurn(const QString& first, const QString& second)
     {
-        ASSERT_FALSE(m_rules->cardClicked(m_places.value(first)).empty()) << first.toStdString();
-        ASSERT_FALSE(m_rules->cardClicked(m_places.value(second)).empty()) << second.toStdString();
+        ASSERT_FALSE(m_director->cardClicked(m_places.value(first)).empty()) << first.toStdString();
+        ASSERT_FALSE(m_director->cardClicked(m_places.value(second)).empty()) << second.toStdString();
         bool stopped = false;
         for (int tick = 0; tick < 10 && !stopped; ++tick) {
-            for (const BoardEvent& event : m_rules->gameTimerTick())
+            for (const BoardEvent& event : m_director->gameTimerTick())
                 stopped = stopped || std::holds_alternative<StepsStopped>(event);
         }
         ASSERT_TRUE(stopped);
@@ -208,22 +208,22 @@ protected:
     void notePlaces()
     {
         m_contents.clear();
-        for (int place = 1; place <= m_rules->cardCount(); ++place) {
-            if (!m_rules->isOnBoard(place))
+        for (int place = 1; place <= m_director->cardCount(); ++place) {
+            if (!m_director->isOnBoard(place))
                 continue;
-            const QString content = QString::fromLatin1(m_rules->deck().card(place).content);
+            const QString content = QString::fromLatin1(m_director->deck().card(place).content);
             m_contents[place] = content;
             m_places[content] = place; // a card that left the board keeps its last place
         }
     }
 
     GameState m_state;
-    std::optional<BoardRules> m_rules;
+    std::optional<BoardDirector> m_director;
     QMap<int, QString> m_contents;
     QMap<QString, int> m_places;
 };
 
-TEST_P(Rules, WholeGameYieldsTheseEvents)
+TEST_P(Director, WholeGameYieldsTheseEvents)
 {
     const Timeline& timeline = GetParam();
     for (const Move& move : timeline.moves) {
@@ -253,7 +253,7 @@ Move play(const char* cards)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Games, Rules,
+    Games, Director,
     ::testing::Values(
         Timeline{
             "MatchKeepsTheTurnAndClimbsTheStreak",

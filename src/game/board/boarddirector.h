@@ -1,31 +1,31 @@
 #pragma once
 
 #include "game/board/boardevent.h"
-#include "game/board/boardrandom.h"
-#include "game/board/countdown.h"
-#include "game/board/deck.h"
+#include "game/board/match.h"
 
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 struct GameState;
 
-// The rules of one game on the board, without a window: the deck and which places are still on
-// it, the turn and its steps, the players, the match streak, the reshuffle and the countdown.
-// Every input (a click, a tick of a timer, a key) returns what the window has to show, play and
-// time, in order; the rules never read anything back from the window. The scores go to
-// GameState as the game goes on.
-class BoardRules
+// The board's director: it feeds the inputs of the window (a click, a tick of a timer, a key)
+// to the match and turns what happened into what the window has to show, play and time, in
+// order: labels, faces, sounds, and the steps of a turn with their delays. It never reads
+// anything back from the window. The scores and the turn go to GameState as the window shows
+// them.
+class BoardDirector
 {
 public:
     // The full path of a gameset's sound file named `content`; empty when it is not there.
     using SoundPath = std::function<QString(const QByteArray& content)>;
 
-    // A game of GameState's PairCount pairs (21 for any other count), its random sequence
-    // starting from `seed`.
-    BoardRules(GameState& state, std::uint32_t seed, SoundPath soundPath);
+    // A game of GameState's PairCount pairs (21 for any other count) for its seats, its random
+    // sequence starting from `seed`.
+    BoardDirector(GameState& state, std::uint32_t seed, SoundPath soundPath);
 
     // Loading: a fresh game, the deck dealt from the gameset's items (the game is in progress
     // from then on), the card back chosen among the program folder's "blank*.*" entries, the
@@ -48,22 +48,22 @@ public:
     // "R" or imgRepeat: replay the last sound card.
     BoardEvents repeatPressed();
 
-    BoardEvents ChangePlayer();
-    BoardEvents ReShuffleCards();
+    // The seat whose turn has just opened to clicks, once: its player is told then.
+    std::optional<int> takeOpenedTurn() { return std::exchange(m_openedTurn, std::nullopt); }
+    int currentSeat() const { return m_match.currentSeat(); }
+    const MatchView& view() const { return m_match.view(); }
 
-    int pairCount() const { return m_deck.pairCount(); }
-    int cardCount() const { return m_deck.cardCount(); }
-    const Deck& deck() const { return m_deck; }
-    bool isOnBoard(int place) const { return !m_deck.card(place).isFree(); }
+    int pairCount() const { return m_match.pairCount(); }
+    int cardCount() const { return m_match.cardCount(); }
+    // Every card's face: for the window, never for a player.
+    const Deck& deck() const { return m_match.deck(); }
+    bool isOnBoard(int place) const { return !m_cardsAway && m_match.isOnTable(place); }
     // The other card of the pair of `place` while both are on the board; 0 otherwise.
     int partnerOnBoard(int place) const;
     Step timerFunction() const { return TimerFunction; }
-    int firstCard() const { return FirstCard; }
+    int firstCard() const { return m_match.firstCard(); }
     // The card shows its face: one of the turn's two cards until they turn back or leave.
-    bool isFaceUp(int place) const
-    {
-        return place != 0 && (place == FirstCard || place == SecondCard);
-    }
+    bool isFaceUp(int place) const { return m_match.isFaceUp(place); }
     bool isGameInProgress() const { return GameInProgress; }
     const QString& cardBackFile() const { return CardBackFile; }
 
@@ -71,46 +71,50 @@ private:
     void report(BoardEvent event) { m_events.push_back(std::move(event)); }
     BoardEvents takeEvents();
 
-    bool isSoundCard(int place) const { return m_deck.card(place).type == "S"; }
-    void firstCardClicked(int place);
-    void secondCardClicked(int place);
-    void playCardSound(int place);
+    void firstCardRevealed(int place, const Face& face);
+    void secondCardRevealed(int place, const Face& face);
+    void playCardSound(const Face& face);
     void setLastSoundFile(const QString& path);
     void setCardsEnabled(bool on);
+    void openToClicks();
     void setCountdownRunning(bool on);
     void nextStep(Step step, int delayMs);
 
     void evaluateTurn(bool secondSoundOver);
+    void pairMatched(const matchevent::PairMatched& matched);
+    void pairMissed(const matchevent::PairMissed& missed);
+    void noteMisses(int first, int second);
     void takePairOff();
     void afterMatch();
     void turnBack();
     void afterMiss();
+    // The match's next turn: whether it began with a reshuffle, and whose turn it is.
+    bool startNextTurn();
     void layOutAgain();
     void openNextTurn();
     void endGame(ResultsScreen screen);
-    bool reshuffleDue() const;
-    void changePlayer();
-    void reShuffleCards();
+    void ChangePlayer(int seat);
+    void ReShuffleCards(const matchevent::Reshuffled& reshuffled);
 
     GameState& m_state;
-    BoardRandom m_random;
+    Match m_match;
     SoundPath m_soundPath;
-    Deck m_deck;
-    Countdown m_countdown;
     BoardEvents m_events;
 
     QString CardBackFile;
     std::array<QString, 6> MatchSounds;
-    int FirstCard = 0;
-    int SecondCard = 0;
     Step TimerFunction = Step::None;
-    int TriesSinceShuffle = 0;
-    int MatchStreak = 1;
     int CanStopSound = 0;
     bool GameInProgress = false;
     bool ChangePlayerAfterShuffle = false;
     QString LastSoundFile;
-    QList<Card> m_gathered; // the cards a reshuffle took off, in order
+    bool m_secondIsSound = false;
+    int m_shownSeat = 0;     // the seat whose turn the labels show
+    int m_nextSeat = 0;      // the match's next turn, shown once the cards are back
+    QList<int> m_laidOutAt;  // where a reshuffle lays the gathered cards
+    bool m_cardsAway = false; // gathered by a reshuffle, not yet laid out
+    std::optional<int> m_turnToOpen;
+    std::optional<int> m_openedTurn;
     bool m_acceptsClicks = false;
     bool m_countdownRunning = false;
 };

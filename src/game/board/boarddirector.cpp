@@ -1,0 +1,434 @@
+#include "game/board/boarddirector.h"
+
+#include "game/board/dealorders.h"
+#include "game/gamestate.h"
+#include "game/gametexts.h"
+#include "records/preferences.h"
+
+#include <algorithm>
+
+using namespace board;
+
+namespace
+{
+
+int supportedPairCount(int pairCount)
+{
+    return pairCount == 10 || pairCount == 15 ? pairCount : 21;
+}
+
+constexpr int LongestStreak = 5;
+
+Match::Setup setupOf(const GameState& state)
+{
+    Match::Setup setup;
+    setup.pairCount = supportedPairCount(state.PairCount);
+    const int players = std::clamp<int>(state.PlayerCount, 1, GameState::MaxPlayers);
+    for (int player = 1; player <= players; ++player)
+        setup.seats.append(Seat{state.PlayerNames[player], Seat::Kind::Person,
+                                Seat::Level::Medium, state.PlayerMatches[player]});
+    setup.lastSeat = state.CurrentPlayer;
+    if (state.TimedGame)
+        setup.timeLimitSeconds = records::timeLimitSeconds(state.TimeDisplayText);
+    setup.reshuffle = state.IntermittentShuffle;
+    return setup;
+}
+
+} // namespace
+
+BoardDirector::BoardDirector(GameState& state, std::uint32_t seed, SoundPath soundPath)
+    : m_state(state), m_match(setupOf(state), seed), m_soundPath(std::move(soundPath))
+{
+}
+
+void BoardDirector::reset()
+{
+    TimerFunction = Step::None;
+    ChangePlayerAfterShuffle = false;
+    LastSoundFile.clear();
+    for (int place = 1; place <= cardCount(); ++place)
+        m_state.CardMissCounts[place] = 0;
+    MatchSounds = {QString(),
+                   QStringLiteral("_match1a.wav"),
+                   QStringLiteral("_match1b.wav"),
+                   QStringLiteral("_match1c.wav"),
+                   QStringLiteral("_match1d.wav"),
+                   QStringLiteral("_match1e.wav")};
+}
+
+bool BoardDirector::dealFrom(const QList<records::Item>& items)
+{
+    GameInProgress = m_match.deal(items);
+    return GameInProgress;
+}
+
+void BoardDirector::chooseCardBack(const QStringList& entries)
+{
+    CardBackFile = ::chooseCardBack(entries, m_match.random());
+    m_state.CustomCardBack = !CardBackFile.isEmpty();
+}
+
+QList<int> BoardDirector::dealOrder()
+{
+    return dealorders::order(pairCount(), m_match.random().uniform(1, dealorders::OrderCount));
+}
+
+int BoardDirector::dealPauseMs() const
+{
+    return dealorders::pauseMs(pairCount());
+}
+
+BoardEvents BoardDirector::takeEvents()
+{
+    return std::exchange(m_events, {});
+}
+
+// The end of the deal
+
+BoardEvents BoardDirector::openGame()
+{
+    const char* category =
+        m_state.TimedGame ? game::texts::TimedCategoryCaption : game::texts::CategoryCaption;
+    report(LabelSet{BoardLabel::Category, category + m_state.CategoryName});
+    report(LabelSet{BoardLabel::MatchesTitle, game::texts::MatchesCaption});
+    for (const MatchEvent& event : m_match.begin()) {
+        if (const auto* started = std::get_if<matchevent::TurnStarted>(&event)) {
+            ChangePlayer(started->seat);
+            m_turnToOpen = started->seat;
+        }
+    }
+    if (m_state.TimedGame) {
+        report(LabelSet{BoardLabel::TimeLeft, records::timeLimitText(m_match.secondsLeft())});
+        setCountdownRunning(true);
+    }
+    setCardsEnabled(true);
+    return takeEvents();
+}
+
+// Turning cards
+
+BoardEvents BoardDirector::cardClicked(int place)
+{
+    if (!m_acceptsClicks || !isOnBoard(place))
+        return {};
+    for (const MatchEvent& event : m_match.reveal(place)) {
+        if (const auto* revealed = std::get_if<matchevent::CardRevealed>(&event)) {
+            if (revealed->turnCard == 1)
+                firstCardRevealed(place, revealed->face);
+            else
+                secondCardRevealed(place, revealed->face);
+        }
+    }
+    return takeEvents();
+}
+
+void BoardDirector::firstCardRevealed(int place, const Face& face)
+{
+    report(FaceShown{place, 1});
+    report(SoundsForced{});
+    if (face.type == "S") {
+        playCardSound(face);
+    } else {
+        report(SoundPlayed{QStringLiteral("_swipe1.wav")});
+        setLastSoundFile({});
+    }
+}
+
+void BoardDirector::secondCardRevealed(int place, const Face& face)
+{
+    m_secondIsSound = face.type == "S";
+    report(FaceShown{place, 2});
+    if (m_secondIsSound && m_state.TimedGame)
+        setCountdownRunning(false);
+    report(SoundsForced{});
+    if (m_secondIsSound) {
+        playCardSound(face);
+    } else {
+        if (!deck().isPair(place, m_match.firstCard()))
+            report(SoundPlayed{QStringLiteral("_swipe2.wav")});
+        setLastSoundFile({});
+    }
+    report(ProbeHeld{QStringLiteral("_silent.wav")});
+    nextStep(Step::Evaluate, 1);
+    setCardsEnabled(false);
+    CanStopSound = 1;
+}
+
+void BoardDirector::playCardSound(const Face& face)
+{
+    const QString path = m_soundPath(face.content);
+    if (path.isEmpty()) {
+        // A sound that is not in the gameset folder is silence, like any unplayable sound.
+        report(SoundStopped{});
+    } else {
+        report(FilePlayed{path});
+    }
+    setLastSoundFile(path);
+}
+
+void BoardDirector::setLastSoundFile(const QString& path)
+{
+    const bool wasShown = !LastSoundFile.isEmpty();
+    LastSoundFile = path;
+    if (wasShown != !path.isEmpty())
+        report(RepeatShown{!path.isEmpty()});
+}
+
+void BoardDirector::setCardsEnabled(bool on)
+{
+    m_acceptsClicks = on;
+    report(CardsEnabled{on});
+    if (on)
+        openToClicks();
+}
+
+// The player of a turn that began is told as soon as its cards take clicks.
+void BoardDirector::openToClicks()
+{
+    m_acceptsClicks = true;
+    if (m_turnToOpen)
+        m_openedTurn = std::exchange(m_turnToOpen, std::nullopt);
+}
+
+void BoardDirector::setCountdownRunning(bool on)
+{
+    // A running countdown keeps its phase: starting it again must not restart the second.
+    if (m_countdownRunning == on)
+        return;
+    m_countdownRunning = on;
+    report(CountdownRunning{on});
+}
+
+void BoardDirector::nextStep(Step step, int delayMs)
+{
+    TimerFunction = step;
+    report(StepScheduled{step, delayMs});
+}
+
+// The steps of a turn
+
+BoardEvents BoardDirector::gameTimerTick(bool secondSoundOver)
+{
+    switch (TimerFunction) {
+    case Step::Evaluate:
+        evaluateTurn(secondSoundOver);
+        break;
+    case Step::TakePairOff:
+        takePairOff();
+        break;
+    case Step::AfterMatch:
+        afterMatch();
+        break;
+    case Step::TurnBack:
+        turnBack();
+        break;
+    case Step::AfterMiss:
+        afterMiss();
+        break;
+    case Step::LayOutAgain:
+        layOutAgain();
+        break;
+    case Step::NextTurn:
+        openNextTurn();
+        break;
+    case Step::GameOver:
+        endGame(m_state.PlayerCount > 1 ? ResultsScreen::Stats
+                : m_state.TimedGame     ? ResultsScreen::Timed
+                                        : ResultsScreen::OneStat);
+        break;
+    case Step::TimeUp:
+        endGame(ResultsScreen::Timed);
+        break;
+    case Step::None:
+        report(StepsStopped{});
+        break;
+    }
+    return takeEvents();
+}
+
+void BoardDirector::evaluateTurn(bool secondSoundOver)
+{
+    // While the second card's sound plays the turn waits; a probe that cannot play at all must
+    // not hold it once the sound is over.
+    if (m_secondIsSound && !secondSoundOver)
+        return;
+    CanStopSound = 0;
+    report(SoundsForced{});
+    if (m_state.TimedGame)
+        setCountdownRunning(true);
+    for (const MatchEvent& event : m_match.resolveTurn()) {
+        if (const auto* matched = std::get_if<matchevent::PairMatched>(&event))
+            pairMatched(*matched);
+        else if (const auto* missed = std::get_if<matchevent::PairMissed>(&event))
+            pairMissed(*missed);
+    }
+}
+
+void BoardDirector::pairMatched(const matchevent::PairMatched& matched)
+{
+    noteMisses(matched.first, matched.second);
+    m_state.PlayerMatches[matched.seat] = m_match.seat(matched.seat).matches;
+    // A lone player who found every pair stops the clock at once.
+    if (m_match.isOver() && m_match.seatCount() == 1)
+        setCountdownRunning(false);
+    report(SoundPlayed{MatchSounds[std::min(matched.streak, LongestStreak)]});
+    nextStep(Step::TakePairOff, 600);
+}
+
+void BoardDirector::pairMissed(const matchevent::PairMissed& missed)
+{
+    noteMisses(missed.first, missed.second);
+    nextStep(Step::TurnBack, m_secondIsSound ? 1 : 800);
+    setCardsEnabled(false);
+}
+
+void BoardDirector::noteMisses(int first, int second)
+{
+    for (const int place : {first, second})
+        m_state.CardMissCounts[place] = std::int16_t(m_match.missCount(place));
+}
+
+void BoardDirector::takePairOff()
+{
+    report(PairTakenOff{m_match.firstCard(), m_match.secondCard()});
+    m_match.endTurn();
+    report(LabelSet{BoardLabel::Matches,
+                    QString::number(m_state.PlayerMatches[m_state.CurrentPlayer])});
+    report(SoundPlayed{QStringLiteral("_match2.wav")});
+    if (m_match.isOver())
+        nextStep(Step::GameOver, 600);
+    else
+        nextStep(Step::AfterMatch, m_match.isReshuffleDue() ? 900 : 100);
+}
+
+void BoardDirector::afterMatch()
+{
+    if (!startNextTurn())
+        nextStep(Step::NextTurn, 1);
+}
+
+void BoardDirector::turnBack()
+{
+    report(PairTurnedBack{m_match.firstCard(), m_match.secondCard()});
+    m_match.endTurn();
+    report(SoundPlayed{QStringLiteral("_miss.wav")});
+    nextStep(Step::AfterMiss, m_match.seatCount() > 1 ? 300 : 20);
+}
+
+void BoardDirector::afterMiss()
+{
+    if (startNextTurn())
+        return;
+    if (m_nextSeat != m_shownSeat) {
+        ChangePlayer(m_nextSeat);
+        nextStep(Step::NextTurn, 600);
+    } else {
+        nextStep(Step::NextTurn, 1);
+    }
+}
+
+bool BoardDirector::startNextTurn()
+{
+    const matchevent::Reshuffled* reshuffled = nullptr;
+    const MatchEvents events = m_match.nextTurn();
+    for (const MatchEvent& event : events) {
+        if (const auto* started = std::get_if<matchevent::TurnStarted>(&event)) {
+            m_nextSeat = started->seat;
+            m_turnToOpen = started->seat;
+        } else {
+            reshuffled = std::get_if<matchevent::Reshuffled>(&event);
+        }
+    }
+    if (!reshuffled)
+        return false;
+    // The turn passes once the cards are laid out again.
+    ChangePlayerAfterShuffle = m_nextSeat != m_shownSeat;
+    ReShuffleCards(*reshuffled);
+    return true;
+}
+
+void BoardDirector::ReShuffleCards(const matchevent::Reshuffled& reshuffled)
+{
+    m_cardsAway = true;
+    m_laidOutAt = reshuffled.to;
+    report(CardsGathered{reshuffled.from});
+    nextStep(Step::LayOutAgain, ChangePlayerAfterShuffle ? 1300 : 800);
+    report(SoundPlayed{QStringLiteral("_reshuff.wav")});
+}
+
+void BoardDirector::layOutAgain()
+{
+    m_cardsAway = false;
+    report(CardsLaidOut{std::exchange(m_laidOutAt, {})});
+    openToClicks();
+    if (ChangePlayerAfterShuffle) {
+        ChangePlayerAfterShuffle = false;
+        ChangePlayer(m_nextSeat);
+        nextStep(Step::NextTurn, 600);
+    } else {
+        nextStep(Step::NextTurn, 1);
+    }
+}
+
+void BoardDirector::openNextTurn()
+{
+    setCardsEnabled(true);
+    report(StepsStopped{});
+}
+
+void BoardDirector::endGame(ResultsScreen screen)
+{
+    GameInProgress = false;
+    report(StepsStopped{});
+    report(GameEnded{screen});
+}
+
+// Players, countdown and keys
+
+void BoardDirector::ChangePlayer(int seat)
+{
+    GameState& state = m_state;
+    m_shownSeat = seat;
+    state.CurrentPlayer = std::int16_t(seat);
+    report(LabelSet{BoardLabel::Turn,
+                    (state.TimedGame ? game::texts::HurryCaption : game::texts::GoCaption) +
+                        state.PlayerNames[seat]});
+    report(LabelSet{BoardLabel::Matches, QString::number(state.PlayerMatches[seat])});
+    report(SoundPlayed{QStringLiteral("_chng.wav")});
+}
+
+BoardEvents BoardDirector::countdownTick()
+{
+    for (const MatchEvent& event : m_match.tickSecond()) {
+        if (const auto* left = std::get_if<matchevent::SecondsLeft>(&event)) {
+            report(LabelSet{BoardLabel::TimeLeft, records::timeLimitText(left->seconds)});
+            if (left->warning)
+                report(WarningPlayed{QStringLiteral("_warn1.wav")});
+        } else if (std::holds_alternative<matchevent::MatchOver>(event)) {
+            setCountdownRunning(false);
+            report(SoundPlayed{QStringLiteral("_time.wav")});
+            setCardsEnabled(false);
+            nextStep(Step::TimeUp, 1600);
+        }
+    }
+    return takeEvents();
+}
+
+BoardEvents BoardDirector::stopPressed()
+{
+    if (CanStopSound > 0)
+        report(SoundsForced{});
+    return takeEvents();
+}
+
+BoardEvents BoardDirector::repeatPressed()
+{
+    if (!LastSoundFile.isEmpty())
+        report(FilePlayed{LastSoundFile});
+    return takeEvents();
+}
+
+int BoardDirector::partnerOnBoard(int place) const
+{
+    return isOnBoard(place) ? deck().partnerOf(place) : 0;
+}
