@@ -8,6 +8,16 @@ namespace platform
 
 enum class EntryKinds { FilesOnly, FilesAndFolders };
 
+// What is known of one entry, a link followed to what it leads to.
+struct EntryInfo {
+    bool exists = false;
+    bool isFolder = false;
+    bool isLink = false;
+    bool canOpen = false;          // a folder this user may list and enter
+    bool isWriteProtected = false; // it exists and its owner may not write to it
+    QString canonicalPath;         // every link followed; empty when it leads nowhere
+};
+
 class FileSystem
 {
 public:
@@ -28,6 +38,11 @@ public:
     QString pathIn(const QString& folder, const QString& relative) const;
     // Names are matched ignoring case, as resolvedPath does.
     virtual bool exists(const QString& path) const = 0;
+    // The entry at exactly `path` (no name matched ignoring case).
+    virtual EntryInfo entryInfo(const QString& path) const = 0;
+    // The names of the sub-folders of exactly `folder`, hidden ones left out, in name order
+    // ignoring case.
+    virtual QStringList subFolders(const QString& folder) const = 0;
     // Each fails when the path is taken (createFolder), is not a file, or the system refuses;
     // deleteFile also refuses a write-protected file; copyFile replaces `to` atomically.
     virtual bool createFolder(const QString& path) = 0;

@@ -90,6 +90,28 @@ QStringList QtFileSystem::findEntries(const QString& folder, const QString& patt
     return names;
 }
 
+EntryInfo QtFileSystem::entryInfo(const QString& path) const
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    EntryInfo entry;
+    entry.exists = info.exists();
+    entry.isLink = info.isSymLink();
+    entry.isFolder = info.isDir();
+    entry.canOpen = entry.isFolder && info.isReadable() && info.isExecutable();
+    entry.isWriteProtected = entry.exists && !info.permissions().testFlag(QFileDevice::WriteOwner);
+    entry.canonicalPath = info.canonicalFilePath();
+    return entry;
+}
+
+QStringList QtFileSystem::subFolders(const QString& folder) const
+{
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
 QString QtFileSystem::resolvedPath(const QString& path) const
 {
     if (path.isEmpty())

@@ -12,6 +12,8 @@ public:
                             EntryKinds kinds = EntryKinds::FilesOnly) const override;
     QString resolvedPath(const QString& path) const override;
     bool exists(const QString& path) const override;
+    EntryInfo entryInfo(const QString& path) const override;
+    QStringList subFolders(const QString& folder) const override;
     bool createFolder(const QString& path) override;
     bool deleteFile(const QString& path) override;
     bool copyFile(const QString& from, const QString& to) override;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace
 {
@@ -181,3 +182,52 @@ TEST_F(FileSystemTest, CopyFileMakesOrReplacesTheTargetWhole)
 }
 
 } // namespace
+
+TEST_F(FileSystemTest, EntriesTellWhatTheyAreWithLinksFollowed)
+{
+    QDir(root()).mkdir("locked");
+    QFile::setPermissions(at("locked"), QFileDevice::ReadOwner);
+    QFile::setPermissions(at("notes.txt"), QFileDevice::ReadOwner);
+    QFile::link(at("Sub"), at("to-sub"));
+    QFile::link(at("nowhere"), at("broken"));
+    struct Case {
+        const char* name;
+        bool exists, isFolder, isLink, canOpen, isWriteProtected;
+        QString canonical;
+    };
+    const Case cases[] = {
+        {"Sub", true, true, false, true, false, "Sub"},
+        {"to-sub", true, true, true, true, false, "Sub"},
+        // Only root may enter a folder its owner may not enter.
+        {"locked", true, true, false, geteuid() == 0, true, "locked"},
+        {"notes.txt", true, false, false, false, true, "notes.txt"},
+        {"README", true, false, false, false, false, "README"},
+        {"broken", false, false, true, false, false, ""},
+        {"missing", false, false, false, false, false, ""},
+    };
+    const QString canonicalRoot = QDir(root()).canonicalPath();
+    for (const Case& c : cases) {
+        const platform::EntryInfo entry = m_fs.entryInfo(at(c.name));
+        EXPECT_EQ(entry.exists, c.exists) << c.name;
+        EXPECT_EQ(entry.isFolder, c.isFolder) << c.name;
+        EXPECT_EQ(entry.isLink, c.isLink) << c.name;
+        EXPECT_EQ(entry.canOpen, c.canOpen) << c.name;
+        EXPECT_EQ(entry.isWriteProtected, c.isWriteProtected) << c.name;
+        EXPECT_EQ(entry.canonicalPath,
+                  c.canonical.isEmpty() ? QString() : canonicalRoot + '/' + c.canonical)
+            << c.name;
+    }
+    EXPECT_FALSE(m_fs.entryInfo(QString()).exists);
+    QFile::setPermissions(at("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(FileSystemTest, SubFoldersAreInNameOrderWithoutHiddenOnesOrFiles)
+{
+    for (const char* name : {"zoo", "Apple", "mango"})
+        QDir(root()).mkdir(name);
+    EXPECT_EQ(m_fs.subFolders(root()), (QStringList{"Apple", "mango", "Sub", "zoo"}));
+    EXPECT_TRUE(m_fs.subFolders(at("README")).isEmpty());
+    EXPECT_TRUE(m_fs.subFolders(at("missing")).isEmpty());
+    EXPECT_TRUE(m_fs.subFolders(QString()).isEmpty());
+}

@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -199,8 +198,8 @@ void EditForm::buildControls()
         run([this, name] { m_files.flbGameList_Click(name); });
     });
 
-    for (QLineEdit* box : {txtCategory, txtDirName})
-        box->installEventFilter(this);
+    for (editor::TextBox* box : {txtCategory, txtDirName})
+        watchBox(box);
     connect(txtCategory, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_model.categoryBox = text;
         edited(txtCategory);
@@ -231,8 +230,8 @@ void EditForm::buildGrid()
             txtType1[k]->setToolTip(typeTip);
             txtContent1[k] = addBox(QStringLiteral("txtContent1_%1").arg(k), texts::InitialContent,
                                     twips(left + 720, y, 3015, 285), SmallPoints, false);
-            txtType1[k]->installEventFilter(this);
-            txtContent1[k]->installEventFilter(this);
+            watchBox(txtType1[k]);
+            watchBox(txtContent1[k]);
             connect(txtType1[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
                 m_model.typeBox[k] = text;
                 edited(txtType1[k]);
@@ -391,19 +390,27 @@ void EditForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void EditForm::watchBox(editor::TextBox* box)
+{
+    box->installEventFilter(this);
+    connect(box, &editor::TextBox::focusMoved, this,
+            [this, box](bool gained, Qt::FocusReason reason) { boxFocusMoved(box, gained, reason); });
+}
+
 // A box's focus events reach the rules. The window losing the focus (a message box coming up,
 // another window) moves no focus within the screen; the window getting it back does only when
 // the box is not the one the rules hold, outside a step: a first click into the window.
+void EditForm::boxFocusMoved(QLineEdit* box, bool gained, Qt::FocusReason reason)
+{
+    if (m_syncingFocus)
+        return;
+    const bool ofWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (!ofWindow || (gained && !m_inStep))
+        boxFocused(box, gained);
+}
+
 bool EditForm::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool in = event->type() == QEvent::FocusIn;
-    if ((in || event->type() == QEvent::FocusOut) && !m_syncingFocus) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool ofWindow =
-            reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-        if (!ofWindow || (in && !m_inStep))
-            boxFocused(static_cast<QLineEdit*>(watched), in);
-    }
     if (event->type() == QEvent::MouseButtonRelease)
         boxClicked(watched);
     return QWidget::eventFilter(watched, event);
@@ -469,11 +476,15 @@ void EditForm::refresh()
 // What the rules hold, shown; the keyboard focus stays where it is.
 void EditForm::refreshValues()
 {
+    // A focused control hidden here hands the focus on by itself: no move of the user's.
+    const bool syncing = m_syncingFocus;
+    m_syncingFocus = true;
     refreshSlots();
     refreshVisibility();
     refreshSample();
     refreshMediaLists();
     refreshGameList();
+    m_syncingFocus = syncing;
 }
 
 void EditForm::refreshSlots()

@@ -92,6 +92,8 @@ private:
     // button takes it, then shows the result.
     void run(const std::function<void()>& step);
     void playSound(const QString& name);
+    void watchBox(editor::TextBox* box);
+    void boxFocusMoved(QLineEdit* box, bool gained, Qt::FocusReason reason);
     void boxFocused(QLineEdit* box, bool gained);
     void edited(QLineEdit* box);
     editor::Focus focusOf(QObject* box) const;

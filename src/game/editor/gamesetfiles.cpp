@@ -486,6 +486,7 @@ void GamesetFiles::flbGameList_Click(const QString& fileName)
     LoadGameFile();
     m_model.ShowSlots();
     m_model.saveEnabled = true;
+    m_model.focusTypeBox(1);
 }
 
 void GamesetFiles::closeGameList()

@@ -32,6 +32,11 @@ void GameFolderList::setPath(const QString& folder)
     auto* up =
         new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogToParent), UpEntry, this);
     up->setData(PathRole, QDir::cleanPath(folder + QStringLiteral("/..")));
+    // The folder the list is in, named under the way up, as its current entry.
+    auto* here = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                     QDir(folder).dirName(), this);
+    here->setData(PathRole, folder);
+    setCurrentItem(here);
     const QStringList names =
         QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names) {

@@ -10,7 +10,7 @@ class FileSystem;
 namespace editor
 {
 
-// The gameset list's directory list: "[..]" and the sub-folders of its folder. Activating an
+// The gameset list's directory list: "[..]", the folder it is in and that folder's sub-folders. Activating an
 // entry (double click or Enter) asks to move there; the owner decides and calls setPath().
 class GameFolderList : public QListWidget
 {

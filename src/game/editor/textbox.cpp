@@ -1,5 +1,6 @@
 #include "game/editor/textbox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -101,6 +102,18 @@ void TextBox::refuseLater()
             refuse();
         },
         Qt::QueuedConnection);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit focusMoved(true, event->reason());
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit focusMoved(false, event->reason());
 }
 
 void TextBox::refuse()

@@ -20,8 +20,15 @@ public:
     // Shows the text as it is, unless the box already holds it (the caret stays then).
     void showValue(const QString& text);
 
+signals:
+    // After the box's own handling of the focus event, so that a handler may move the focus on
+    // and the box is left without a caret.
+    void focusMoved(bool gained, Qt::FocusReason reason);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class Filter;

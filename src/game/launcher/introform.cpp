@@ -5,6 +5,7 @@
 #include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
 #include "game/launcher/checkgameset.h"
+#include "game/launcher/launchermodel.h"
 #include "platform/twips.h"
 #include "records/categories.h"
 #include "records/preferences.h"
@@ -25,15 +26,6 @@
 namespace
 {
 
-constexpr int SmallGame = 0;
-constexpr int MediumGame = 1;
-constexpr int LargeGame = 2;
-constexpr int MediumWidthTwips = 12000;
-constexpr int LargeWidthTwips = 15360;
-constexpr int MaxNameLength = 25;
-constexpr int TimeStepSeconds = 15;
-constexpr int MinTimeSeconds = 15;
-constexpr int MaxTimeSeconds = 5 * 60;
 constexpr int StartWaitMs = 800;
 
 // The screen's font sizes in points, drawn in pixels at 96 dots per inch so that text keeps
@@ -94,26 +86,22 @@ widgets::DropDownList* makeList(QWidget* parent, const char* name, const QString
     return list;
 }
 
+// A caption is fitted again only when it changes.
+void showText(widgets::FitLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
 QString autoShuffleText(bool on)
 {
     return on ? game::texts::On : game::texts::Off;
 }
 
-// The player's name as the game shows it: never empty, at most 25 characters.
-QString playerName(const QString& typed, int player)
-{
-    if (typed.isEmpty())
-        return QString(game::texts::DefaultPlayerName).arg(player);
-    QString name = typed.left(MaxNameLength);
-    if (name.size() == MaxNameLength && name.back().isHighSurrogate())
-        name.chop(1);
-    return name;
-}
-
 } // namespace
 
 IntroForm::IntroForm(GameContext& context, QWidget* parent)
-    : QMainWindow(parent), m_context(context), OmegaWave1(context.sound)
+    : QMainWindow(parent), m_context(context), OmegaWave1(context.sound), m_model(context.state)
 {
     // The background renders while the controls are made.
     artwork::prepare(artwork::Picture::LauncherBackground, QSize(ClientWidth, ClientHeight));
@@ -169,10 +157,12 @@ void IntroForm::createControls()
                               platform::fromTwips(4200, rowTop[i], 255, 375));
         labName[i] = makeLabel(c, "labName" + suffix, game::texts::NameCaption,
                                platform::fromTwips(4560, rowTop[i], 975, 375));
-        Player[i] = new QLineEdit(QString(game::texts::DefaultPlayerName).arg(i), c);
+        Player[i] = new QLineEdit(m_model.typedName(i), c);
         Player[i]->setObjectName("Player" + suffix);
         // The box holds no more than the game keeps, so no name is cut without warning.
-        Player[i]->setMaxLength(MaxNameLength);
+        Player[i]->setMaxLength(LauncherModel::MaxNameLength);
+        connect(Player[i], &QLineEdit::textChanged, this,
+                [this, i](const QString& name) { m_model.setTypedName(i, name); });
         Player[i]->setGeometry(platform::fromTwips(5760, rowTop[i], 3615, 495));
     }
 
@@ -180,7 +170,7 @@ void IntroForm::createControls()
                            platform::fromTwips(8040, 2760, 975, 375));
     cmdMinus =
         makeButton(c, "cmdMinus", QStringLiteral("-"), platform::fromTwips(7800, 3360, 495, 495));
-    labCounter = makeBoxLabel(c, "labCounter", QString::number(m_playerCount),
+    labCounter = makeBoxLabel(c, "labCounter", QString::number(m_model.playerCount()),
                               platform::fromTwips(8280, 3360, 495, 495));
     cmdPlus =
         makeButton(c, "cmdPlus", QStringLiteral("+"), platform::fromTwips(8760, 3360, 495, 495));
@@ -191,7 +181,7 @@ void IntroForm::createControls()
     cmdTimedGame->setCheckable(true);
     cmdTimeMinus = makeButton(c, "cmdTimeMinus", QStringLiteral("-"),
                               platform::fromTwips(720, 5280, 495, 495));
-    labTimeGame = makeBoxLabel(c, "labTimeGame", records::timeLimitText(m_timeLimitSeconds),
+    labTimeGame = makeBoxLabel(c, "labTimeGame", records::timeLimitText(m_model.timeLimitSeconds()),
                                platform::fromTwips(1200, 5280, 735, 495));
     cmdTimePlus = makeButton(c, "cmdTimePlus", QStringLiteral("+"),
                              platform::fromTwips(1920, 5280, 495, 495));
@@ -224,9 +214,9 @@ void IntroForm::createControls()
     connect(cmdMinus, &QPushButton::clicked, this, &IntroForm::minusClicked);
     connect(cmdTimedGame, &QPushButton::clicked, this, &IntroForm::timedGameClicked);
     connect(cmdTimePlus, &QPushButton::clicked, this,
-            [this] { timeLimitClicked(TimeStepSeconds); });
+            [this] { timeLimitClicked(LauncherModel::TimeStepSeconds); });
     connect(cmdTimeMinus, &QPushButton::clicked, this,
-            [this] { timeLimitClicked(-TimeStepSeconds); });
+            [this] { timeLimitClicked(-LauncherModel::TimeStepSeconds); });
     connect(cmdBeginGame, &QPushButton::clicked, this, &IntroForm::beginGameClicked);
     connect(cmdEdit, &QPushButton::clicked, this, &IntroForm::editClicked);
     makeKeyboardReachable();
@@ -284,67 +274,57 @@ bool IntroForm::load()
     for (int i = 2; i <= 4; ++i)
         setRowVisible(i, false);
     // The flags follow the buttons, which start off; only the preferences switch them on.
-    m_context.state.TimedGame = false;
-    m_context.state.IntermittentShuffle = false;
+    m_model.startLoad();
 
     if (!LoadPreferences() || !ReadCategories())
         return false;
     m_context.state.CategoryDirs[0].clear();
-    if (m_savedCategoryIndex >= Choose_Category->count() || m_savedCategoryIndex <= 0)
-        m_savedCategoryIndex = 0;
-    Choose_Category->select(m_savedCategoryIndex);
+    Choose_Category->select(m_model.savedCategory(Choose_Category->count()));
     widgets::fitCaption(Choose_Category);
     return true;
 }
 
 bool IntroForm::LoadPreferences()
 {
-    m_preferencesPath =
-        m_context.services.files.pathIn(m_context.services.programFolder, records::PreferencesName);
-    const std::optional<records::PreferencesFile> file =
-        records::loadPreferences(m_preferencesPath);
-    if (!file) {
+    if (!m_model.readPreferences(m_context.services.files.pathIn(m_context.services.programFolder,
+                                                                 records::PreferencesName))) {
         m_context.services.messages.error(game::texts::PreferencesMissing, game::texts::ErrorTitle);
         endProgram();
         return false;
     }
-    m_preferences = *file;
-    for (const records::PreferenceSetting& setting : m_preferences.settings)
-        applySetting(setting);
+    for (const records::PreferenceSetting& setting : m_model.preferences().settings) {
+        if (const std::optional<int> size = m_model.apply(setting))
+            Choose_Game_Type->select(*size);
+        showSettings();
+    }
     return true;
 }
 
-void IntroForm::applySetting(const records::PreferenceSetting& setting)
+// The controls show the model's settings.
+void IntroForm::showSettings()
 {
-    using Key = records::PreferenceSetting::Key;
-    switch (setting.key) {
-    case Key::Catgy:
-        m_savedCategoryIndex = setting.number;
-        break;
-    case Key::Gsize:
-        Choose_Game_Type->select(setting.number);
-        break;
-    case Key::Inter:
-        setAutoShuffle(true);
-        break;
-    case Key::Timed:
-        setTimedMode(true);
-        break;
-    case Key::Gtime:
-        setTimeLimit(records::timeLimitSeconds(setting.value));
-        break;
-    case Key::Plyrs:
-        // A timed game has one player, whatever a later record says.
-        if (!isTimedMode())
-            setPlayerCount(setting.number);
-        break;
-    case Key::Plyr1:
-    case Key::Plyr2:
-    case Key::Plyr3:
-    case Key::Plyr4:
-        Player[int(setting.key) - int(Key::Plyr1) + 1]->setText(setting.value);
-        break;
+    const bool timed = m_model.isTimedGame();
+    cmdTimedGame->setChecked(timed);
+    for (QWidget* control :
+         {static_cast<QWidget*>(cmdTimePlus), static_cast<QWidget*>(cmdTimeMinus),
+          static_cast<QWidget*>(labTimeGame)}) {
+        control->setEnabled(timed);
+        control->setVisible(timed);
     }
+    for (QWidget* control : {static_cast<QWidget*>(labCounter), static_cast<QWidget*>(labPlayers),
+                             static_cast<QWidget*>(cmdPlus), static_cast<QWidget*>(cmdMinus)}) {
+        control->setEnabled(!timed);
+        control->setVisible(!timed);
+    }
+    showText(labCounter, QString::number(m_model.playerCount()));
+    for (int i = 2; i <= LauncherModel::MaxPlayers; ++i)
+        setRowVisible(i, m_model.isPlayerShown(i));
+    for (int i = 1; i <= LauncherModel::MaxPlayers; ++i) {
+        if (Player[i]->text() != m_model.typedName(i))
+            Player[i]->setText(m_model.typedName(i));
+    }
+    showText(labTimeGame, records::timeLimitText(m_model.timeLimitSeconds()));
+    showText(labAutoShuffle, autoShuffleText(m_model.isShuffle()));
 }
 
 bool IntroForm::ReadCategories()
@@ -393,16 +373,7 @@ void IntroForm::endProgram()
 
 bool IntroForm::SavePreferences()
 {
-    records::CurrentPreferences current;
-    current.category = Choose_Category->currentIndex();
-    current.gameSize = Choose_Game_Type->currentIndex();
-    current.autoShuffle = autoShuffleText(m_context.state.IntermittentShuffle);
-    current.timedGame = m_context.state.TimedGame;
-    current.timeLimit = records::timeLimitText(m_timeLimitSeconds);
-    current.playerCount = QString::number(m_playerCount);
-    for (int i = 1; i <= 4; ++i)
-        current.playerNames[i - 1] = Player[i]->text();
-    return records::writePreferences(m_preferencesPath, m_preferences, current);
+    return m_model.savePreferences();
 }
 
 void IntroForm::playSound(const char* name)
@@ -413,120 +384,73 @@ void IntroForm::playSound(const char* name)
 
 void IntroForm::categoryChosen(int index)
 {
-    GameState& state = m_context.state;
-    const QString& dir = state.CategoryDirs[index];
-    state.GameFile = dir + u'/' + dir + QStringLiteral(".twd");
-    state.GameDir = dir;
-    state.CategoryName = state.CategoryNames[index];
+    m_model.chooseCategory(index);
     playSound("_click2.wav");
 }
 
-void IntroForm::gameTypeChosen(int)
+// A size the screen cannot show is refused with a message and the size it keeps is chosen in
+// its place, which runs this handler once more.
+void IntroForm::gameTypeChosen(int index)
 {
-    platform::Services& services = m_context.services;
-    const int width = services.display.screenWidthTwips();
-    if (width < MediumWidthTwips && Choose_Game_Type->currentIndex() == MediumGame) {
-        services.messages.information(game::texts::MediumTooLarge, game::texts::InformationTitle);
-        Choose_Game_Type->select(SmallGame);
+    const auto fallback =
+        LauncherModel::sizeFallback(index, m_context.services.display.screenWidthTwips());
+    if (fallback) {
+        m_context.services.messages.information(fallback->refused == LauncherModel::Medium
+                                                    ? game::texts::MediumTooLarge
+                                                    : game::texts::LargeTooLarge,
+                                                game::texts::InformationTitle);
+        Choose_Game_Type->select(fallback->kept);
     }
-    if (width < LargeWidthTwips && Choose_Game_Type->currentIndex() == LargeGame) {
-        services.messages.information(game::texts::LargeTooLarge, game::texts::InformationTitle);
-        Choose_Game_Type->select(width >= MediumWidthTwips ? MediumGame : SmallGame);
-    }
+    m_model.chooseGameSize(Choose_Game_Type->currentIndex());
     playSound("_click2.wav");
 }
 
 void IntroForm::autoShuffleClicked()
 {
-    const bool on = !m_context.state.IntermittentShuffle;
-    setAutoShuffle(on);
+    const bool on = !m_model.isShuffle();
+    m_model.setShuffle(on);
+    showSettings();
     playSound(on ? "_click1.wav" : "_click2.wav");
-}
-
-void IntroForm::setAutoShuffle(bool on)
-{
-    m_context.state.IntermittentShuffle = on;
-    labAutoShuffle->setText(autoShuffleText(on));
 }
 
 void IntroForm::plusClicked()
 {
-    if (isTimedMode() || m_playerCount >= GameState::MaxPlayers)
+    if (!m_model.addPlayer())
         return;
-    setPlayerCount(m_playerCount + 1);
+    showSettings();
     playSound("_click3.wav");
 }
 
 void IntroForm::minusClicked()
 {
-    if (m_playerCount < 2)
+    if (!m_model.removePlayer())
         return;
-    setPlayerCount(m_playerCount - 1);
+    showSettings();
     playSound("_click4.wav");
-}
-
-// The counter shows `count`, and the rows of players 2 to `count` are shown.
-void IntroForm::setPlayerCount(int count)
-{
-    m_playerCount = count;
-    labCounter->setText(QString::number(count));
-    for (int i = 2; i <= GameState::MaxPlayers; ++i)
-        setRowVisible(i, i <= count);
 }
 
 void IntroForm::timedGameClicked()
 {
-    const bool on = !isTimedMode();
-    setTimedMode(on);
+    const bool on = !m_model.isTimedGame();
+    m_model.setTimedGame(on);
+    showSettings();
     playSound(on ? "_click1.wav" : "_click2.wav");
-}
-
-void IntroForm::setTimedMode(bool on)
-{
-    for (QWidget* control :
-         {static_cast<QWidget*>(cmdTimePlus), static_cast<QWidget*>(cmdTimeMinus),
-          static_cast<QWidget*>(labTimeGame)}) {
-        control->setEnabled(on);
-        control->setVisible(on);
-    }
-    m_context.state.TimedGame = on;
-    cmdTimedGame->setChecked(on);
-    if (on)
-        setPlayerCount(1);
-    for (QWidget* control : {static_cast<QWidget*>(labCounter), static_cast<QWidget*>(labPlayers),
-                             static_cast<QWidget*>(cmdPlus), static_cast<QWidget*>(cmdMinus)}) {
-        control->setEnabled(!on);
-        control->setVisible(!on);
-    }
 }
 
 void IntroForm::timeLimitClicked(int stepSeconds)
 {
-    const int seconds = m_timeLimitSeconds;
-    if (stepSeconds > 0 ? seconds >= MaxTimeSeconds : seconds <= MinTimeSeconds)
+    if (!m_model.stepTimeLimit(stepSeconds))
         return;
-    setTimeLimit(seconds + stepSeconds);
+    showSettings();
     playSound(stepSeconds > 0 ? "_click3.wav" : "_click4.wav");
-}
-
-void IntroForm::setTimeLimit(int seconds)
-{
-    m_timeLimitSeconds = seconds;
-    labTimeGame->setText(records::timeLimitText(seconds));
 }
 
 void IntroForm::beginGameClicked()
 {
     GameState& state = m_context.state;
-    for (int i = 1; i <= 4; ++i) {
-        state.PlayerNames[i] = playerName(Player[i]->text(), i);
-        state.PlayerMatches[i] = 0;
-    }
-    state.PlayerCount = std::int16_t(m_playerCount);
-    const int size = Choose_Game_Type->currentIndex();
-    state.PairCount = size == SmallGame ? 10 : size == MediumGame ? 15 : 21;
+    m_model.handOverPlayers();
 
-    if (Choose_Category->currentIndex() == 0) {
+    if (m_model.category() == 0) {
         m_context.services.messages.error(game::texts::NoGameSelected, game::texts::ErrorTitle);
         m_beginGame = false;
     } else {
@@ -540,10 +464,7 @@ void IntroForm::beginGameClicked()
     if (!SavePreferences())
         m_context.services.messages.error(game::texts::PreferencesNotSaved,
                                           game::texts::ErrorTitle);
-    if (state.TimedGame) {
-        state.TimeLimitText = records::timeLimitText(m_timeLimitSeconds);
-        state.TimeDisplayText = state.TimeLimitText;
-    }
+    m_model.handOverTimeLimit();
     playSound("_start.wav");
     m_context.services.clock.busyWait(StartWaitMs);
 
@@ -571,11 +492,6 @@ void IntroForm::exitClicked()
 void IntroForm::howToClicked()
 {
     OpenInTextEditor(m_context, game::texts::HelpFile);
-}
-
-bool IntroForm::isTimedMode() const
-{
-    return m_context.state.TimedGame;
 }
 
 void IntroForm::setRowVisible(int player, bool visible)

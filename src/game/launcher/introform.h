@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/preferences.h"
+#include "game/launcher/launchermodel.h"
 #include "sound/owave.h"
 
 #include <QMainWindow>
@@ -15,7 +15,7 @@ namespace widgets
 {
 class DropDownList;
 class FitLabel;
-}
+} // namespace widgets
 
 // The launcher: the players choose the category, the game size, the players and the options,
 // and begin the game. Every launcher shown is newly loaded and reads the preferences and the
@@ -49,7 +49,7 @@ private:
 
     bool ReadCategories();
     void endProgram();
-    void applySetting(const records::PreferenceSetting& setting);
+    void showSettings();
     void playSound(const char* name);
 
     void categoryChosen(int index);
@@ -58,17 +58,12 @@ private:
     void plusClicked();
     void minusClicked();
     void timedGameClicked();
-    void setTimedMode(bool on);
     void timeLimitClicked(int stepSeconds);
     void beginGameClicked();
     void editClicked();
     void exitClicked();
     void howToClicked();
 
-    bool isTimedMode() const;
-    void setAutoShuffle(bool on);
-    void setPlayerCount(int count);
-    void setTimeLimit(int seconds);
     void setRowVisible(int player, bool visible);
 
     GameContext& m_context;
@@ -103,12 +98,7 @@ private:
     QAction* mnuHowTo = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
-    // The settings that the counter and the time box show.
-    int m_playerCount = 1;
-    int m_timeLimitSeconds = 60;
-    int m_savedCategoryIndex = 0;
+    LauncherModel m_model;
     bool m_beginGame = false;
-    QString m_preferencesPath;
-    records::PreferencesFile m_preferences;
     bool m_handedOver = false; // closing after Edit Game keeps its click
 };

@@ -337,7 +337,7 @@ TEST_F(Game, NewGameAsksFirstThenOpensAFreshLauncherBeforeTheBoardCloses)
     EXPECT_EQ(question.icon, platform::MessageIcon::None);
     flushDeletes();
     ASSERT_FALSE(form.isNull());
-    EXPECT_NE(form->rules().firstCard(), 0) << "the turn goes on";
+    EXPECT_NE(form->director().firstCard(), 0) << "the turn goes on";
     EXPECT_TRUE(ctx.screens.calls().isEmpty());
 
     bool boardOpenWhenLauncherShown = false;

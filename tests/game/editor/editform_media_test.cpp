@@ -186,6 +186,26 @@ TEST_F(MediaScreen, ClickingIntoATextGoesToTheCardAndTabbingStaysInTheBox)
     EXPECT_EQ(focused(), contentBox(2)) << "a picture keeps its box";
 }
 
+// A box that handed the focus on to the card shows no caret: only the card takes the keys.
+TEST_F(MediaScreen, AnEmptyContentBoxHandsTheFocusToTheCardWithoutKeepingACaret)
+{
+    const auto darkPixels = [](QWidget* box) {
+        const QImage shown = box->grab().toImage();
+        const QRect inside = box->contentsRect().adjusted(3, 3, -3, -3);
+        int dark = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                dark += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+        return dark;
+    };
+    for (const Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+        contentBox(1)->setFocus(Qt::TabFocusReason);
+        contentBox(8)->setFocus(reason);
+        ASSERT_EQ(focused(), control("SampleCard")) << reason;
+        EXPECT_EQ(darkPixels(contentBox(8)), 0) << reason;
+    }
+}
+
 TEST_F(MediaScreen, LinesTypedOnTheCardMakeATextItemPastTheEnd)
 {
     QTest::mouseClick(contentBox(12), Qt::LeftButton);

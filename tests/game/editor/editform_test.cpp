@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using platform::MessageButton;
@@ -305,7 +306,8 @@ TEST_F(Screen, MenuEntriesDoWhatTheirButtonsDo)
     QStringList listed;
     for (int i = 0; i < folders->count(); ++i)
         listed.append(folders->item(i)->text());
-    EXPECT_EQ(listed, (QStringList{"[..]", "animals"}));
+    EXPECT_EQ(listed, (QStringList{"[..]", QDir(t.programFolder()).dirName(), "animals"}));
+    EXPECT_EQ(folders->currentRow(), 1) << "the folder it is in";
     click(QStringLiteral("cmdLoad"));
     EXPECT_TRUE(control("flbGameList")->isHidden());
     EXPECT_FALSE(control("cmdSave")->isHidden());
@@ -388,6 +390,7 @@ TEST_F(Screen, TheGamesetListOpensTheClickedGameset)
     QList<QByteArray> birds{"title:Birds", "T owl", "T hoot"};
     t.writeFile(QStringLiteral("birds/birds.twd"), fileOf(birds));
     open();
+    QTest::mouseClick(contentBox(3), Qt::LeftButton); // the sample card shows "w3"
     click(QStringLiteral("cmdLoad"));
     auto* folders = control<QListWidget>(QStringLiteral("dlbGameList"));
     QListWidgetItem* up = folders->item(0);
@@ -396,14 +399,22 @@ TEST_F(Screen, TheGamesetListOpensTheClickedGameset)
     EXPECT_EQ(t.messages.last().text,
               "Cannot navigate to a higher level directory than " + t.programFolder());
     emit folders->itemActivated(folders->findItems(QStringLiteral("birds"), Qt::MatchExactly)[0]);
+    ASSERT_EQ(folders->count(), 2);
+    EXPECT_EQ(folders->item(1)->text(), "birds") << "the list names the folder it is in";
     auto* files = control<QListWidget>(QStringLiteral("flbGameList"));
     ASSERT_EQ(files->count(), 1);
-    emit files->itemClicked(files->item(0));
+    // Clicked, the list has the focus: hiding it hands the focus on to the next box.
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                      files->visualItemRect(files->item(0)).center());
     EXPECT_TRUE(files->isHidden());
     EXPECT_EQ(box("txtDirName")->text(), "birds");
     EXPECT_EQ(box("txtCategory")->text(), "Birds");
     EXPECT_EQ(contentBox(2)->text(), "hoot");
     EXPECT_EQ(control<QLabel>("labNumOfPairs")->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), typeBox(1)) << "not the Game Name box";
+    auto* card = control<QTextEdit>(QStringLiteral("SampleCard"));
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->toPlainText(), "owl") << "the sample of the slot selected in birds";
 }
 
 TEST_F(Screen, TheCloseBoxLeavesWithoutAQuestion)

@@ -1,0 +1,194 @@
+#include "game/launcher/launchermodel.h"
+
+#include "game/gamestate.h"
+#include "game/gametexts.h"
+
+namespace
+{
+
+// The reshuffle as the preferences file records it.
+constexpr char ShuffleOn[] = "on";
+constexpr char ShuffleOff[] = "off";
+
+} // namespace
+
+LauncherModel::LauncherModel(GameState& state) : m_state(state)
+{
+    for (int i = 1; i <= MaxPlayers; ++i)
+        seat(i).typedName = QString(game::texts::DefaultPlayerName).arg(i);
+}
+
+void LauncherModel::startLoad()
+{
+    m_state.TimedGame = false;
+    m_state.IntermittentShuffle = false;
+}
+
+bool LauncherModel::readPreferences(const QString& path)
+{
+    m_preferencesPath = path;
+    std::optional<records::PreferencesFile> file = records::loadPreferences(path);
+    if (!file)
+        return false;
+    m_preferences = std::move(*file);
+    return true;
+}
+
+std::optional<int> LauncherModel::apply(const records::PreferenceSetting& setting)
+{
+    using Key = records::PreferenceSetting::Key;
+    switch (setting.key) {
+    case Key::Catgy:
+        m_savedCategory = setting.number;
+        break;
+    case Key::Gsize:
+        return setting.number;
+    case Key::Inter:
+        setShuffle(true);
+        break;
+    case Key::Timed:
+        setTimedGame(true);
+        break;
+    case Key::Gtime:
+        m_timeLimitSeconds = records::timeLimitSeconds(setting.value);
+        break;
+    case Key::Plyrs:
+        // A timed game has one player, whatever a later record says.
+        if (!isTimedGame())
+            setPlayerCount(setting.number);
+        break;
+    case Key::Plyr1:
+    case Key::Plyr2:
+    case Key::Plyr3:
+    case Key::Plyr4:
+        setTypedName(int(setting.key) - int(Key::Plyr1) + 1, setting.value);
+        break;
+    }
+    return std::nullopt;
+}
+
+int LauncherModel::savedCategory(int entries) const
+{
+    return m_savedCategory >= entries || m_savedCategory <= 0 ? 0 : m_savedCategory;
+}
+
+bool LauncherModel::savePreferences() const
+{
+    records::CurrentPreferences current;
+    current.category = m_category;
+    current.gameSize = m_gameSize;
+    current.autoShuffle = QString::fromLatin1(isShuffle() ? ShuffleOn : ShuffleOff);
+    current.timedGame = isTimedGame();
+    current.timeLimit = records::timeLimitText(m_timeLimitSeconds);
+    current.playerCount = QString::number(m_playerCount);
+    for (int i = 1; i <= MaxPlayers; ++i)
+        current.playerNames[i - 1] = typedName(i);
+    return records::writePreferences(m_preferencesPath, m_preferences, current);
+}
+
+void LauncherModel::chooseCategory(int index)
+{
+    m_category = index;
+    const QString& dir = m_state.CategoryDirs[index];
+    m_state.GameFile = dir + u'/' + dir + QStringLiteral(".twd");
+    m_state.GameDir = dir;
+    m_state.CategoryName = m_state.CategoryNames[index];
+}
+
+std::optional<LauncherModel::SizeFallback> LauncherModel::sizeFallback(int size, int widthTwips)
+{
+    if (size == Medium && widthTwips < MediumWidthTwips)
+        return SizeFallback{Medium, Small};
+    if (size == Large && widthTwips < LargeWidthTwips)
+        return SizeFallback{Large, widthTwips >= MediumWidthTwips ? Medium : Small};
+    return std::nullopt;
+}
+
+int LauncherModel::pairCount() const
+{
+    return m_gameSize == Small ? 10 : m_gameSize == Medium ? 15 : 21;
+}
+
+bool LauncherModel::addPlayer()
+{
+    if (isTimedGame() || m_playerCount >= MaxPlayers)
+        return false;
+    setPlayerCount(m_playerCount + 1);
+    return true;
+}
+
+bool LauncherModel::removePlayer()
+{
+    if (m_playerCount < 2)
+        return false;
+    setPlayerCount(m_playerCount - 1);
+    return true;
+}
+
+QString LauncherModel::playerName(int player) const
+{
+    const QString& typed = typedName(player);
+    if (typed.isEmpty())
+        return QString(game::texts::DefaultPlayerName).arg(player);
+    QString name = typed.left(MaxNameLength);
+    if (name.size() == MaxNameLength && name.back().isHighSurrogate())
+        name.chop(1);
+    return name;
+}
+
+QList<Seat> LauncherModel::seats() const
+{
+    QList<Seat> result;
+    for (int i = 1; i <= m_playerCount; ++i)
+        result.append(Seat{playerName(i), seatKind(i), seatLevel(i), 0});
+    return result;
+}
+
+void LauncherModel::setTimedGame(bool on)
+{
+    m_state.TimedGame = on;
+    if (on)
+        setPlayerCount(1);
+}
+
+bool LauncherModel::isTimedGame() const
+{
+    return m_state.TimedGame;
+}
+
+bool LauncherModel::stepTimeLimit(int stepSeconds)
+{
+    const int seconds = m_timeLimitSeconds;
+    if (stepSeconds > 0 ? seconds >= MaxTimeSeconds : seconds <= MinTimeSeconds)
+        return false;
+    m_timeLimitSeconds = seconds + stepSeconds;
+    return true;
+}
+
+void LauncherModel::setShuffle(bool on)
+{
+    m_state.IntermittentShuffle = on;
+}
+
+bool LauncherModel::isShuffle() const
+{
+    return m_state.IntermittentShuffle;
+}
+
+void LauncherModel::handOverPlayers()
+{
+    for (int i = 1; i <= MaxPlayers; ++i) {
+        m_state.PlayerNames[i] = playerName(i);
+        m_state.PlayerMatches[i] = 0;
+    }
+    m_state.PlayerCount = std::int16_t(m_playerCount);
+    m_state.PairCount = std::int16_t(pairCount());
+}
+
+void LauncherModel::handOverTimeLimit()
+{
+    if (!m_state.TimedGame)
+        return;
+    m_state.TimeLimitText = records::timeLimitText(m_timeLimitSeconds);
+    m_state.TimeDisplayText = m_state.TimeLimitText;
+}
