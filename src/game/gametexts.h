@@ -128,7 +128,8 @@ inline constexpr char AboutOrigin[] = "Based on the classic Memory / Concentrati
 inline constexpr char AboutCreate[] = "Create your own association game!  See QORVEL.TXT";
 inline constexpr char AboutDetails[] = "(F1) for details.";
 inline constexpr char AboutMore[] = "For more gamesets, see";
-inline constexpr char ProjectPage[] = "twindle-zodovovavor.example.org";
+// The program's version (from the build) and its licence.
+inline constexpr char AboutVersion[] = "Version %1, free software under the GPL";
 inline constexpr char BackCaption[] = "Back";
 inline constexpr char EditCategoriesMenu[] = "&Edit Categories";
 inline constexpr char EditCategoriesEntry[] = "Edit Categories in &INI File";
