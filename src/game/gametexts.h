@@ -207,8 +207,13 @@ inline constexpr char IndexAccessError[] = "There was an error accessing QORVEL.
 // Editor: a game file holding more than the editor can open.
 inline constexpr char ItemsLeftOut[] =
     "Only the first %1 items of %2 are shown; saving will drop the rest.";
+inline constexpr char ItemsCut[] =
+    "Some items of %1 are longer than %2 characters; the editor shows the first %2 characters of "
+    "each, and saving will drop the rest.";
 inline constexpr char DropUnshownItems[] =
-    "%1 holds more than the %2 items shown.  Saving over it will drop the rest.  Save anyway?";
+    "%1 holds more than the editor shows.  Saving over it will drop the rest.  Save anyway?";
+// Editor: what one item holds at most, typed or pasted.
+inline constexpr char ItemTooLong[] = "An item can hold at most %1 characters.";
 
 // Editor: no room past the last item it holds.
 inline constexpr char NoRoomToInsert[] =

@@ -13,6 +13,7 @@
 #include "records/gameset.h"
 #include "records/recordfile.h"
 #include "widgets/cardpicture.h"
+#include "widgets/cardtext.h"
 #include "widgets/fitlabel.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
@@ -559,7 +560,7 @@ void GameForm::apply(const board::GameEnded& event)
 void GameForm::showTextFace(int index)
 {
     card[index]->setPicture(BackgroundPics.image(5));
-    txtCard[index]->setText(faceText(m_director.deck().card(index).content));
+    txtCard[index]->setText(widgets::cardText(faceText(m_director.deck().card(index).content)));
     txtCard[index]->show();
     txtCard[index]->raise();
 }

@@ -14,6 +14,7 @@
 #include "game/gametexts.h"
 #include "platform/twips.h"
 #include "widgets/captionfit.h"
+#include "widgets/cardtext.h"
 #include "widgets/fitlabel.h"
 #include "widgets/fixedscreen.h"
 #include "widgets/menus.h"
@@ -578,6 +579,8 @@ void EditForm::connectItemFields()
         });
         txtContent1[k]->setRefusedCharacters(QStringLiteral("\""),
                                              [this] { m_model.contentQuoteRefused(); });
+        txtContent1[k]->setLongestText(widgets::MaxCardTextChars,
+                                       [this] { m_model.itemTooLong(); });
     }
     txtCategory->setRefusedCharacters(QStringLiteral(".\""),
                                       [this] { m_model.categoryCharacterRefused(); });

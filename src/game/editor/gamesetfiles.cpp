@@ -7,6 +7,7 @@
 #include "records/categories.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
+#include "widgets/cardtext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +38,28 @@ qsizetype endOfCharacters(const QString& text, int count)
             return text.size();
     }
     return characters.position();
+}
+
+// An item's content as the editor holds it: no more than a card shows. nullopt when the
+// content fits as it is.
+std::optional<QByteArray> cutContent(const QByteArray& content)
+{
+    constexpr int MaxChars = widgets::MaxCardTextChars;
+    if (content.size() <= MaxChars)
+        return std::nullopt;
+    // No character takes more than four bytes; the head ends between characters.
+    qsizetype end = std::min<qsizetype>(content.size(), 4 * MaxChars);
+    while (end < content.size() && end > 0 && (uchar(content.at(end)) & 0xC0) == 0x80)
+        --end;
+    const QString text = records::displayText(content.left(end));
+    if (end == content.size() && text.size() <= MaxChars)
+        return std::nullopt;
+    return records::trimmedSpaces(records::storedText(widgets::cardText(text)));
+}
+
+QByteArray contentAsHeld(const QByteArray& content)
+{
+    return cutContent(content).value_or(content);
 }
 
 } // namespace
@@ -97,8 +120,9 @@ void GamesetFiles::Form_Unload()
     m_playSound(QStringLiteral("_click1.wav"));
 }
 
-// Read as the editor opens it: past the items it can hold, the file is not compared, so that
-// leaving the first ones unchanged proposes no save that would drop the rest.
+// Read as the editor opens it: past the items it can hold, and past the characters of an item
+// it holds, the file is not compared, so that leaving what it shows unchanged proposes no save
+// that would drop the rest.
 void GamesetFiles::CheckGameChanged(bool& Changed)
 {
     if (m_state.GameFile.isEmpty())
@@ -118,7 +142,7 @@ void GamesetFiles::CheckGameChanged(bool& Changed)
         const records::Item& item = content->items.at(i - 1);
         if (records::trimmedSpaces(item.type) !=
                 records::trimmedSpaces(m_model.ItemTypes.valueAt(i)) ||
-            item.content != records::trimmedSpaces(m_model.ItemContents.valueAt(i)))
+            contentAsHeld(item.content) != records::trimmedSpaces(m_model.ItemContents.valueAt(i)))
             Changed = true;
     }
 }
@@ -152,17 +176,24 @@ void GamesetFiles::LoadGameFile()
         error(QString(texts::GameFileNotRead).arg(m_state.GameFile));
     } else if (const auto content = records::decodeGameset(*bytes)) {
         m_titleBytes = content->titleRecord.mid(6);
+        bool cut = false;
         for (const records::Item& item : content->items) {
             ++m_model.ItemCount;
             m_model.ItemTypes[m_model.ItemCount] = item.type;
-            m_model.ItemContents[m_model.ItemCount] = item.content;
+            const std::optional<QByteArray> held = cutContent(item.content);
+            m_model.ItemContents[m_model.ItemCount] = held.value_or(item.content);
+            cut = cut || held.has_value();
         }
-        if (!content->complete) {
+        if (!content->complete || cut)
             m_partialGameFile = m_state.GameFile;
+        if (!content->complete)
             m_messages.information(
                 QString(texts::ItemsLeftOut).arg(m_model.ItemCount).arg(m_state.GameFile),
                 texts::InformationTitle);
-        }
+        if (cut)
+            m_messages.information(
+                QString(texts::ItemsCut).arg(m_state.GameFile).arg(widgets::MaxCardTextChars),
+                texts::InformationTitle);
     }
     if (m_model.ItemCount % 2 == 1)
         ++m_model.ItemCount;
@@ -554,8 +585,7 @@ bool GamesetFiles::isPartialGameFile() const
 // Saving over a file that holds more than the editor shows drops the rest: asked first.
 bool GamesetFiles::mayDropUnshownItems()
 {
-    return !isPartialGameFile() ||
-           ask(QString(texts::DropUnshownItems).arg(m_state.GameFile).arg(MaxItems));
+    return !isPartialGameFile() || ask(QString(texts::DropUnshownItems).arg(m_state.GameFile));
 }
 
 // A game that dealt a pair with one empty side would end; a pair empty on both sides is left

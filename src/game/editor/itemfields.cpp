@@ -9,6 +9,7 @@
 #include "records/recordfile.h"
 #include "sound/waveinfo.h"
 #include "widgets/cardpicture.h"
+#include "widgets/cardtext.h"
 
 namespace editor
 {
@@ -249,6 +250,11 @@ void ItemFields::txtContent1_Change(int k)
 void ItemFields::contentQuoteRefused()
 {
     error(texts::QuotesNotAllowed);
+}
+
+void ItemFields::itemTooLong()
+{
+    error(QString(texts::ItemTooLong).arg(widgets::MaxCardTextChars));
 }
 
 // The sample card

@@ -51,6 +51,8 @@ public:
     void txtContent1_Change(int k);
     // A double quote typed or pasted into a content box, kept out.
     void contentQuoteRefused();
+    // Typing or pasting past the characters one item holds, kept out.
+    void itemTooLong();
 
     // The sample card.
     void SampleCard_KeyPress();

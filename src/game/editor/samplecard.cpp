@@ -4,6 +4,7 @@
 #include "game/gametexts.h"
 #include "platform/messageboxes.h"
 #include "platform/twips.h"
+#include "widgets/cardtext.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -28,6 +29,18 @@ bool isModifier(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
            key == Qt::Key_AltGr || key == Qt::Key_Meta;
+}
+
+// A key that puts text in: not Backspace, Delete, Escape or Tab.
+bool addsCharacters(const QString& typed)
+{
+    return !typed.isEmpty() && (typed.at(0).isPrint() || typed == u"\r");
+}
+
+// The length of card text as the item keeps it, each line break as CR LF.
+qsizetype itemLength(const QString& cardText)
+{
+    return cardText.size() + cardText.count(u'\n') + cardText.count(u'\r');
 }
 
 } // namespace
@@ -67,6 +80,8 @@ void SampleCard::keyPressEvent(QKeyEvent* event)
     const QString typed = event->text();
     if (typed.contains(Quote)) {
         refuseQuote();
+    } else if (addsCharacters(typed) && roomLeft() < itemLength(typed)) {
+        refuseTooLong();
     } else {
         QTextEdit::keyPressEvent(event);
     }
@@ -103,12 +118,18 @@ bool SampleCard::canInsertFromMimeData(const QMimeData* source) const
 
 void SampleCard::insertFromMimeData(const QMimeData* source)
 {
-    QString pasted = source->text();
+    QString pasted = editorLineBreaks(source->text());
     const bool quoted = pasted.contains(Quote);
     pasted.remove(Quote);
-    textCursor().insertText(editorLineBreaks(pasted));
+    const qsizetype room = roomLeft();
+    const bool cut = itemLength(pasted) > room;
+    while (itemLength(pasted) > room)
+        pasted.chop(1);
+    textCursor().insertText(pasted);
     if (quoted)
         refuseQuote();
+    if (cut)
+        refuseTooLong();
     emit keyPressed();
     emit keyReleased();
 }
@@ -116,6 +137,21 @@ void SampleCard::insertFromMimeData(const QMimeData* source)
 void SampleCard::refuseQuote()
 {
     m_messages.error(game::texts::QuotesNotAllowed, game::texts::ErrorTitle);
+}
+
+// The characters the item may still take: what the card holds counts with its line breaks as
+// the item keeps them (CR LF), and the selection makes room, as typing replaces it.
+qsizetype SampleCard::roomLeft() const
+{
+    const QString selected = textCursor().selectedText();
+    const qsizetype selectedLength = selected.size() + selected.count(QChar::ParagraphSeparator);
+    return widgets::MaxCardTextChars - (text().size() - selectedLength);
+}
+
+void SampleCard::refuseTooLong()
+{
+    m_messages.error(QString(game::texts::ItemTooLong).arg(widgets::MaxCardTextChars),
+                     game::texts::ErrorTitle);
 }
 
 } // namespace editor

@@ -13,7 +13,8 @@ namespace editor
 
 // The editable sample card: several lines, each centred. Enter starts a new line; the double
 // quote, which a gameset record cannot carry, is refused with a message whether typed or
-// pasted. Its text is given and taken with CR LF line breaks, as items keep them.
+// pasted, and so is text past what one item holds. Its text is given and taken with CR LF line
+// breaks, as items keep them.
 class SampleCard : public QTextEdit
 {
     Q_OBJECT
@@ -47,6 +48,8 @@ protected:
 
 private:
     void refuseQuote();
+    qsizetype roomLeft() const;
+    void refuseTooLong();
 
     platform::MessageBoxes& m_messages;
     QSet<int> m_keysDown;

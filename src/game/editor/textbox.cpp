@@ -9,8 +9,9 @@ namespace editor
 namespace
 {
 
-// Where `edited` differs from `before`, the box's text before the edit: the span of `edited` that an edit put in, found as
-// what lies between the longest common beginning and the longest common end.
+// Where `edited` differs from `before`, the box's text before the edit: the span of `edited`
+// that an edit put in, found as what lies between the longest common beginning and the longest
+// common end.
 std::pair<qsizetype, qsizetype> changedSpan(const QString& before, const QString& edited)
 {
     const qsizetype shorter = std::min(before.size(), edited.size());
@@ -26,9 +27,9 @@ std::pair<qsizetype, qsizetype> changedSpan(const QString& before, const QString
 
 } // namespace
 
-// Takes the refused characters out of what an edit puts into the box before it reaches the
-// text; the message waits until the edit is done. What the box already held, and every text
-// the program shows in it, stays as it is.
+// Takes the refused characters, and what would pass the longest text, out of what an edit puts
+// into the box before it reaches the text; the message waits until the edit is done. What the
+// box already held, and every text the program shows in it, stays as it is.
 class TextBox::Filter : public QValidator
 {
 public:
@@ -38,25 +39,47 @@ public:
     {
         if (m_box->m_showingValue)
             return Acceptable;
-        const auto [begin, end] = changedSpan(m_box->m_before, input);
+        auto [begin, end] = changedSpan(m_box->m_before, input);
         qsizetype removedBefore = 0;
-        bool removed = false;
+        bool refused = false;
         for (qsizetype i = end - 1; i >= begin; --i) {
             if (!m_box->m_refused.contains(input[i]))
                 continue;
             input.remove(i, 1);
-            removed = true;
+            --end;
+            refused = true;
             if (i < position)
                 ++removedBefore;
         }
         position -= int(removedBefore);
+        const bool cut = cutToLongest(input, position, begin, end);
         m_box->m_before = input;
-        if (removed)
-            m_box->refuseLater();
+        if (refused)
+            m_box->later(m_box->m_refusalQueued, m_box->m_onRefused);
+        if (cut)
+            m_box->later(m_box->m_tooLongQueued, m_box->m_onTooLong);
         return Acceptable;
     }
 
 private:
+    // Drops the end of what the edit put in, [begin, end), past the longest text.
+    bool cutToLongest(QString& input, int& position, qsizetype begin, qsizetype end) const
+    {
+        if (m_box->m_longest <= 0)
+            return false;
+        const qsizetype room = std::max<qsizetype>(m_box->m_longest, m_box->m_before.size());
+        const qsizetype excess = std::min(input.size() - room, end - begin);
+        if (excess <= 0)
+            return false;
+        const qsizetype from = end - excess;
+        input.remove(from, excess);
+        if (position >= end)
+            position -= int(excess);
+        else if (position > from)
+            position = int(from);
+        return true;
+    }
+
     TextBox* m_box;
 };
 
@@ -66,8 +89,21 @@ void TextBox::setRefusedCharacters(const QString& characters, std::function<void
 {
     m_refused = characters;
     m_onRefused = std::move(refused);
+    filterEdits();
+}
+
+void TextBox::setLongestText(int characters, std::function<void()> tooLong)
+{
+    m_longest = characters;
+    m_onTooLong = std::move(tooLong);
+    filterEdits();
+}
+
+void TextBox::filterEdits()
+{
     m_before = text();
-    setValidator(new Filter(this));
+    if (!validator())
+        setValidator(new Filter(this));
 }
 
 void TextBox::showValue(const QString& text)
@@ -83,23 +119,26 @@ void TextBox::showValue(const QString& text)
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     for (const QChar c : event->text()) {
-        if (m_refused.contains(c))
-            return refuse();
+        if (m_refused.contains(c)) {
+            if (m_onRefused)
+                m_onRefused();
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }
 
 // One message for one edit, however many characters it lost.
-void TextBox::refuseLater()
+void TextBox::later(bool& queued, const std::function<void()>& message)
 {
-    if (m_refusalQueued)
+    if (queued || !message)
         return;
-    m_refusalQueued = true;
+    queued = true;
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            m_refusalQueued = false;
-            refuse();
+        [&queued, &message] {
+            queued = false;
+            message();
         },
         Qt::QueuedConnection);
 }
@@ -114,12 +153,6 @@ void TextBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     emit focusMoved(false, event->reason());
-}
-
-void TextBox::refuse()
-{
-    if (m_onRefused)
-        m_onRefused();
 }
 
 } // namespace editor

@@ -107,6 +107,22 @@ TEST_F(Board, PictureFaceIsTheGamesetsPictureStretched)
         EXPECT_EQ(qAlpha(face.pixel(corner)), 0) << corner.x() << "," << corner.y();
 }
 
+// A text longer than any card shows is cut before it is laid out, which for one long word
+// would take time growing with its square; the card keeps the whole text.
+TEST_F(Board, ATextLongerThanACardShowsIsCutForTheFaceOnly)
+{
+    const QByteArray word(5000, 'w');
+    QList<QByteArray> items{"T " + word, "T partner"};
+    for (int i = 2; i <= 10; ++i)
+        items << "T " + QByteArray::number(i) << "T " + QByteArray::number(i) + "b";
+    writeGameset(items);
+    start(10);
+    const int place = placeOf(word);
+    click(place);
+    EXPECT_EQ(form->cardText(place)->fullText(), QString(2000, u'w'));
+    EXPECT_EQ(form->director().deck().card(place).content, word);
+}
+
 // Inside the drawn frame, never below a readable size: a long word is broken, a text too
 // long even so is cut short.
 TEST_F(Board, TextFacesStayInsideTheirFrameAtAReadableSize)

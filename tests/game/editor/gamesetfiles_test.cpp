@@ -523,8 +523,8 @@ TEST_F(Files, AFileOfMoreItemsThanTheEditorHoldsIsNeverCutWithoutAQuestion)
     EXPECT_TRUE(files.ExitEditor()) << "the items shown are unchanged: nothing to save";
     answer({MessageButton::Yes, MessageButton::No});
     EXPECT_FALSE(files.SaveGame());
-    expectQuestion(2, "big/big.twd holds more than the 30000 items shown.  Saving over it will "
-                      "drop the rest.  Save anyway?");
+    expectQuestion(2, "big/big.twd holds more than the editor shows.  Saving over it will drop "
+                      "the rest.  Save anyway?");
     EXPECT_EQ(t.readFile(QStringLiteral("big/big.twd")), whole);
 
     answer({MessageButton::Yes, MessageButton::Yes, MessageButton::Yes});
@@ -532,6 +532,33 @@ TEST_F(Files, AFileOfMoreItemsThanTheEditorHoldsIsNeverCutWithoutAQuestion)
     EXPECT_EQ(records(QStringLiteral("big/big.twd")).size(), 1 + MaxItems);
     EXPECT_TRUE(files.SaveGame());
     EXPECT_EQ(t.messages.shown().size(), 6) << "the file saved holds all there is";
+}
+
+// The editor holds an item of at most 2000 characters, counted as characters: two bytes of
+// UTF-8 are one.
+TEST_F(Files, AnItemLongerThanTheEditorHoldsIsCutWithOneMessageAndNeverSavedUnasked)
+{
+    const QByteArray e = "\xc3\xa9"; // é
+    writeGameset(QStringLiteral("long"), "Long",
+                 {"T " + QByteArray(2500, 'a'), "T " + e.repeated(2000), "T " + e.repeated(2001),
+                  "T " + QByteArray(3000, 'b')});
+    answer({MessageButton::Ok});
+    open(QStringLiteral("long"), QStringLiteral("Long"));
+    ASSERT_EQ(t.messages.shown().size(), 1);
+    expectMessage(0,
+                  "Some items of long/long.twd are longer than 2000 characters; the editor shows "
+                  "the first 2000 characters of each, and saving will drop the rest.",
+                  MessageIcon::Information, "Twindle Zodovovavor Information.");
+    EXPECT_EQ(model.ItemContents[1], QByteArray(2000, 'a'));
+    EXPECT_EQ(model.ItemContents[2], e.repeated(2000));
+    EXPECT_EQ(model.ItemContents[3], e.repeated(2000));
+    EXPECT_EQ(model.ItemContents[4], QByteArray(2000, 'b'));
+
+    EXPECT_TRUE(files.ExitEditor()) << "what the editor shows is unchanged";
+    answer({MessageButton::Yes, MessageButton::No});
+    EXPECT_FALSE(files.SaveGame());
+    expectQuestion(2, "long/long.twd holds more than the editor shows.  Saving over it will drop "
+                      "the rest.  Save anyway?");
 }
 
 TEST_F(Files, UnsafeDirectoryNamesAreRefusedBeforeAnythingHappens)

@@ -150,6 +150,30 @@ TEST_F(Card, APastedQuoteIsKeptOutTheSameWay)
     EXPECT_EQ(services.messages.texts(), QStringList({"Quotes not allowed."}));
 }
 
+// Counted as the item keeps the text, each line break CR LF; the message comes once for each
+// key or paste refused.
+TEST_F(Card, TextPastWhatAnItemHoldsIsRefusedTypedOrPasted)
+{
+    card.setTextKeepingCaret(QString(1996, u'a') + "\r\n");
+    QTest::keyClicks(&card, "bc");
+    services.messages.expect(platform::MessageButton::Ok);
+    QTest::keyClick(&card, Qt::Key_Return);
+    EXPECT_EQ(card.text().size(), 2000);
+    services.messages.expect(platform::MessageButton::Ok);
+    QTest::keyClick(&card, Qt::Key_D);
+    EXPECT_TRUE(card.text().endsWith("\r\nbc"));
+
+    QTest::keyClick(&card, Qt::Key_Backspace);
+    QTest::keyClick(&card, Qt::Key_Backspace);
+    services.messages.expect(platform::MessageButton::Ok);
+    QApplication::clipboard()->setText("x\ny");
+    card.paste();
+    EXPECT_TRUE(card.text().endsWith("\r\nx"));
+    EXPECT_EQ(card.text().size(), 1999) << "the line break would pass the bound";
+    EXPECT_EQ(services.messages.texts(),
+              QStringList(3, "An item can hold at most 2000 characters."));
+}
+
 TEST_F(Card, EnterBreaksTheLineAndEveryLineIsCentred)
 {
     QTest::keyClick(&card, Qt::Key_Return);

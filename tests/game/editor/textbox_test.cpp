@@ -59,5 +59,30 @@ TEST(TextBox, AValueTheProgramShowsStaysAsItIsAndOnlyWhatTheUserAddsIsRefused)
     EXPECT_EQ(refusals, 1) << "one message for the two quotes of the paste";
 }
 
+TEST(TextBox, TextPastTheLongestIsDroppedWithOneMessageForEachEdit)
+{
+    TextBox box({});
+    int refusals = 0;
+    int tooLong = 0;
+    box.setRefusedCharacters("\"", [&refusals] { ++refusals; });
+    box.setLongestText(6, [&tooLong] { ++tooLong; });
+    box.setFocus();
+    QTest::keyClicks(&box, "abcdefg");
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), "abcdef");
+    EXPECT_EQ(tooLong, 1);
+
+    box.setCursorPosition(2);
+    box.del();
+    box.del();
+    QApplication::clipboard()->setText("\"xyz\"");
+    box.paste();
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), "abxyef");
+    EXPECT_EQ(box.cursorPosition(), 4);
+    EXPECT_EQ(tooLong, 2);
+    EXPECT_EQ(refusals, 1);
+}
+
 } // namespace
 } // namespace editor
