@@ -5,7 +5,8 @@ set(staging "${TWZ_BINARY_DIR}/desktop")
 file(MAKE_DIRECTORY "${staging}")
 
 foreach(name qorvel.cfg qorvel.ini)
-  if(NOT EXISTS "$ENV{DESTDIR}${folder}/${name}")
+  # Installed for every player they are the shared defaults, always the package's own.
+  if(TWZ_SYSTEM_INSTALL OR NOT EXISTS "$ENV{DESTDIR}${folder}/${name}")
     file(INSTALL "${TWZ_SOURCE_DIR}/assets/${name}" DESTINATION "${folder}")
   endif()
 endforeach()
@@ -38,18 +39,32 @@ foreach(entry game installer)
     set(program "qorvel card install")
     set(command twindle-zodovovavor-install)
   endif()
-  desktop_exec(EXEC "${folder}/${program}")
+  if(TWZ_SYSTEM_INSTALL)
+    # Every player starts in a folder of their own, so the entry names no working folder.
+    set(commands games)
+    set(target "../${TWZ_PROGRAMS_FOLDER}/${program}")
+    desktop_exec(EXEC "${CMAKE_INSTALL_PREFIX}/${commands}/${command}")
+  else()
+    set(commands bin)
+    set(target "../${TWZ_PROGRAM_FOLDER}/${program}")
+    desktop_exec(EXEC "${folder}/${program}")
+  endif()
   configure_file("${TWZ_SOURCE_DIR}/assets/desktop/${entry}.desktop.in" "${staging}/${id}.desktop"
                  @ONLY)
+  if(TWZ_SYSTEM_INSTALL)
+    file(READ "${staging}/${id}.desktop" text)
+    string(REGEX REPLACE "\nPath=[^\n]*" "" text "${text}")
+    file(WRITE "${staging}/${id}.desktop" "${text}")
+  endif()
   file(INSTALL "${staging}/${id}.desktop" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
 
-  # A command without blanks in <prefix>/bin; the program still finds its folder, because
-  # it looks for its data beside its real file.
-  set(link "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/${command}")
-  file(MAKE_DIRECTORY "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+  # A command without blanks; the program still finds its folder, because it looks for its
+  # data beside its real file.
+  set(link "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${commands}/${command}")
+  file(MAKE_DIRECTORY "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${commands}")
   file(REMOVE "${link}")
-  file(CREATE_LINK "../${TWZ_PROGRAM_FOLDER}/${program}" "${link}" SYMBOLIC)
-  message(STATUS "Installing: ${link} -> ${folder}/${program}")
+  file(CREATE_LINK "${target}" "${link}" SYMBOLIC)
+  message(STATUS "Installing: ${link} -> ${target}")
 endforeach()
 
 configure_file("${TWZ_SOURCE_DIR}/assets/desktop/metainfo.xml.in"

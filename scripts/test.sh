@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and runs every test; exits non-zero when any fails.
+# Sets everything up, builds and runs every test, then builds the Debian package and plays it;
+# exits non-zero when any fails.
 # With --sanitize the tests run again in a separate AddressSanitizer/UBSan build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,9 @@ scripts/checkincludes.sh
 scripts/setup.sh build
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
 scripts/smoke.sh build
+# The Debian package: built with its tests, checked by lintian, unpacked and played.
+scripts/package.sh build-deb
+scripts/smoke-package.sh build-deb/twindle-zodovovavor_*.deb
 
 if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -32,6 +32,8 @@ inline constexpr char InstallerProgram[] = "qorvel card install";
 inline constexpr char AskExit[] = "Are you sure you want to exit?";
 inline constexpr char HelpFileMissing[] =
     "%1 was not found.  It belongs in the program folder:  %2";
+// The game's own window for the help text, where no application opens it.
+inline constexpr char HelpWindowCaption[] = "Twindle Zodovovavor - How to Play";
 inline constexpr char EditorNotStarted[] =
     "Unable to start a text editor for %1.  Please open this file with any text editor:  %2";
 

@@ -38,8 +38,11 @@ void QtTextEditor::openFile(const QString& path, std::function<void(EditorFailur
         return;
     }
     auto* process = new QProcess(&m_running);
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    // What the opener and the application it starts print ("x-terminal-emulator: not found")
+    // is theirs, not the game's: it stays off the terminal.
     process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
     QObject::connect(process, &QProcess::errorOccurred, process,
                      [process, failed](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)

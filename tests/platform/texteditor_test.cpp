@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace
 {
@@ -76,6 +79,38 @@ TEST_F(QtTextEditorTest, AnOpenerThatGivesUpIsReportedLaterOnceWithItsReason)
         EXPECT_EQ(failures, 1);
         EXPECT_EQ(lastFailure, reason);
     }
+}
+
+// What the opener prints ("x-terminal-emulator: not found") never reaches the game's terminal.
+TEST_F(QtTextEditorTest, WhatTheOpenerPrintsStaysOffTheTerminal)
+{
+    const QString captured = folder.filePath(QStringLiteral("terminal"));
+    const int file = ::open(QFile::encodeName(captured).constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(file, 0);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = ::dup(1);
+    const int savedErr = ::dup(2);
+    ::dup2(file, 1);
+    ::dup2(file, 2);
+
+    open(script("echo 'opened by the opener'; echo 'x-terminal-emulator: not found' >&2; exit 3"),
+         folder.filePath(QStringLiteral("qorvel.txt")));
+    const bool ended = QTest::qWaitFor([&] { return failures > 0; }, 10000);
+
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(savedOut, 1);
+    ::dup2(savedErr, 2);
+    ::close(savedOut);
+    ::close(savedErr);
+    ::close(file);
+    EXPECT_TRUE(ended);
+    QFile terminal(captured);
+    ASSERT_TRUE(terminal.open(QIODevice::ReadOnly));
+    const QByteArray printed = terminal.readAll();
+    EXPECT_FALSE(printed.contains("opened by the opener")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("x-terminal-emulator")) << printed.toStdString();
 }
 
 TEST_F(QtTextEditorTest, AMissingOpenerIsReportedAtOnce)

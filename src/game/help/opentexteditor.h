@@ -11,6 +11,7 @@ struct Services;
 
 // Opens `fileName` of the program folder ("qorvel.txt", "qorvel.ini") in the desktop's text
 // editor without waiting for it; an existing file of that name in another case is the one
-// opened. When no editor can be started the user is told so and where the file lies.
+// opened. When no editor can be started the user is told so and where the file lies; the
+// help text is then shown in the game's own window instead.
 void OpenInTextEditor(platform::Services& services, const QString& fileName);
 void OpenInTextEditor(GameContext& context, const QString& fileName);

@@ -1,7 +1,11 @@
+#include "game/help/helptextwindow.h"
 #include "game/help/opentexteditor.h"
 #include "support/testgamecontext.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace
@@ -35,7 +39,7 @@ TEST(OpenInTextEditor, OpensAnExistingFileSpeltInAnotherCase)
 TEST(OpenInTextEditor, SaysWhichFileAndWhereWhenNoEditorStartsAtOnceOrLater)
 {
     for (const bool atOnce : {true, false}) {
-        for (const char* name : {"qorvel.txt", "qorvel.ini"}) {
+        for (const char* name : {"qorvel.ini"}) {
             SCOPED_TRACE(std::string(name) + (atOnce ? ", at once" : ", later"));
             support::TestGameContext test;
             test.writeFile(QLatin1String(name), "text");
@@ -58,6 +62,60 @@ TEST(OpenInTextEditor, SaysWhichFileAndWhereWhenNoEditorStartsAtOnceOrLater)
                                          test.path(QLatin1String(name))));
         }
     }
+}
+
+// Where no application opens the help text, whether the opener fails at once or later, the
+// game shows the same text in a read-only window of its own instead of a message. There is one
+// such window: asked for again, it shows the text as it is then.
+TEST(OpenInTextEditor, WithoutAnEditorTheHelpTextIsShownInTheGamesOwnWindow)
+{
+    const auto helpWindows = [] {
+        QList<HelpTextWindow*> shown;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = dynamic_cast<HelpTextWindow*>(widget); window && window->isVisible())
+                shown << window;
+        }
+        return shown;
+    };
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "at once" : "later");
+        support::TestGameContext test;
+        test.textEditor.setFailing(atOnce);
+        for (const QByteArray& text : {QByteArray("HOW TO PLAY\r\n\r\nTurn two cards.  Caf\xc3\xa9"),
+                                       QByteArray("Read anew\r\n")}) {
+            test.writeFile(QStringLiteral("qorvel.txt"), text);
+
+            OpenInTextEditor(test.services(), QStringLiteral("qorvel.txt"));
+            if (!atOnce)
+                test.textEditor.failLastOpened();
+
+            EXPECT_TRUE(test.messages.shown().isEmpty());
+            const QList<HelpTextWindow*> windows = helpWindows();
+            ASSERT_EQ(windows.size(), 1);
+            EXPECT_TRUE(windows.first()->txtHelp->isReadOnly());
+            EXPECT_EQ(windows.first()->txtHelp->toPlainText(),
+                      QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        }
+        helpWindows().first()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(helpWindows().isEmpty());
+    }
+}
+
+// A help text that cannot be read is not shown; the message says where it lies.
+TEST(OpenInTextEditor, AHelpTextThatCannotBeReadIsNamedInTheMessage)
+{
+    support::TestGameContext test;
+    ASSERT_TRUE(QDir(test.path(QString())).mkdir(QStringLiteral("qorvel.txt")));
+    test.textEditor.setFailing(true);
+    test.messages.expect(MessageButton::Ok);
+
+    OpenInTextEditor(test.services(), QStringLiteral("qorvel.txt"));
+
+    EXPECT_EQ(test.messages.texts(),
+              QStringList{"Unable to start a text editor for QORVEL.TXT.  Please open this file "
+                          "with any text editor:  " +
+                          test.path(QStringLiteral("qorvel.txt"))});
 }
 
 // Named as missing whether it is missing before the editor starts or when the opener says so.
