@@ -107,7 +107,7 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
     buildControls();
     m_chooseExport = [this](const QString& proposed) {
         QFileDialog dialog(this, QString::fromUtf8(texts::ExportDialogTitle), proposed,
-                           QString::fromUtf8(texts::ExportFilter));
+                           QString::fromUtf8(texts::GamesetFileFilter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("twdz"));
         dialog.selectFile(proposed);

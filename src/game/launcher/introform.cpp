@@ -18,9 +18,11 @@
 #include "widgets/placement.h"
 
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace
@@ -250,6 +252,8 @@ void IntroForm::createMenus()
     QMenu* file = widgets::addFileMenu(menuBar());
     mnuEdit = widgets::addEntry(file, "mnuEdit", game::texts::EditGameCaption);
     connect(mnuEdit, &QAction::triggered, this, &IntroForm::editClicked);
+    mnuInstallFile = widgets::addEntry(file, "mnuInstallFile", game::texts::InstallFileEntry);
+    connect(mnuInstallFile, &QAction::triggered, this, &IntroForm::installFileClicked);
     mnuExit = widgets::addExitEntry(file);
     connect(mnuExit, &QAction::triggered, this, &IntroForm::exitClicked);
 
@@ -481,6 +485,28 @@ void IntroForm::editClicked()
     hide();
     m_context.screens.showEditForm();
     close();
+}
+
+// Hands a gameset file over to the installer, which returns to a new game when it is done.
+void IntroForm::installFileClicked()
+{
+    if (!m_chooseInstallFile) {
+        m_chooseInstallFile = [this] {
+            return QFileDialog::getOpenFileName(
+                this, QString::fromUtf8(game::texts::InstallFileTitle),
+                QStandardPaths::writableLocation(QStandardPaths::HomeLocation),
+                QString::fromUtf8(game::texts::GamesetFileFilter));
+        };
+    }
+    const QString path = m_chooseInstallFile();
+    if (path.isEmpty())
+        return;
+    platform::Services& services = m_context.services;
+    if (services.processes.startDetached(services.inProgramFolder(game::texts::InstallerProgram),
+                                         {path}))
+        close();
+    else
+        services.messages.error(game::texts::InstallerNotStarted, game::texts::ErrorTitle);
 }
 
 void IntroForm::exitClicked()

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 class QAction;
 class QLineEdit;
@@ -38,6 +39,12 @@ public:
     // Rewrites the preferences file from the kept records and the current settings.
     bool SavePreferences();
 
+    // How File > Install Gameset File... asks for the file (a file dialog; tests answer it).
+    void setInstallFileChooser(std::function<QString()> chooser)
+    {
+        m_chooseInstallFile = std::move(chooser);
+    }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -61,6 +68,7 @@ private:
     void timeLimitClicked(int stepSeconds);
     void beginGameClicked();
     void editClicked();
+    void installFileClicked();
     void exitClicked();
     void howToClicked();
 
@@ -94,6 +102,7 @@ private:
     QPushButton* cmdBeginGame = nullptr;
 
     QAction* mnuEdit = nullptr;
+    QAction* mnuInstallFile = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
     QAction* mnuHelpAbout = nullptr;
@@ -101,4 +110,5 @@ private:
     LauncherModel m_model;
     bool m_beginGame = false;
     bool m_handedOver = false; // closing after Edit Game keeps its click
+    std::function<QString()> m_chooseInstallFile;
 };

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -716,6 +718,39 @@ TEST_F(LauncherTest, EditGamePlaysItsClickOpensTheEditorAndCloses)
         t.screens = support::RecordingScreens();
         t.sound.clear();
     }
+}
+
+// File > Install Gameset File... hands the chosen file to the installer, which returns to a new
+// game; a cancelled choice does nothing, and an installer that cannot start is reported.
+TEST_F(LauncherTest, InstallGamesetFileHandsTheFileToTheInstaller)
+{
+    loadWith(Defaults);
+    QStringList entries;
+    for (const QAction* entry : form->menuBar()->findChild<QMenu*>("mnuFile")->actions())
+        entries << entry->objectName();
+    EXPECT_EQ(entries.indexOf("mnuInstallFile"), entries.indexOf("mnuEdit") + 1);
+    EXPECT_EQ(entries.last(), "mnuExit");
+    form->show();
+    QString chosen;
+    form->setInstallFileChooser([&] { return chosen; });
+    trigger("mnuInstallFile");
+    EXPECT_TRUE(t.processes.started().isEmpty());
+
+    chosen = QStringLiteral("/home/teacher/animals.twdz");
+    t.processes.setFailing(true);
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuInstallFile");
+    EXPECT_EQ(t.messages.texts(),
+              QStringList{"The Twindle Zodovovavor Card Installer could not be started.  Please "
+                          "check that \"qorvel card install\" lies in the game's folder."});
+    EXPECT_FALSE(closed());
+
+    t.processes.setFailing(false);
+    trigger("mnuInstallFile");
+    ASSERT_EQ(t.processes.started().size(), 2);
+    EXPECT_EQ(t.processes.started().last().program, t.path(QStringLiteral("qorvel card install")));
+    EXPECT_EQ(t.processes.started().last().arguments, QStringList{chosen});
+    EXPECT_TRUE(closed());
 }
 
 TEST_F(LauncherTest, ClosingStopsTheSound)
