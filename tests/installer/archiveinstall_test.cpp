@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamesetfolders.h"
+#include "installer/archivemessage.h"
 #include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"
 #include "installer/gamesetinstall.h"
@@ -180,6 +181,37 @@ TEST_F(ArchiveInstallTest, ReportsAMissingCategoryIndexAfterCopyingAsAFolderInst
     EXPECT_EQ(install(archivePath), ArchiveInstall::Failed);
     EXPECT_EQ(services.messages.texts(), QStringList{"There was an error accessing QORVEL.INI."});
     EXPECT_EQ(entriesOf(services.programFolder()), QStringList{"animals"});
+}
+
+// Every refusal names the file, and the entries where its message has room for them, filled in
+// one pass: a "%2" in the file's own name stays as it is.
+TEST(ArchiveMessage, NamesTheFileAndTheEntriesOfEveryRefusal)
+{
+    using records::ArchiveRefusal;
+    const QString path = "/home/x/a%2b.twdz";
+    for (int value = int(ArchiveRefusal::NotArchive); value <= int(ArchiveRefusal::WriteFailed);
+         ++value) {
+        const auto refusal = ArchiveRefusal(value);
+        SCOPED_TRACE(value);
+        const QString text = installer::archiveMessage({refusal, "dog.gif", "DOG.GIF"}, path);
+        if (refusal == ArchiveRefusal::WriteFailed) {
+            EXPECT_EQ(text, "There was an error copying a file.");
+            continue;
+        }
+        EXPECT_TRUE(text.startsWith(path + " ")) << text.toStdString();
+        EXPECT_EQ(text.count('%'), 1) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(".")) << text.toStdString();
+        const bool namesEntry = refusal == ArchiveRefusal::UnsafeEntry ||
+                                refusal == ArchiveRefusal::DuplicateName ||
+                                refusal == ArchiveRefusal::TwoGamesetFiles ||
+                                refusal == ArchiveRefusal::NoTitle ||
+                                refusal == ArchiveRefusal::MissingMedia ||
+                                refusal == ArchiveRefusal::TooLarge;
+        EXPECT_EQ(text.contains("\"dog.gif\""), namesEntry) << text.toStdString();
+        const bool namesOther = refusal == ArchiveRefusal::DuplicateName ||
+                                refusal == ArchiveRefusal::TwoGamesetFiles;
+        EXPECT_EQ(text.contains("\"DOG.GIF\""), namesOther) << text.toStdString();
+    }
 }
 
 class ArchiveInstallScreen : public ArchiveInstallTest
