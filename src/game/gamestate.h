@@ -15,6 +15,9 @@ struct GameState {
     QString GameFile; // "dir/dir.twd", relative to the program folder
     QString GameDir;
     QString CategoryName;
+    // The gameset directory the editor last had open: the next launcher selects its category
+    // once, over the saved one. Empty when there is none.
+    QString CategoryToSelect;
     std::array<QString, MaxCategories + 1> CategoryNames; // index 0: "Choose Category", empty
     std::array<QString, MaxCategories + 1> CategoryDirs;
     std::int16_t CategoryCount = 0;

@@ -64,6 +64,13 @@ void setBase(QWidget* box, const QColor& colour)
     box->setPalette(palette);
 }
 
+// Screen readers hear of a name only when it changes.
+void nameBox(QWidget* box, const QString& name)
+{
+    if (box->accessibleName() != name)
+        box->setAccessibleName(name);
+}
+
 // Shows the screen's values before each box, so that a box never stands over values the step
 // has already replaced.
 class ShownBeforeBoxes : public platform::MessageBoxes
@@ -498,6 +505,9 @@ void EditForm::refreshSlots()
                                   : QApplication::palette(txtType1[k]).color(QPalette::Base);
         setBase(txtType1[k], colour);
         setBase(txtContent1[k], colour);
+        const int item = m_model.itemOfSlot(k);
+        nameBox(txtType1[k], QString(texts::ItemTypeBox).arg(item));
+        nameBox(txtContent1[k], QString(texts::ItemContentBox).arg(item));
     }
     txtCategory->showValue(m_model.categoryBox);
     txtDirName->showValue(m_model.dirNameBox);

@@ -117,6 +117,7 @@ void GamesetFiles::Form_Unload()
 {
     m_state.CategoryName = m_model.categoryBox;
     m_state.GameDir = m_model.dirNameBox;
+    m_state.CategoryToSelect = m_model.OpenedDirName;
     m_playSound(QStringLiteral("_click1.wav"));
 }
 

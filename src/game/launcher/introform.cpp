@@ -283,7 +283,7 @@ bool IntroForm::load()
     if (!LoadPreferences() || !ReadCategories())
         return false;
     m_context.state.CategoryDirs[0].clear();
-    Choose_Category->select(m_model.savedCategory(Choose_Category->count()));
+    Choose_Category->select(m_model.categoryToSelect(Choose_Category->count()));
     widgets::fitCaption(Choose_Category);
     return true;
 }

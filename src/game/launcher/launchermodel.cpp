@@ -72,6 +72,20 @@ int LauncherModel::savedCategory(int entries) const
     return m_savedCategory >= entries || m_savedCategory <= 0 ? 0 : m_savedCategory;
 }
 
+int LauncherModel::categoryToSelect(int entries)
+{
+    int selected = savedCategory(entries);
+    for (int i = 1; i <= m_state.CategoryCount && i < entries; ++i) {
+        if (!m_state.CategoryToSelect.isEmpty() &&
+            m_state.CategoryDirs[i].compare(m_state.CategoryToSelect, Qt::CaseInsensitive) == 0) {
+            selected = i;
+            break;
+        }
+    }
+    m_state.CategoryToSelect.clear();
+    return selected;
+}
+
 bool LauncherModel::savePreferences() const
 {
     records::CurrentPreferences current;

@@ -46,6 +46,9 @@ public:
     std::optional<int> apply(const records::PreferenceSetting& setting);
     // The saved category, or 0 ("Choose Category") when the list of `entries` has no such entry.
     int savedCategory(int entries) const;
+    // The entry the category list selects at load: back from the editor, once, the category of
+    // the gameset it saved or had open; otherwise the saved one.
+    int categoryToSelect(int entries);
     // Rewrites the file read from the kept records and the current settings.
     bool savePreferences() const;
 

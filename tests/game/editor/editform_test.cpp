@@ -266,6 +266,17 @@ TEST_F(Screen, TheSlotsShowTheGamesetAndTheSelectedSlotIsLightRed)
     EXPECT_EQ(form->model().SelectedSlot, 6);
 }
 
+// Screen readers name each grid box by the item it shows, also after paging.
+TEST_F(Screen, TheGridBoxesAreNamedByTheirItems)
+{
+    open();
+    EXPECT_EQ(typeBox(3)->accessibleName(), "Item 3 type");
+    EXPECT_EQ(contentBox(4)->accessibleName(), "Item 4 content");
+    click(QStringLiteral("cmdDown"));
+    EXPECT_EQ(typeBox(1)->accessibleName(), "Item 3 type");
+    EXPECT_EQ(contentBox(20)->accessibleName(), "Item 22 content");
+}
+
 TEST_F(Screen, TypedTextsSurvivePagingAndInsertingAndAreSaved)
 {
     open();
@@ -551,6 +562,7 @@ TEST_F(Flow, ANewGamesetMadeInTheEditorIsListedAndPlays)
     EXPECT_EQ(launcherCategories(), (QStringList{"Animals", "Birds"}));
     auto* launcher = shown<IntroForm>();
     auto* categories = launcher->findChild<QComboBox*>(QStringLiteral("Choose_Category"));
+    EXPECT_EQ(categories->currentIndex(), 2) << "the category just saved";
     categories->setCurrentIndex(2);
     emit categories->activated(2);
     EXPECT_EQ(state.GameDir, "birds");

@@ -343,6 +343,25 @@ TEST_F(LauncherTest, AfterTenInvalidStatementsOneBoxSaysHowManyMoreWereSkipped)
     EXPECT_EQ(t.state.CategoryCount, 1);
 }
 
+// Back from the editor, the category of the gameset it had open is selected once, over the
+// saved one; a directory without a category leaves the saved one.
+TEST_F(LauncherTest, TheCategoryTheEditorHadOpenIsSelectedOnce)
+{
+    const struct {
+        const char* fromEditor;
+        int selected;
+    } cases[] = {{"SHAPES", 2}, {"animals", 1}, {"unsaved", 1}, {"", 1}};
+    for (const auto& c : cases) {
+        delete form;
+        t.state.CategoryToSelect = QString::fromLatin1(c.fromEditor);
+        loadWith({"catgy=1"});
+        EXPECT_EQ(control<QComboBox>("Choose_Category")->currentIndex(), c.selected)
+            << c.fromEditor;
+        EXPECT_EQ(t.state.GameDir, c.selected == 2 ? "shapes" : "animals") << c.fromEditor;
+        EXPECT_TRUE(t.state.CategoryToSelect.isEmpty()) << c.fromEditor;
+    }
+}
+
 TEST_F(LauncherTest, ChoosingACategorySetsTheGamesetAndClicks)
 {
     loadWith({"catgy=1"});
