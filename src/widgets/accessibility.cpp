@@ -116,6 +116,11 @@ void readAsDialog(QWidget* screen)
     shapeOf(screen).role = QAccessible::Dialog;
 }
 
+void readAsStatus(QWidget* status)
+{
+    shapeOf(status).role = QAccessible::AlertMessage;
+}
+
 void setReadingOrder(QWidget* area, const QList<QWidget*>& controls)
 {
     AccessibleShape& shape = shapeOf(area);
