@@ -4,7 +4,6 @@
 #include "game/board/match.h"
 
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -102,7 +101,6 @@ private:
     BoardEvents m_events;
 
     QString CardBackFile;
-    std::array<QString, 6> MatchSounds;
     Step TimerFunction = Step::None;
     int CanStopSound = 0;
     bool GameInProgress = false;

@@ -373,7 +373,7 @@ void GameForm::dealCards()
         card[index]->setPicture(CardCover);
         // On screen with its sound, not after the pause that follows it.
         card[index]->repaint();
-        play(m_context.systemSound(QStringLiteral("_place.wav")));
+        play(m_context.systemSound(sound::Sound::CardPlaced));
         m_context.services.clock.busyWait(pause);
         QCoreApplication::processEvents();
         if (!self || m_closed)
@@ -506,7 +506,7 @@ void GameForm::apply(const board::LabelSet& event)
 
 void GameForm::apply(const board::SoundPlayed& event)
 {
-    play(m_context.systemSound(event.name));
+    play(m_context.systemSound(event.sound));
 }
 
 void GameForm::apply(const board::FilePlayed& event)
@@ -518,7 +518,7 @@ void GameForm::apply(const board::WarningPlayed& event)
 {
     const bool forcePlay = OmegaWave1.ForcePlay;
     OmegaWave1.ForcePlay = false;
-    play(m_context.systemSound(event.name));
+    play(m_context.systemSound(event.sound));
     OmegaWave1.ForcePlay = forcePlay;
 }
 
@@ -530,7 +530,7 @@ void GameForm::apply(const board::SoundsForced&)
 void GameForm::apply(const board::ProbeHeld& event)
 {
     OmegaWave1.ForcePlay = false;
-    OmegaWave1.WaveFile = m_context.systemSound(event.name);
+    OmegaWave1.WaveFile = m_context.systemSound(event.sound);
 }
 
 void GameForm::apply(const board::SoundStopped&)

@@ -192,8 +192,8 @@ bool LauncherModel::isShuffle() const
 void LauncherModel::handOverPlayers()
 {
     for (int i = 1; i <= MaxPlayers; ++i) {
-        m_state.PlayerNames[i] = playerName(i);
-        m_state.PlayerMatches[i] = 0;
+        m_state.Seats[i].name = playerName(i);
+        m_state.Seats[i].matches = 0;
     }
     m_state.PlayerCount = std::int16_t(m_playerCount);
     m_state.PairCount = std::int16_t(pairCount());

@@ -92,7 +92,7 @@ void ResultsForm::setReadingOrder(const QList<QWidget*>& lines)
 
 void ResultsForm::playWinSound()
 {
-    OmegaWave1.WaveFile = m_context.systemSound(QStringLiteral("_win1.wav"));
+    OmegaWave1.WaveFile = m_context.systemSound(sound::Sound::Win);
     OmegaWave1.PlayWave();
 }
 

@@ -29,8 +29,8 @@ TimedGameForm::TimedGameForm(GameContext& context, QWidget* parent)
 bool TimedGameForm::load()
 {
     const GameState& state = m_context.state;
-    const int found = state.PlayerMatches[1];
-    labPlayerOne->setText(state.PlayerNames[1]);
+    const int found = state.Seats[1].matches;
+    labPlayerOne->setText(state.Seats[1].name);
     labScoreOne->setText(QString::number(found));
     // Out of the pairs dealt, as the matches count pairs: a perfect game reads "10 of 10".
     labTotal->setText(QString::number(state.PairCount));

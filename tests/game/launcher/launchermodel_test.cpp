@@ -224,7 +224,8 @@ TEST(LauncherModel, NamesAreNeverEmptyAndAtMostTwentyFiveCharacters)
 TEST(LauncherModel, BeginningHandsThePlayersAndTheTimeLimitOver)
 {
     GameState state;
-    state.PlayerMatches = {0, 7, 7, 7, 7};
+    for (Seat& seat : state.Seats)
+        seat.matches = 7;
     state.TimeLimitText = "untouched";
     LauncherModel model(state);
     model.addPlayer();
@@ -235,9 +236,11 @@ TEST(LauncherModel, BeginningHandsThePlayersAndTheTimeLimitOver)
     model.handOverPlayers();
     model.handOverTimeLimit();
 
-    EXPECT_EQ(state.PlayerNames,
-              (std::array<QString, 5>{"", "Ann", "Player 2", "Player 3", "Player 4"}));
-    EXPECT_EQ(state.PlayerMatches, (std::array<std::int16_t, 5>{0, 0, 0, 0, 0}));
+    const std::array<QString, 5> names{"", "Ann", "Player 2", "Player 3", "Player 4"};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(state.Seats[i].name, names[i]) << i;
+        EXPECT_EQ(state.Seats[i].matches, 0) << i;
+    }
     EXPECT_EQ(state.PlayerCount, 2);
     EXPECT_EQ(state.PairCount, 15);
     EXPECT_EQ(state.TimeLimitText, "untouched"); // not a timed game
