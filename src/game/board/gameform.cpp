@@ -803,9 +803,9 @@ void GameForm::announce(const QString& text)
 
 void GameForm::announceMatch()
 {
-    const GameState& state = m_context.state;
-    const QString& name = state.PlayerNames[state.CurrentPlayer];
-    const int matches = state.PlayerMatches[state.CurrentPlayer];
+    const Seat& seat = m_context.state.Seats[m_context.state.CurrentPlayer];
+    const QString& name = seat.name;
+    const int matches = seat.matches;
     announce(matches == 1 ? QString(game::texts::TurnMatchedFirst).arg(name)
                           : QString(game::texts::TurnMatched).arg(name, QString::number(matches)));
 }
@@ -815,7 +815,7 @@ void GameForm::announceMiss()
     m_missToAnnounce = false;
     const GameState& state = m_context.state;
     const char* text = state.TimedGame ? game::texts::TimedTurnMissed : game::texts::TurnMissed;
-    announce(QString(text).arg(state.PlayerNames[state.CurrentPlayer]));
+    announce(QString(text).arg(state.Seats[state.CurrentPlayer].name));
 }
 
 KeyboardFocus::OnBoard GameForm::onBoard() const
