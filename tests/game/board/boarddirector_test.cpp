@@ -497,3 +497,53 @@ TEST(DirectorSeats, TheSeatsOfTheGameStateSitAtTheMatchWithTheirKinds)
     EXPECT_EQ(director.takeOpenedTurn(), std::nullopt) << "told once";
     EXPECT_EQ(state.CurrentPlayer, 2);
 }
+
+// A seat's player is told once per turn, when the turn's cards first take clicks: not while
+// the turn before still runs its steps, and not while a reshuffle has the cards away.
+TEST(DirectorTurns, ThePlayerIsToldWhenTheTurnsCardsTakeClicks)
+{
+    GameState state;
+    state.PairCount = 10;
+    state.PlayerCount = 2;
+    state.Seats[1] = Seat{QStringLiteral("Ann")};
+    state.Seats[2] = Seat{QStringLiteral("Bob")};
+    state.IntermittentShuffle = true;
+    BoardDirector director(state, 5, [](const QByteArray&) { return QString(); });
+    director.reset();
+    ASSERT_TRUE(director.dealFrom(testItems()));
+    EXPECT_EQ(director.takeOpenedTurn(), std::nullopt) << "not during the deal";
+    director.openGame();
+    EXPECT_EQ(director.takeOpenedTurn(), std::optional<int>(1));
+
+    // Ten missed turns: the turn passes at each; the tenth reshuffles first.
+    for (int turn = 1; turn <= 10; ++turn) {
+        SCOPED_TRACE(turn);
+        int first = 1;
+        while (!director.isOnBoard(first))
+            ++first;
+        int second = first + 1;
+        while (!director.isOnBoard(second) || director.deck().isPair(first, second))
+            ++second;
+        director.cardClicked(first);
+        director.cardClicked(second);
+        std::optional<int> told;
+        int toldAtTick = 0, stopTick = 0, laidOutTick = 0;
+        for (int tick = 1; tick <= 10 && stopTick == 0; ++tick) {
+            for (const BoardEvent& event : director.gameTimerTick()) {
+                if (std::holds_alternative<StepsStopped>(event))
+                    stopTick = tick;
+                if (std::holds_alternative<CardsLaidOut>(event))
+                    laidOutTick = tick;
+            }
+            if (const std::optional<int> seat = director.takeOpenedTurn()) {
+                EXPECT_FALSE(told) << "told twice";
+                told = seat;
+                toldAtTick = tick;
+            }
+        }
+        EXPECT_EQ(told, std::optional<int>(turn % 2 == 0 ? 1 : 2));
+        // The next turn's step opens the cards; after a reshuffle, laying them out does.
+        EXPECT_EQ(toldAtTick, turn == 10 ? laidOutTick : stopTick);
+        EXPECT_EQ(laidOutTick > 0, turn == 10);
+    }
+}

@@ -1,9 +1,9 @@
-#include "game/editor/directorybox.h"
-#include "game/editor/drivebox.h"
 #include "game/editor/filebox.h"
 #include "game/editor/mediabrowser.h"
 #include "game/gametexts.h"
 #include "support/testservices.h"
+#include "widgets/drivelist.h"
+#include "widgets/folderlist.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -71,62 +71,6 @@ TEST_F(MediaLists, AClickPreviewsAndADoubleClickOrEnterChooses)
     ASSERT_EQ(chosen.size(), 2);
     EXPECT_EQ(chosen[0][0].toString(), "DOG.GIF");
     EXPECT_EQ(chosen[1][0].toString(), "cat.jpg");
-}
-
-TEST_F(MediaLists, TheDirectoryListShowsTheWayDownAndTheSubFolders)
-{
-    DirectoryBox folders;
-    QSignalSpy changed(&folders, &DirectoryBox::pathChanged);
-    ASSERT_TRUE(folders.setPath(services.path("media")));
-    const int depth = int(services.path("media").split('/', Qt::SkipEmptyParts).size());
-    ASSERT_EQ(folders.count(), depth + 3); // the root, the way down, folder.gif and pictures
-    EXPECT_EQ(folders.currentRow(), depth);
-    EXPECT_EQ(folders.item(depth + 1)->text().trimmed(), "folder.gif");
-    EXPECT_EQ(folders.item(depth + 2)->text().trimmed(), "pictures");
-
-    emit folders.itemActivated(folders.item(depth + 2));
-    EXPECT_EQ(folders.path(), services.path("media/pictures"));
-    emit folders.itemActivated(folders.item(0));
-    EXPECT_EQ(folders.path(), "/");
-    EXPECT_FALSE(folders.setPath(services.path("media/cat.jpg")));
-    EXPECT_FALSE(folders.setPath(services.path("nowhere")));
-    EXPECT_EQ(folders.path(), "/");
-    EXPECT_EQ(changed.size(), 3);
-}
-
-TEST_F(MediaLists, TheDirectoryListDrawsEveryFolderAtOneSize)
-{
-    DirectoryBox folders;
-    folders.resize(113, 111);
-    ASSERT_TRUE(folders.setPath(services.path("media")));
-    folders.show();
-    const int last = folders.count() - 1;
-    EXPECT_EQ(folders.visualItemRect(folders.item(last)).height(),
-              folders.visualItemRect(folders.item(0)).height())
-        << "an open folder and a sub-folder take rows of one height";
-}
-
-TEST(DriveBox, TheDriveOfAPathIsTheDeepestRootHoldingIt)
-{
-    const QStringList roots{"/", "/media/stick", "/media/stick2"};
-    EXPECT_EQ(driveOf(roots, "/media/stick/photos"), "/media/stick");
-    EXPECT_EQ(driveOf(roots, "/media/stick2"), "/media/stick2");
-    EXPECT_EQ(driveOf(roots, "/media/sticky/a"), "/");
-    EXPECT_EQ(driveOf(roots, "/home"), "/");
-}
-
-TEST_F(MediaLists, DrivesAreReadAgainEachTimeTheListOpens)
-{
-    DriveBox drives(services.drives);
-    drives.showDriveOf("/home");
-    EXPECT_EQ(drives.count(), 1);
-    services.drives.setDrives({"/", "/media/stick"});
-    drives.show();
-    drives.showPopup();
-    drives.hidePopup();
-    ASSERT_EQ(drives.count(), 2);
-    EXPECT_EQ(drives.itemText(1), "/media/stick");
-    EXPECT_EQ(drives.drive(), "/") << "opening the list keeps the drive shown";
 }
 
 TEST_F(MediaLists, TheBrowserFollowsItsListsAndIgnoresADriveThatIsNotReady)
