@@ -55,6 +55,19 @@ inline constexpr char Tagline[] =
 inline constexpr char ChooseCategory[] = "Choose Category";
 inline constexpr char PlayerWord[] = "Player";
 inline constexpr char DefaultPlayerName[] = "Player %1";
+// The name box of a seat the computer plays.
+inline constexpr char ComputerName[] = "Computer";
+// Who plays a seat: the entries beside a name box, what the button says to screen readers, and
+// why the computer may not take a seat.
+inline constexpr char SeatPerson[] = "&Person";
+inline constexpr char SeatComputerEasy[] = "Computer - &Easy";
+inline constexpr char SeatComputerMedium[] = "Computer - &Medium";
+inline constexpr char SeatComputerHard[] = "Computer - &Hard";
+inline constexpr char SeatChoicePerson[] = "A person plays";
+inline constexpr char SeatChoiceComputer[] = "The computer plays";
+inline constexpr char SeatChoiceTip[] = "Who plays: a person, or the computer at an easy, medium or hard level";
+inline constexpr char SeatComputerNotTimed[] = "A timed game is played by one person, so the computer cannot play it";
+inline constexpr char SeatComputerNotAlone[] = "At least one person plays, so the computer cannot take every seat";
 inline constexpr char PlayersCaption[] = "Players:";
 inline constexpr char GameSizeCaption[] = "Game Size:";
 inline constexpr char SmallGame[] = "Small - 20 Cards";

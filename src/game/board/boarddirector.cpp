@@ -75,6 +75,12 @@ BoardEvents BoardDirector::takeEvents()
     return std::exchange(m_events, {});
 }
 
+MatchEvents BoardDirector::heard(MatchEvents events)
+{
+    m_heard.insert(m_heard.end(), events.begin(), events.end());
+    return events;
+}
+
 // The end of the deal
 
 BoardEvents BoardDirector::openGame()
@@ -83,7 +89,7 @@ BoardEvents BoardDirector::openGame()
         m_state.TimedGame ? game::texts::TimedCategoryCaption : game::texts::CategoryCaption;
     report(LabelSet{BoardLabel::Category, category + m_state.CategoryName});
     report(LabelSet{BoardLabel::MatchesTitle, game::texts::MatchesCaption});
-    for (const MatchEvent& event : m_match.begin()) {
+    for (const MatchEvent& event : heard(m_match.begin())) {
         if (const auto* started = std::get_if<matchevent::TurnStarted>(&event)) {
             ChangePlayer(started->seat);
             m_turnToOpen = started->seat;
@@ -103,7 +109,7 @@ BoardEvents BoardDirector::cardClicked(int place)
 {
     if (!m_acceptsClicks || !isOnBoard(place))
         return {};
-    for (const MatchEvent& event : m_match.reveal(place)) {
+    for (const MatchEvent& event : heard(m_match.reveal(place))) {
         if (const auto* revealed = std::get_if<matchevent::CardRevealed>(&event)) {
             if (revealed->turnCard == 1)
                 firstCardRevealed(place, revealed->face);
@@ -248,7 +254,7 @@ void BoardDirector::evaluateTurn(bool secondSoundOver)
     report(SoundsForced{});
     if (m_state.TimedGame)
         setCountdownRunning(true);
-    for (const MatchEvent& event : m_match.resolveTurn()) {
+    for (const MatchEvent& event : heard(m_match.resolveTurn())) {
         if (const auto* matched = std::get_if<matchevent::PairMatched>(&event))
             pairMatched(*matched);
         else if (const auto* missed = std::get_if<matchevent::PairMissed>(&event))
@@ -322,7 +328,7 @@ void BoardDirector::afterMiss()
 bool BoardDirector::startNextTurn()
 {
     const matchevent::Reshuffled* reshuffled = nullptr;
-    const MatchEvents events = m_match.nextTurn();
+    const MatchEvents events = heard(m_match.nextTurn());
     for (const MatchEvent& event : events) {
         if (const auto* started = std::get_if<matchevent::TurnStarted>(&event)) {
             m_nextSeat = started->seat;
@@ -391,7 +397,7 @@ void BoardDirector::ChangePlayer(int seat)
 
 BoardEvents BoardDirector::countdownTick()
 {
-    for (const MatchEvent& event : m_match.tickSecond()) {
+    for (const MatchEvent& event : heard(m_match.tickSecond())) {
         if (const auto* left = std::get_if<matchevent::SecondsLeft>(&event)) {
             report(LabelSet{BoardLabel::TimeLeft, records::timeLimitText(left->seconds)});
             if (left->warning)
