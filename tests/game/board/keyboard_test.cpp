@@ -82,8 +82,11 @@ TEST_F(Keyboard, AWholeGameWithArrowsAndEnterOnlyReachesTheResults)
         ASSERT_EQ(form->director().firstCard(), first);
         enterOn(form->director().partnerOnBoard(first));
         finishTurn();
-        if (boardOpen())
+        if (boardOpen()) {
             expectFrameOnFocusedCard();
+            EXPECT_TRUE(cardInterface(focused())->state().focused)
+                << "screen readers follow the frame off the pair taken";
+        }
     }
     flushDeletes();
     EXPECT_EQ(ctx.screens.calls(), QStringList{QStringLiteral("showOneStatForm")});
