@@ -282,7 +282,7 @@ inline constexpr char GamesetExported[] =
     "%1 exported to %2.  Open this file on another computer to install the gameset there.";
 
 // Editor: pictures and sounds, the item fields and the sample area.
-inline constexpr char PicturePattern[] = "*.gif;*.jpg;*.bmp";
+inline constexpr char PicturePattern[] = "*.gif;*.jpg;*.bmp;*.png;*.jpeg";
 inline constexpr char SoundPattern[] = "*.wav";
 inline constexpr char NoSlotSelected[] = "no slot is selected to put this file in.";
 inline constexpr char MediaDirNameChanged[] =

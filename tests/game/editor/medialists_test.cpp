@@ -5,6 +5,7 @@
 #include "widgets/drivelist.h"
 #include "widgets/folderlist.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         for (const char* name : {"DOG.GIF", "cat.jpg", "Bird.bmp", "bark.wav", "MEOW.WAV",
-                                 "notes.txt", "dog.jpeg", "pictures/cow.gif"})
+                                 "notes.txt", "dog.jpeg", "owl.png", "dog.tif", "pictures/cow.gif"})
             services.writeFile(QString::fromLatin1("media/") + name, "x");
         QDir(services.path("media")).mkdir("folder.gif");
         mkfifo(QFile::encodeName(services.path("media/pipe.gif")).constData(), 0600);
@@ -39,7 +40,7 @@ TEST_F(MediaLists, TheFileListShowsTheFilesOfItsPatternsIgnoringCase)
         const char* pattern;
         QStringList names;
     } cases[] = {
-        {game::texts::PicturePattern, {"Bird.bmp", "cat.jpg", "DOG.GIF"}},
+        {game::texts::PicturePattern, {"Bird.bmp", "cat.jpg", "DOG.GIF", "dog.jpeg", "owl.png"}},
         {game::texts::SoundPattern, {"bark.wav", "MEOW.WAV"}},
         {"*.txt", {"notes.txt"}},
     };
@@ -47,6 +48,22 @@ TEST_F(MediaLists, TheFileListShowsTheFilesOfItsPatternsIgnoringCase)
         files.setPattern(QString::fromLatin1(c.pattern));
         EXPECT_EQ(files.fileNames(), c.names) << c.pattern;
     }
+}
+
+// A file that comes or goes while the list is open is listed or left out, and the file picked
+// stays picked.
+TEST_F(MediaLists, TheFileListFollowsItsFolder)
+{
+    FileBox files(services.files);
+    files.setPattern(QString::fromLatin1(game::texts::PicturePattern));
+    files.setPath(services.path("media"));
+    files.setCurrentRow(1); // cat.jpg
+    services.writeFile(QStringLiteral("media/new.png"), "x");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files.fileNames().contains("new.png"); }));
+    EXPECT_EQ(files.currentItem()->text(), "cat.jpg");
+    QFile::remove(services.path("media/DOG.GIF"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !files.fileNames().contains("DOG.GIF"); }));
+    EXPECT_EQ(files.currentItem()->text(), "cat.jpg");
 }
 
 TEST_F(MediaLists, AClickPreviewsAndADoubleClickOrEnterChooses)
@@ -83,7 +100,8 @@ TEST_F(MediaLists, TheBrowserFollowsItsListsAndIgnoresADriveThatIsNotReady)
 
     browser.Dir1->setPath(services.path("media"));
     EXPECT_EQ(browser.folder(), services.path("media"));
-    EXPECT_EQ(browser.File1->fileNames(), QStringList({"Bird.bmp", "cat.jpg", "DOG.GIF"}));
+    EXPECT_EQ(browser.File1->fileNames(),
+              QStringList({"Bird.bmp", "cat.jpg", "DOG.GIF", "dog.jpeg", "owl.png"}));
     browser.setPattern(QString::fromLatin1(game::texts::SoundPattern));
     EXPECT_EQ(browser.File1->fileNames(), QStringList({"bark.wav", "MEOW.WAV"}));
 
