@@ -15,6 +15,7 @@
 #include "widgets/captionfit.h"
 #include "widgets/dropdownlist.h"
 #include "widgets/fitlabel.h"
+#include "widgets/focusring.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
@@ -182,6 +183,8 @@ void IntroForm::createControls()
 
     cmdTimedGame = makeButton(c, "cmdTimedGame", game::texts::TimeGameCaption,
                               platform::fromTwips(720, 4680, 1695, 495));
+    // Pressed while the timed game is on; screen readers hear it as checked.
+    cmdTimedGame->setCheckable(true);
     cmdTimeMinus = makeButton(c, "cmdTimeMinus", QStringLiteral("-"),
                               platform::fromTwips(720, 5280, 495, 495));
     labTimeGame = makeBoxLabel(c, "labTimeGame", records::timeLimitText(m_model.timeLimitSeconds()),
@@ -211,7 +214,7 @@ void IntroForm::createControls()
     connect(Choose_Game_Type, &widgets::DropDownList::chosen, this, &IntroForm::gameTypeChosen);
     for (widgets::DropDownList* list : {Choose_Category, Choose_Game_Type})
         connect(list, &widgets::DropDownList::droppedDown, this,
-                [this] { playSound("_click1.wav"); });
+                [this] { playSound(sound::Sound::Click1); });
     connect(cmdAutoShuffle, &QPushButton::clicked, this, &IntroForm::autoShuffleClicked);
     connect(cmdPlus, &QPushButton::clicked, this, &IntroForm::plusClicked);
     connect(cmdMinus, &QPushButton::clicked, this, &IntroForm::minusClicked);
@@ -226,9 +229,12 @@ void IntroForm::createControls()
 }
 
 // Tab goes down the screen: the lists, the players, the options, Begin Game; Enter presses the
-// focused button. Screen readers hear each control by its caption.
+// focused button; the focused control is ringed, the game size first. Screen readers hear each
+// control by its caption.
 void IntroForm::makeKeyboardReachable()
 {
+    widgets::showFocusRing(this);
+    Choose_Game_Type->setFocus();
     widgets::setTabOrder({Choose_Game_Type, Choose_Category, cmdEdit, cmdMinus, cmdPlus, Player[1],
                           Player[2], Player[3], Player[4], cmdTimedGame, cmdTimeMinus, cmdTimePlus,
                           cmdAutoShuffle, cmdBeginGame});
@@ -309,6 +315,7 @@ bool IntroForm::LoadPreferences()
 void IntroForm::showSettings()
 {
     const bool timed = m_model.isTimedGame();
+    cmdTimedGame->setChecked(timed);
     for (QWidget* control :
          {static_cast<QWidget*>(cmdTimePlus), static_cast<QWidget*>(cmdTimeMinus),
           static_cast<QWidget*>(labTimeGame)}) {
@@ -381,16 +388,16 @@ bool IntroForm::SavePreferences()
     return m_model.savePreferences();
 }
 
-void IntroForm::playSound(const char* name)
+void IntroForm::playSound(sound::Sound sound)
 {
-    OmegaWave1.WaveFile = m_context.systemSound(QString::fromLatin1(name));
+    OmegaWave1.WaveFile = m_context.systemSound(sound);
     OmegaWave1.PlayWave();
 }
 
 void IntroForm::categoryChosen(int index)
 {
     m_model.chooseCategory(index);
-    playSound("_click2.wav");
+    playSound(sound::Sound::Click2);
 }
 
 // A size the screen cannot show is refused with a message and the size it keeps is chosen in
@@ -407,7 +414,7 @@ void IntroForm::gameTypeChosen(int index)
         Choose_Game_Type->select(fallback->kept);
     }
     m_model.chooseGameSize(Choose_Game_Type->currentIndex());
-    playSound("_click2.wav");
+    playSound(sound::Sound::Click2);
 }
 
 void IntroForm::autoShuffleClicked()
@@ -415,7 +422,7 @@ void IntroForm::autoShuffleClicked()
     const bool on = !m_model.isShuffle();
     m_model.setShuffle(on);
     showSettings();
-    playSound(on ? "_click1.wav" : "_click2.wav");
+    playSound(on ? sound::Sound::Click1 : sound::Sound::Click2);
 }
 
 void IntroForm::plusClicked()
@@ -423,7 +430,7 @@ void IntroForm::plusClicked()
     if (!m_model.addPlayer())
         return;
     showSettings();
-    playSound("_click3.wav");
+    playSound(sound::Sound::Click3);
 }
 
 void IntroForm::minusClicked()
@@ -431,7 +438,7 @@ void IntroForm::minusClicked()
     if (!m_model.removePlayer())
         return;
     showSettings();
-    playSound("_click4.wav");
+    playSound(sound::Sound::Click4);
 }
 
 void IntroForm::timedGameClicked()
@@ -439,7 +446,7 @@ void IntroForm::timedGameClicked()
     const bool on = !m_model.isTimedGame();
     m_model.setTimedGame(on);
     showSettings();
-    playSound(on ? "_click1.wav" : "_click2.wav");
+    playSound(on ? sound::Sound::Click1 : sound::Sound::Click2);
 }
 
 void IntroForm::timeLimitClicked(int stepSeconds)
@@ -447,7 +454,7 @@ void IntroForm::timeLimitClicked(int stepSeconds)
     if (!m_model.stepTimeLimit(stepSeconds))
         return;
     showSettings();
-    playSound(stepSeconds > 0 ? "_click3.wav" : "_click4.wav");
+    playSound(stepSeconds > 0 ? sound::Sound::Click3 : sound::Sound::Click4);
 }
 
 void IntroForm::beginGameClicked()
@@ -473,7 +480,7 @@ void IntroForm::beginGameClicked()
         qCWarning(lcLauncher)
             << "The settings file could not be written; the game begins all the same";
     m_model.handOverTimeLimit();
-    playSound("_start.wav");
+    playSound(sound::Sound::Start);
     m_context.services.clock.busyWait(StartWaitMs);
 
     hide();
@@ -484,7 +491,7 @@ void IntroForm::beginGameClicked()
 // The editor takes over: the launcher closes without cutting the click.
 void IntroForm::editClicked()
 {
-    playSound("_click2.wav");
+    playSound(sound::Sound::Click2);
     m_handedOver = true;
     hide();
     m_context.screens.showEditForm();
