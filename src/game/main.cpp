@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     const platform::QtFileSystem soundFiles;
     const auto sound = sound::createSoundService(soundClock, soundFiles, sound::Opening::WhenAsked);
     QApplication application(argc, argv);
-    platform::nameApplication(QString::fromUtf8(game::texts::ApplicationName));
+    platform::nameApplication(QString(game::texts::ApplicationName));
     QApplication::setStyle(new ProgramStyle);
     // Menus and message boxes use the screens' font at the desktop's usual 9 points, so the
     // first window loads one font, not two.

@@ -20,11 +20,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle);
-    platform::nameApplication(QString::fromUtf8(installer::texts::Caption));
+    platform::nameApplication(QString(installer::texts::Caption));
     // Matches the window to its desktop entry, for the icon and the name the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.twindle.Zodovovavor.Installer"));
     platform::QtServices services(
-        QString::fromUtf8(installer::texts::ProgramTitle),
+        QString(installer::texts::ProgramTitle),
         platform::preparedProgramFolder(QCoreApplication::applicationDirPath(),
                                         platform::dataHome(), records::offerCategories));
     platform::ignoreFileSizeSignal();

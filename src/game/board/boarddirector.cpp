@@ -87,9 +87,9 @@ BoardEvents BoardDirector::takeEvents()
 
 BoardEvents BoardDirector::openGame()
 {
-    const char* category =
+    const QString category =
         m_state.TimedGame ? game::texts::TimedCategoryCaption : game::texts::CategoryCaption;
-    report(LabelSet{BoardLabel::Category, category + m_state.CategoryName});
+    report(LabelSet{BoardLabel::Category, category.arg(m_state.CategoryName)});
     report(LabelSet{BoardLabel::MatchesTitle, game::texts::MatchesCaption});
     for (const MatchEvent& event : m_match.begin()) {
         if (const auto* started = std::get_if<matchevent::TurnStarted>(&event)) {
@@ -390,9 +390,8 @@ void BoardDirector::ChangePlayer(int seat)
     GameState& state = m_state;
     m_shownSeat = seat;
     state.CurrentPlayer = std::int16_t(seat);
-    report(LabelSet{BoardLabel::Turn,
-                    (state.TimedGame ? game::texts::HurryCaption : game::texts::GoCaption) +
-                        state.PlayerNames[seat]});
+    const QString turn = state.TimedGame ? game::texts::HurryCaption : game::texts::GoCaption;
+    report(LabelSet{BoardLabel::Turn, turn.arg(state.PlayerNames[seat])});
     report(LabelSet{BoardLabel::Matches, QString::number(state.PlayerMatches[seat])});
     report(SoundPlayed{QStringLiteral("_chng.wav")});
 }

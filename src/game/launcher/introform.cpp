@@ -486,9 +486,9 @@ void IntroForm::installFileClicked()
     if (!m_chooseInstallFile) {
         m_chooseInstallFile = [this] {
             return QFileDialog::getOpenFileName(
-                this, QString::fromUtf8(game::texts::InstallFileTitle),
+                this, QString(game::texts::InstallFileTitle),
                 QStandardPaths::writableLocation(QStandardPaths::HomeLocation),
-                QString::fromUtf8(game::texts::GamesetFileFilter));
+                QString(game::texts::GamesetFileFilter));
         };
     }
     const QString path = m_chooseInstallFile();
