@@ -293,6 +293,17 @@ inline constexpr Text MediaNotCopied{QT_TRANSLATE_NOOP(
     "Twindle",
     "Not every sound and graphics file of the %1 directory could be copied to the %2 directory.")};
 
+// Launcher: the Options menu's choice of language. The languages are named in their own words.
+inline constexpr Text LanguageMenu{QT_TRANSLATE_NOOP("Twindle", "&Language")};
+inline constexpr Text DesktopLanguageEntry{QT_TRANSLATE_NOOP("Twindle", "As the &Desktop")};
+inline constexpr Text LanguageTip{
+    QT_TRANSLATE_NOOP("Twindle", "The language is used from the next start of the game.")};
+inline constexpr Text LanguageChosen{QT_TRANSLATE_NOOP(
+    "Twindle", "The game speaks the chosen language from its next start, and so does the Card "
+               "Installer.")};
+inline constexpr Text LanguageNotKept{QT_TRANSLATE_NOOP(
+    "Twindle", "The language could not be kept in %1.  The game keeps speaking as before.")};
+
 // Launcher: a gameset file (.twdz) handed over to the installer.
 inline constexpr Text InstallFileEntry{QT_TRANSLATE_NOOP("Twindle", "&Install Gameset File...")};
 inline constexpr Text InstallFileTitle{QT_TRANSLATE_NOOP("Twindle", "Install Gameset File")};

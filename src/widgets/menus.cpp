@@ -43,6 +43,13 @@ QMenu* addMenu(QMenuBar* bar, const char* objectName, const QString& caption)
     return menu;
 }
 
+QMenu* addMenu(QMenu* menu, const char* objectName, const QString& caption)
+{
+    QMenu* submenu = menu->addMenu(caption);
+    submenu->setObjectName(QLatin1String(objectName));
+    return submenu;
+}
+
 QAction* addEntry(QMenu* menu, const char* objectName, const QString& caption)
 {
     QAction* action = menu->addAction(caption);

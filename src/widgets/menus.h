@@ -18,6 +18,8 @@ QMenu* addFileMenu(QMenuBar* bar, const char* objectName = "mnuFile");
 QMenu* addOptionsMenu(QMenuBar* bar);
 QMenu* addHelpMenu(QMenuBar* bar);
 QMenu* addMenu(QMenuBar* bar, const char* objectName, const QString& caption);
+// A submenu of `menu`.
+QMenu* addMenu(QMenu* menu, const char* objectName, const QString& caption);
 QAction* addEntry(QMenu* menu, const char* objectName, const QString& caption);
 
 // File > Exit, named "mnuExit".

@@ -51,6 +51,8 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createLanguageMenu(QMenu* options);
+    void chooseLanguage(const QString& code);
     void fitCaptions();
     void makeKeyboardReachable();
 
@@ -105,6 +107,7 @@ private:
     QAction* mnuInstallFile = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
+    QMenu* mnuLanguage = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
     LauncherModel m_model;
