@@ -38,8 +38,8 @@ int main(int argc, char* argv[])
     const QString programFolder = platform::preparedProgramFolder(
         QCoreApplication::applicationDirPath(), platform::dataHome(), records::offerCategories);
     // The language before the first window: the one chosen on the launcher, else the desktop's.
-    platform::installTranslations(
-        application, platform::spokenLocale(records::keptLanguage(programFolder)));
+    platform::installTranslations(application,
+                                  platform::spokenLocale(records::keptLanguage(programFolder)));
     platform::nameApplication(QString(game::texts::ApplicationName));
     QApplication::setStyle(new ProgramStyle);
     // Menus and message boxes use the screens' font at the desktop's usual 9 points, so the

@@ -209,7 +209,7 @@ void frmCardInstall::createControls()
 void frmCardInstall::showTitle(int row, const QString& title)
 {
     labTitle[row]->setText(title);
-    Check1[row]->setAccessibleName(title.isEmpty() ? QStringLiteral("Select gameset %1").arg(row)
+    Check1[row]->setAccessibleName(title.isEmpty() ? QString(texts::SelectGameset).arg(row)
                                                    : title);
 }
 

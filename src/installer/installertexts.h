@@ -108,8 +108,11 @@ inline constexpr Text StatusFound{QT_TRANSLATE_NOOP("Twindle", "Found %1 Gameset
 inline constexpr Text StatusFoundSomeListed{
     QT_TRANSLATE_NOOP("Twindle", "Found %1 Gamesets.  Only the first %2 are listed.")};
 // After the installed status: a gameset whose title held a full stop.
-inline constexpr Text StatusRenamed{
-    QT_TRANSLATE_NOOP("Twindle", "\"%1\" is listed as \"%2\": a category name holds no full stop.")};
+inline constexpr Text StatusRenamed{QT_TRANSLATE_NOOP(
+    "Twindle", "\"%1\" is listed as \"%2\": a category name holds no full stop.")};
+
+// What screen readers say of a row's check box before the row shows a gameset.
+inline constexpr Text SelectGameset{QT_TRANSLATE_NOOP("Twindle", "Select gameset %1")};
 
 // The main program, started from the installer's folder.
 inline constexpr char GameProgram[] = "twindle association version";

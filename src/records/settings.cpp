@@ -123,8 +123,7 @@ QString settingsPath(const QString& programFolder)
 
 QString keptLanguage(const QString& programFolder)
 {
-    return Settings::load(settingsPath(programFolder))
-        .value(QLatin1String(settingkeys::Language));
+    return Settings::load(settingsPath(programFolder)).value(QLatin1String(settingkeys::Language));
 }
 
 bool keepLanguage(const QString& programFolder, const QString& code)

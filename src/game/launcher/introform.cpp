@@ -292,8 +292,7 @@ void IntroForm::chooseLanguage(const QString& code)
 {
     const platform::Services& services = m_context.services;
     if (records::keepLanguage(services.programFolder, code))
-        services.messages.information(game::texts::LanguageChosen,
-                                      game::texts::InformationTitle);
+        services.messages.information(game::texts::LanguageChosen, game::texts::InformationTitle);
     else
         services.messages.error(
             QString(game::texts::LanguageNotKept).arg(QLatin1String(records::SettingsName)),
