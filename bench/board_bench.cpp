@@ -137,7 +137,7 @@ public:
         m_state.CategoryName = QStringLiteral("Bench");
         m_state.PairCount = 21;
         m_state.PlayerCount = 1;
-        m_state.PlayerNames[1] = QStringLiteral("Player 1");
+        m_state.Seats[1].name = QStringLiteral("Player 1");
     }
 
     GameContext& context() { return m_context; }

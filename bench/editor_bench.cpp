@@ -1,4 +1,3 @@
-#include "game/editor/directorybox.h"
 #include "game/editor/editform.h"
 #include "game/editor/editormodel.h"
 #include "game/editor/filebox.h"
@@ -7,6 +6,7 @@
 #include "noscreens.h"
 #include "platform/qtservices.h"
 #include "sound/silentsoundservice.h"
+#include "widgets/folderlist.h"
 
 #include <QApplication>
 #include <QDir>
@@ -180,7 +180,7 @@ struct BrowsingEditor {
         form.load();
         form.show();
         form.findChild<QPushButton*>(QString::fromLatin1(button))->click();
-        form.findChild<editor::DirectoryBox*>(QStringLiteral("Dir1"))->setPath(media.path());
+        form.findChild<widgets::FolderList*>(QStringLiteral("Dir1"))->setPath(media.path());
         files = form.findChild<editor::FileBox*>(QStringLiteral("File1"));
     }
     QPoint firstRow() const { return files->visualItemRect(files->item(0)).center(); }

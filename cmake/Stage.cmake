@@ -6,3 +6,9 @@ add_custom_target(stage ALL
           -P ${CMAKE_SOURCE_DIR}/cmake/StageData.cmake
   COMMENT "Staging the program folder in ${TWZ_GAME_DIR}")
 add_dependencies(stage system_sounds)
+
+# What playing from build/game/ needs and nothing more: both programs, the sound device module
+# and the staged data. scripts/play.sh builds only this; the tests and benchmarks come with the
+# whole build.
+add_custom_target(programs)
+add_dependencies(programs twindle_game qorvel_card_install sound_device stage)

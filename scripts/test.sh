@@ -10,8 +10,8 @@ scripts/checkincludes.sh
 scripts/setup.sh build
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
 scripts/smoke.sh build
-# The Debian package: built with its tests, checked by lintian, unpacked and played.
-scripts/package.sh build-deb
+# The Debian package: built (its tests ran just above), checked by lintian, unpacked and played.
+DEB_BUILD_OPTIONS=nocheck scripts/package.sh build-deb
 scripts/smoke-package.sh build-deb/twindle-zodovovavor_*.deb
 
 if [ "${1:-}" = "--sanitize" ]; then

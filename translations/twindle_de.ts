@@ -909,5 +909,45 @@ fehlt</translation>
         <source>Select gameset %1</source>
         <translation>Kartensatz %1 auswählen</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Mensch</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Easy</source>
+        <translation>Computer - &amp;leicht</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Medium</source>
+        <translation>Computer - m&amp;ittel</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Hard</source>
+        <translation>Computer - &amp;schwer</translation>
+    </message>
+    <message>
+        <source>A person plays</source>
+        <translation>Ein Mensch spielt</translation>
+    </message>
+    <message>
+        <source>The computer plays</source>
+        <translation>Der Computer spielt</translation>
+    </message>
+    <message>
+        <source>Who plays: a person, or the computer at an easy, medium or hard level</source>
+        <translation>Wer spielt: ein Mensch oder der Computer, leicht, mittel oder schwer</translation>
+    </message>
+    <message>
+        <source>A timed game is played by one person, so the computer cannot play it</source>
+        <translation>Auf Zeit spielt ein Mensch allein, also kann der Computer nicht mitspielen</translation>
+    </message>
+    <message>
+        <source>At least one person plays, so the computer cannot take every seat</source>
+        <translation>Mindestens ein Mensch spielt mit, also kann der Computer nicht alle Plätze nehmen</translation>
+    </message>
 </context>
 </TS>

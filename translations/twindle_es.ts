@@ -909,5 +909,45 @@ no disponible</translation>
         <source>Select gameset %1</source>
         <translation>Elegir juego de cartas %1</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Persona</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Easy</source>
+        <translation>Ordenador - &amp;fácil</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Medium</source>
+        <translation>Ordenador - &amp;medio</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Hard</source>
+        <translation>Ordenador - &amp;difícil</translation>
+    </message>
+    <message>
+        <source>A person plays</source>
+        <translation>Juega una persona</translation>
+    </message>
+    <message>
+        <source>The computer plays</source>
+        <translation>Juega el ordenador</translation>
+    </message>
+    <message>
+        <source>Who plays: a person, or the computer at an easy, medium or hard level</source>
+        <translation>Quién juega: una persona o el ordenador, en nivel fácil, medio o difícil</translation>
+    </message>
+    <message>
+        <source>A timed game is played by one person, so the computer cannot play it</source>
+        <translation>Una partida con tiempo la juega una sola persona, así que el ordenador no puede jugarla</translation>
+    </message>
+    <message>
+        <source>At least one person plays, so the computer cannot take every seat</source>
+        <translation>Al menos juega una persona, así que el ordenador no puede ocupar todos los puestos</translation>
+    </message>
 </context>
 </TS>

@@ -909,5 +909,45 @@ absente</translation>
         <source>Select gameset %1</source>
         <translation>Choisir le jeu de cartes %1</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Personne</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Easy</source>
+        <translation>Ordinateur - &amp;facile</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Medium</source>
+        <translation>Ordinateur - &amp;moyen</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Hard</source>
+        <translation>Ordinateur - &amp;difficile</translation>
+    </message>
+    <message>
+        <source>A person plays</source>
+        <translation>Une personne joue</translation>
+    </message>
+    <message>
+        <source>The computer plays</source>
+        <translation>L&apos;ordinateur joue</translation>
+    </message>
+    <message>
+        <source>Who plays: a person, or the computer at an easy, medium or hard level</source>
+        <translation>Qui joue : une personne, ou l&apos;ordinateur au niveau facile, moyen ou difficile</translation>
+    </message>
+    <message>
+        <source>A timed game is played by one person, so the computer cannot play it</source>
+        <translation>Une partie chronométrée se joue seul, donc l&apos;ordinateur ne peut pas y jouer</translation>
+    </message>
+    <message>
+        <source>At least one person plays, so the computer cannot take every seat</source>
+        <translation>Au moins une personne joue, donc l&apos;ordinateur ne peut pas prendre toutes les places</translation>
+    </message>
 </context>
 </TS>

@@ -70,6 +70,10 @@ Entry entry(Picture which)
         return {"repeat.svg", Fit::Stretch};
     case Picture::AppIcon:
         return {"icon.svg", Fit::Stretch};
+    case Picture::Person:
+        return {"person.svg", Fit::Stretch};
+    case Picture::Computer:
+        return {"computer.svg", Fit::Stretch};
     }
     return {"icon.svg", Fit::Stretch};
 }

@@ -30,6 +30,8 @@ enum class Picture {
     Stop,
     Repeat,
     AppIcon,
+    Person,   // who plays a seat: a person
+    Computer, // or the computer
 };
 
 // The picture rendered for `size` (logical pixels) at the display's scale; an empty size

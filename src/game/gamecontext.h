@@ -4,6 +4,7 @@
 #include "game/screens.h"
 #include "platform/services.h"
 #include "sound/soundservice.h"
+#include "sound/systemsounds.h"
 
 // What every screen of the main program is built with.
 struct GameContext {
@@ -14,4 +15,5 @@ struct GameContext {
 
     // Full path of a system sound such as "_click1.wav".
     QString systemSound(const QString& name) const { return services.inProgramFolder(name); }
+    QString systemSound(sound::Sound sound) const { return systemSound(sound::fileName(sound)); }
 };

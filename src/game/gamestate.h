@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/seat.h"
+
 #include <QString>
 
 #include <array>
@@ -21,8 +23,8 @@ struct GameState {
     std::array<QString, MaxCategories + 1> CategoryNames; // index 0: "Choose Category", empty
     std::array<QString, MaxCategories + 1> CategoryDirs;
     std::int16_t CategoryCount = 0;
-    std::array<QString, MaxPlayers + 1> PlayerNames;          // 1..4
-    std::array<std::int16_t, MaxPlayers + 1> PlayerMatches{}; // 1..4
+    // 1..4: the players' names, who plays each seat, the pairs each found in the current game
+    std::array<Seat, MaxPlayers + 1> Seats;
     std::int16_t PlayerCount = 0;
     std::int16_t CurrentPlayer = 0;
     std::int16_t PairCount = 0;

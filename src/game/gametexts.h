@@ -67,6 +67,22 @@ inline constexpr Text Tagline{QT_TRANSLATE_NOOP(
 inline constexpr Text ChooseCategory{QT_TRANSLATE_NOOP("Twindle", "Choose Category")};
 inline constexpr Text PlayerWord{QT_TRANSLATE_NOOP("Twindle", "Player")};
 inline constexpr Text DefaultPlayerName{QT_TRANSLATE_NOOP("Twindle", "Player %1")};
+// The name box of a seat the computer plays.
+inline constexpr Text ComputerName{QT_TRANSLATE_NOOP("Twindle", "Computer")};
+// Who plays a seat: the entries beside a name box, what the button says to screen readers, and
+// why the computer may not take a seat.
+inline constexpr Text SeatPerson{QT_TRANSLATE_NOOP("Twindle", "&Person")};
+inline constexpr Text SeatComputerEasy{QT_TRANSLATE_NOOP("Twindle", "Computer - &Easy")};
+inline constexpr Text SeatComputerMedium{QT_TRANSLATE_NOOP("Twindle", "Computer - &Medium")};
+inline constexpr Text SeatComputerHard{QT_TRANSLATE_NOOP("Twindle", "Computer - &Hard")};
+inline constexpr Text SeatChoicePerson{QT_TRANSLATE_NOOP("Twindle", "A person plays")};
+inline constexpr Text SeatChoiceComputer{QT_TRANSLATE_NOOP("Twindle", "The computer plays")};
+inline constexpr Text SeatChoiceTip{QT_TRANSLATE_NOOP(
+    "Twindle", "Who plays: a person, or the computer at an easy, medium or hard level")};
+inline constexpr Text SeatComputerNotTimed{QT_TRANSLATE_NOOP(
+    "Twindle", "A timed game is played by one person, so the computer cannot play it")};
+inline constexpr Text SeatComputerNotAlone{QT_TRANSLATE_NOOP(
+    "Twindle", "At least one person plays, so the computer cannot take every seat")};
 inline constexpr Text PlayersCaption{QT_TRANSLATE_NOOP("Twindle", "Players:")};
 inline constexpr Text GameSizeCaption{QT_TRANSLATE_NOOP("Twindle", "Game Size:")};
 inline constexpr Text SmallGame{QT_TRANSLATE_NOOP("Twindle", "Small - 20 Cards")};
@@ -329,7 +345,7 @@ inline constexpr Text GamesetExported{QT_TRANSLATE_NOOP(
     "%1 exported to %2.  Open this file on another computer to install the gameset there.")};
 
 // Editor: pictures and sounds, the item fields and the sample area.
-inline constexpr char PicturePattern[] = "*.gif;*.jpg;*.bmp";
+inline constexpr char PicturePattern[] = "*.gif;*.jpg;*.bmp;*.png;*.jpeg";
 inline constexpr char SoundPattern[] = "*.wav";
 inline constexpr Text NoSlotSelected{
     QT_TRANSLATE_NOOP("Twindle", "no slot is selected to put this file in.")};

@@ -2,8 +2,6 @@
 
 #include "installer/archivemessage.h"
 #include "installer/backgroundpanel.h"
-#include "installer/drivelist.h"
-#include "installer/folderlist.h"
 #include "installer/gamesetinstall.h"
 #include "installer/gamesetscan.h"
 #include "installer/installertexts.h"
@@ -13,7 +11,9 @@
 #include "records/gamesetarchive.h"
 #include "records/recordfile.h"
 #include "widgets/accessibility.h"
+#include "widgets/drivelist.h"
 #include "widgets/fitlabel.h"
+#include "widgets/folderlist.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
@@ -24,11 +24,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QMimeData>
-#include <QStandardPaths>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -92,11 +92,12 @@ void setCompletionColour(QLabel* label)
 // The one local gameset file (.twdz) a drag carries; empty for anything else.
 QString droppedArchive(const QMimeData* data)
 {
-    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().first().isLocalFile())
         return {};
     const QString path = data->urls().first().toLocalFile();
     return path.endsWith(QLatin1String(records::ArchiveEnding), Qt::CaseInsensitive) ? path
-                                                                                      : QString();
+                                                                                     : QString();
 }
 
 } // namespace
@@ -115,7 +116,7 @@ frmCardInstall::frmCardInstall(platform::Services& services, const QString& star
     // A starting folder that is gone (the process's folder deleted) falls back to our own.
     if (!Dir1->setPath(startFolder))
         Dir1->setPath(m_services.programFolder);
-    selectStartDrive();
+    Drive1->showDriveOf(Dir1->path());
     connectHandlers();
     resize(platform::fromTwips(ClientWidthTwips),
            menuBar()->sizeHint().height() + platform::fromTwips(ClientHeightTwips));
@@ -181,10 +182,9 @@ void frmCardInstall::createControls()
     cmdPlay = button("Return to Twindle Zodovovavor", platform::fromTwips(6000, 5280, 2775, 375));
     cmdExit = button("Exit", platform::fromTwips(6000, 5760, 2775, 375));
 
-    Drive1 = new DriveList(m_panel);
+    Drive1 = new widgets::DriveList(m_services.drives, m_panel);
     Drive1->setGeometry(platform::fromTwips(6600, 600, 2175, 315));
-    Drive1->addItems(m_services.drives.drives());
-    Dir1 = new FolderList(m_panel);
+    Dir1 = new widgets::FolderList(m_services.files, m_panel);
     Dir1->setGeometry(platform::fromTwips(6600, 960, 2175, 3240));
 
     StatusBar1 = new QStatusBar(this);
@@ -227,9 +227,8 @@ void frmCardInstall::connectHandlers()
     // The user's choice counts, the same drive again included: after browsing away it opens
     // the disc's gamesets folder again.
     connect(Drive1, &QComboBox::activated, this, [this] { driveChanged(); });
-    connect(Drive1, &DriveList::aboutToShowPopup, this, [this] { refreshDrives(); });
-    connect(Dir1, &FolderList::pathChanged, this, [this] { folderChanged(); });
-    connect(Dir1, &FolderList::pathRefused, this,
+    connect(Dir1, &widgets::FolderList::pathChanged, this, [this] { folderChanged(); });
+    connect(Dir1, &widgets::FolderList::pathRefused, this,
             [this] { setStatusText(texts::StatusNoGamesets); });
     for (int i = 1; i <= RowsPerPage; ++i)
         connect(Check1[i], &QCheckBox::clicked, this, [this, i] { checkClicked(i); });
@@ -240,36 +239,6 @@ void frmCardInstall::connectHandlers()
     connect(cmdExit, &QPushButton::clicked, this, [this] { exitClicked(); });
     connect(mnuExit, &QAction::triggered, this, [this] { menuExitClicked(); });
     connect(mnuOpenArchive, &QAction::triggered, this, [this] { menuOpenArchiveClicked(); });
-}
-
-// The drive list starts on the drive that holds the starting folder.
-void frmCardInstall::selectStartDrive()
-{
-    int best = -1;
-    qsizetype bestLength = -1;
-    for (int i = 0; i < Drive1->count(); ++i) {
-        QString root = Drive1->itemText(i);
-        if (!root.endsWith('/'))
-            root += '/';
-        const bool holds = (Dir1->path() + '/').startsWith(root);
-        if (holds && root.size() > bestLength) {
-            best = i;
-            bestLength = root.size();
-        }
-    }
-    Drive1->setCurrentIndex(best);
-}
-
-// Drives come and go (a disc put in, a stick pulled): the list is read anew each time it opens,
-// keeping the chosen drive when it is still there.
-void frmCardInstall::refreshDrives()
-{
-    const QString chosen = Drive1->currentText();
-    const QSignalBlocker blocker(Drive1);
-    Drive1->clear();
-    Drive1->addItems(m_services.drives.drives());
-    Drive1->setCurrentIndex(Drive1->findText(chosen));
-    Drive1->setToolTip(Drive1->currentText());
 }
 
 void frmCardInstall::load()

@@ -25,15 +25,15 @@ class GamesetArchive;
 
 namespace widgets
 {
+class DriveList;
 class FitLabel;
-}
+class FolderList;
+} // namespace widgets
 
 namespace installer
 {
 
 class BackgroundPanel;
-class DriveList;
-class FolderList;
 class GamesetInstall;
 
 // The installer's one screen: pick a drive and folder, tick the gamesets found there and
@@ -70,8 +70,8 @@ public:
     std::array<widgets::FitLabel*, RowsPerPage + 1> labTitle{};
     QPushButton* cmdUp;
     QPushButton* cmdDown;
-    DriveList* Drive1;
-    FolderList* Dir1;
+    widgets::DriveList* Drive1;
+    widgets::FolderList* Dir1;
     QPushButton* cmdInstall;
     QPushButton* cmdPlay;
     QPushButton* cmdExit;
@@ -101,8 +101,6 @@ private:
     void createControls();
     void createMenu();
     void connectHandlers();
-    void selectStartDrive();
-    void refreshDrives();
     void ScanGamesets();
     void ShowPage();
     void showTitle(int row, const QString& title);

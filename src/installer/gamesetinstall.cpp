@@ -11,7 +11,6 @@
 #include "records/gamesetarchive.h"
 #include "records/recordfile.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace installer
@@ -42,16 +41,15 @@ bool GamesetInstall::InstallGamesets(const QString& source, const GamesetList& l
     return true;
 }
 
-ArchiveInstall GamesetInstall::InstallArchive(records::GamesetArchive& archive,
-                                              const QString& path)
+ArchiveInstall GamesetInstall::InstallArchive(records::GamesetArchive& archive, const QString& path)
 {
     const QString name = archive.name();
     const QString destination = m_files.pathIn(m_programFolder, name);
     if (m_files.exists(destination)) {
         // A file of the program folder by that name (a program, qorvel.ini) is no gameset
         // folder to replace.
-        const QFileInfo there(destination);
-        if (there.isSymLink() || !there.isDir()) {
+        const platform::EntryInfo there = m_files.entryInfo(destination);
+        if (there.isLink || !there.isFolder) {
             fail(texts::CopyError);
             return ArchiveInstall::Failed;
         }
@@ -105,8 +103,7 @@ bool GamesetInstall::copyGameset(const QString& source, const QString& name)
         return fail(texts::CopyError);
     return installFolder(destination, [&](const QString& staged) {
         return deleteExisting(destination, staged, names) &&
-               copyEntries(source, destination, staged) &&
-               replaceGamesetFile(source, staged, name);
+               copyEntries(source, destination, staged) && replaceGamesetFile(source, staged, name);
     });
 }
 
@@ -116,10 +113,10 @@ bool GamesetInstall::installFolder(const QString& destination,
     // An installed folder keeps the spelling it has.
     const QString installed = m_files.resolvedPath(destination);
     const QString target = installed.isEmpty() ? destination : installed;
-    if (!installed.isEmpty() && !QFileInfo(installed).isDir())
+    if (!installed.isEmpty() && !m_files.entryInfo(installed).isFolder)
         return fail(texts::CopyError);
     const QString staged =
-        platform::makeUnfinishedFolder(m_programFolder, QFileInfo(target).fileName());
+        platform::makeUnfinishedFolder(m_programFolder, target.section(u'/', -1));
     if (staged.isEmpty())
         return fail(texts::CopyError);
     if (!installed.isEmpty() && !platform::shareFiles(installed, staged)) {
@@ -216,8 +213,8 @@ bool GamesetInstall::isSameFolder(const QString& a, const QString& b) const
 {
     if (a.toUpper() == b.toUpper())
         return true;
-    const QString canonicalA = QFileInfo(m_files.resolvedPath(a)).canonicalFilePath();
-    const QString canonicalB = QFileInfo(m_files.resolvedPath(b)).canonicalFilePath();
+    const QString canonicalA = m_files.entryInfo(m_files.resolvedPath(a)).canonicalPath;
+    const QString canonicalB = m_files.entryInfo(m_files.resolvedPath(b)).canonicalPath;
     return !canonicalA.isEmpty() && canonicalA == canonicalB;
 }
 
@@ -226,18 +223,19 @@ bool GamesetInstall::isSameFolder(const QString& a, const QString& b) const
 bool GamesetInstall::listEntries(const QString& folder, QStringList& names) const
 {
     const QString resolved = m_files.resolvedPath(folder);
-    if (resolved.isEmpty() || !QFileInfo(resolved).isDir())
+    const platform::EntryInfo folderInfo = m_files.entryInfo(resolved);
+    if (resolved.isEmpty() || !folderInfo.isFolder)
         return false;
     names =
         m_files.findEntries(folder, QStringLiteral("*.*"), platform::EntryKinds::FilesAndFolders);
     names.removeAll(QStringLiteral("."));
     names.removeAll(QStringLiteral(".."));
-    QString inside = QFileInfo(resolved).canonicalFilePath();
+    QString inside = folderInfo.canonicalPath;
     if (!inside.endsWith(u'/'))
         inside += u'/';
     names.removeIf([&](const QString& entry) {
-        const QFileInfo info(resolved + u'/' + entry);
-        return info.isSymLink() && !info.canonicalFilePath().startsWith(inside);
+        const platform::EntryInfo info = m_files.entryInfo(resolved + u'/' + entry);
+        return info.isLink && !info.canonicalPath.startsWith(inside);
     });
     return names.size() <= records::MaxRecords;
 }

@@ -66,7 +66,8 @@ QString lastFour(const QString& name)
 bool isPictureName(const QString& name)
 {
     const QString ending = lastFour(name);
-    return ending == u".GIF" || ending == u".BMP" || ending == u".JPG";
+    return ending == u".GIF" || ending == u".BMP" || ending == u".JPG" || ending == u".PNG" ||
+           name.endsWith(u".jpeg", Qt::CaseInsensitive);
 }
 
 bool isSoundName(const QString& name)

@@ -38,7 +38,7 @@ constexpr int pairNumber(int item)
 
 // The last four characters of a name, upper-cased (the whole name when shorter).
 QString lastFour(const QString& name);
-bool isPictureName(const QString& name); // ".GIF", ".BMP" or ".JPG", any case
+bool isPictureName(const QString& name); // ".GIF", ".BMP", ".JPG", ".PNG" or ".JPEG", any case
 bool isSoundName(const QString& name);   // ".WAV", any case
 
 // The title record: "title:" followed by the category's display name.

@@ -54,6 +54,8 @@ const Case cases[] = {
     {Picture::Stop, "stop", {25, 25}, Kind::Button},
     {Picture::Repeat, "repeat", {52, 25}, Kind::Button},
     {Picture::AppIcon, "icon", {64, 64}, Kind::Button},
+    {Picture::Person, "person", {20, 20}, Kind::Button},
+    {Picture::Computer, "computer", {20, 20}, Kind::Button},
 };
 
 qreal expectedScale()

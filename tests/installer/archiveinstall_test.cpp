@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamesetfolders.h"
 #include "installer/archivemessage.h"
-#include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"
 #include "installer/gamesetinstall.h"
 #include "records/gamesetarchive.h"
 #include "support/testservices.h"
 #include "support/zipfiles.h"
+#include "widgets/drivelist.h"
 #include "widgets/fitlabel.h"
+#include "widgets/folderlist.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,8 +44,9 @@ QByteArray animalsFile()
 
 QByteArray animalsArchive()
 {
-    return support::zipBytes(
-        {{"animals.twd", animalsFile(), S_IFREG | 0644, 0, true}, {"dog.gif", Picture}, {"bark.wav", Sound}});
+    return support::zipBytes({{"animals.twd", animalsFile(), S_IFREG | 0644, 0, true},
+                              {"dog.gif", Picture},
+                              {"bark.wav", Sound}});
 }
 
 QStringList entriesOf(const QString& folder)
@@ -90,10 +92,11 @@ TEST_F(ArchiveInstallTest, InstallsTheGamesetAsAFolderAndRecordsItsCategory)
     EXPECT_EQ(services.readFile("animals/animals.twd"), animalsFile());
     EXPECT_EQ(services.readFile("animals/dog.gif"), Picture);
     EXPECT_EQ(services.readFile("qorvel.ini"), Index + "\"category=Animals.animals\"\r\n");
-    EXPECT_EQ(statuses, QStringList({"Copying " + archivePath + "   to   " + services.path("animals"),
-                                     "Done copying cardsets.  Updating QORVEL.INI file with "
-                                     "categories.",
-                                     "Files copied and QORVEL.INI updated with categories."}));
+    EXPECT_EQ(statuses,
+              QStringList({"Copying " + archivePath + "   to   " + services.path("animals"),
+                           "Done copying cardsets.  Updating QORVEL.INI file with "
+                           "categories.",
+                           "Files copied and QORVEL.INI updated with categories."}));
     EXPECT_TRUE(services.messages.shown().isEmpty());
 }
 
@@ -273,8 +276,8 @@ TEST_F(ArchiveInstallScreen, KeepingTheExistingFolderReturnsToTheListAsItWas)
     QTest::mouseClick(form.cmdInstall, Qt::LeftButton);
     EXPECT_FALSE(form.isInstalling());
     EXPECT_TRUE(form.mnuOpenArchive->isEnabled());
-    for (QWidget* shown : std::initializer_list<QWidget*>{form.labText1, form.labText2,
-                                                        form.cmdInstall, form.Dir1, form.Check1[1]})
+    for (QWidget* shown : std::initializer_list<QWidget*>{
+             form.labText1, form.labText2, form.cmdInstall, form.Dir1, form.Check1[1]})
         EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
     EXPECT_TRUE(form.cmdUp->isHidden());
     EXPECT_TRUE(form.cmdDown->isHidden());
@@ -288,10 +291,10 @@ TEST_F(ArchiveInstallScreen, KeepingTheExistingFolderReturnsToTheListAsItWas)
 TEST_F(ArchiveInstallScreen, NamesARefusedFileAndKeepsTheListAsItWas)
 {
     frmCardInstall& form = open();
-    const QString path = writeFile(source.path(), "bad.twdz",
-                                   support::zipBytes({{"animals.twd", animalsFile()},
-                                                      {"../dog.gif", Picture},
-                                                      {"bark.wav", Sound}}));
+    const QString path = writeFile(
+        source.path(), "bad.twdz",
+        support::zipBytes(
+            {{"animals.twd", animalsFile()}, {"../dog.gif", Picture}, {"bark.wav", Sound}}));
     services.messages.expect(MessageButton::Ok);
     form.openArchive(path);
     EXPECT_EQ(services.messages.texts(),

@@ -1,14 +1,14 @@
 // The product disc's gamesets, installed through the screen into a program folder that has no
 // category yet, as a new player does it.
-#include "installer/drivelist.h"
-#include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"
 #include "platform/qtfilesystem.h"
 #include "records/categories.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
 #include "support/testservices.h"
+#include "widgets/drivelist.h"
 #include "widgets/fitlabel.h"
+#include "widgets/folderlist.h"
 
 #include <QCheckBox>
 #include <QComboBox>

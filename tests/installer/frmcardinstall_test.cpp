@@ -1,10 +1,10 @@
 #include "gamesetfolders.h"
-#include "installer/drivelist.h"
-#include "installer/folderlist.h"
 #include "installer/frmcardinstall.h"
 #include "platform/qtfilesystem.h"
 #include "support/testservices.h"
+#include "widgets/drivelist.h"
 #include "widgets/fitlabel.h"
+#include "widgets/folderlist.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -311,7 +311,7 @@ TEST_F(CardInstallScreen, TheFolderListMovesIntoAnActivatedSubFolder)
     QDir(source.path()).mkpath("inner");
     writeGamesets(source.path() + "/inner", 1);
     frmCardInstall& form = open(source.path());
-    QSignalSpy changes(form.Dir1, &installer::FolderList::pathChanged);
+    QSignalSpy changes(form.Dir1, &widgets::FolderList::pathChanged);
     const auto found = form.Dir1->findItems("inner", Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
 

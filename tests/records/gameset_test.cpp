@@ -45,7 +45,7 @@ TEST(PairNumber, PairsNeighbouringItemsFromOne)
         EXPECT_EQ(records::pairNumber(item), expected[item - 1]) << item;
 }
 
-TEST(FileEndings, CompareTheLastFourCharactersInAnyCase)
+TEST(FileEndings, PictureAndSoundEndingsInAnyCase)
 {
     struct Case {
         QString name;
@@ -53,7 +53,8 @@ TEST(FileEndings, CompareTheLastFourCharactersInAnyCase)
         bool sound;
     } cases[] = {
         {"dog.gif", true, false},   {"DOG.BMP", true, false},  {"dog.Jpg", true, false},
-        {"dog.jpeg", false, false}, {"dog.png", false, false}, {"bark.wav", false, true},
+        {"dog.jpeg", true, false},  {"dog.PNG", true, false},  {"dogjpeg", false, false},
+        {"dog.tif", false, false},  {"bark.wav", false, true},
         {"bark.WAV", false, true},  {".wav", false, true},     {"wav", false, false},
     };
     for (const Case& c : cases) {

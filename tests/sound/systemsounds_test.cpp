@@ -83,3 +83,58 @@ TEST(SystemSoundsTest, TheMatchChimesRiseInPitch)
 }
 
 } // namespace
+
+namespace
+{
+
+// Each meaning plays its own file; a list reordered or grown on one side fails here.
+TEST(SystemSoundsTest, EachMeaningPlaysItsFile)
+{
+    using sound::Sound;
+    const std::pair<Sound, const char*> table[] = {
+        {Sound::Click1, "_click1.wav"},
+        {Sound::Click2, "_click2.wav"},
+        {Sound::Click3, "_click3.wav"},
+        {Sound::Click4, "_click4.wav"},
+        {Sound::ClickU, "_clicku.wav"},
+        {Sound::ClickD, "_clickd.wav"},
+        {Sound::Insert, "_ins.wav"},
+        {Sound::Delete, "_del.wav"},
+        {Sound::Start, "_start.wav"},
+        {Sound::CardPlaced, "_place.wav"},
+        {Sound::FirstCard, "_swipe1.wav"},
+        {Sound::SecondCardNoPair, "_swipe2.wav"},
+        {Sound::Silent, "_silent.wav"},
+        {Sound::Match, "_match1a.wav"},
+        {Sound::Match2nd, "_match1b.wav"},
+        {Sound::Match3rd, "_match1c.wav"},
+        {Sound::Match4th, "_match1d.wav"},
+        {Sound::Match5th, "_match1e.wav"},
+        {Sound::PairLeaves, "_match2.wav"},
+        {Sound::Miss, "_miss.wav"},
+        {Sound::TurnPasses, "_chng.wav"},
+        {Sound::Reshuffle, "_reshuff.wav"},
+        {Sound::Warning, "_warn1.wav"},
+        {Sound::TimeUp, "_time.wav"},
+        {Sound::Win, "_win1.wav"},
+    };
+    QStringList files;
+    for (const auto& [meaning, file] : table) {
+        EXPECT_EQ(sound::fileName(meaning), QLatin1String(file));
+        files.append(QLatin1String(file));
+    }
+    EXPECT_EQ(files, sound::systemSoundNames()) << "every file has its meaning";
+}
+
+TEST(SystemSoundsTest, AMatchInARowClimbsToTheFifthAndStaysThere)
+{
+    using sound::Sound;
+    const std::pair<int, Sound> table[] = {{1, Sound::Match},    {2, Sound::Match2nd},
+                                           {3, Sound::Match3rd}, {4, Sound::Match4th},
+                                           {5, Sound::Match5th}, {6, Sound::Match5th},
+                                           {40, Sound::Match5th}};
+    for (const auto& [streak, expected] : table)
+        EXPECT_EQ(sound::matchInRow(streak), expected) << streak;
+}
+
+} // namespace

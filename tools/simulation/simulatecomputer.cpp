@@ -111,12 +111,11 @@ int main(int argc, char** argv)
     const struct {
         const char* name;
         Seat::Level level;
-    } levels[] = {{"Easy", Seat::Level::Easy},
-                  {"Medium", Seat::Level::Medium},
-                  {"Hard", Seat::Level::Hard}};
+    } levels[] = {
+        {"Easy", Seat::Level::Easy}, {"Medium", Seat::Level::Medium}, {"Hard", Seat::Level::Hard}};
 
-    std::printf("%d games of %d pairs each row, the computer starting every other game\n\n",
-                games, pairs);
+    std::printf("%d games of %d pairs each row, the computer starting every other game\n\n", games,
+                pairs);
     std::printf("| level | against | computer's share of pairs | won | drawn | lost |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (const auto& level : levels) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 using namespace board;
+using sound::Sound;
 
 namespace
 {
@@ -17,16 +18,13 @@ int supportedPairCount(int pairCount)
     return pairCount == 10 || pairCount == 15 ? pairCount : 21;
 }
 
-constexpr int LongestStreak = 5;
-
 Match::Setup setupOf(const GameState& state)
 {
     Match::Setup setup;
     setup.pairCount = supportedPairCount(state.PairCount);
     const int players = std::clamp<int>(state.PlayerCount, 1, GameState::MaxPlayers);
     for (int player = 1; player <= players; ++player)
-        setup.seats.append(Seat{state.PlayerNames[player], Seat::Kind::Person,
-                                Seat::Level::Medium, state.PlayerMatches[player]});
+        setup.seats.append(state.Seats[player]);
     setup.lastSeat = state.CurrentPlayer;
     if (state.TimedGame)
         setup.timeLimitSeconds = records::timeLimitSeconds(state.TimeDisplayText);
@@ -48,12 +46,6 @@ void BoardDirector::reset()
     LastSoundFile.clear();
     for (int place = 1; place <= cardCount(); ++place)
         m_state.CardMissCounts[place] = 0;
-    MatchSounds = {QString(),
-                   QStringLiteral("_match1a.wav"),
-                   QStringLiteral("_match1b.wav"),
-                   QStringLiteral("_match1c.wav"),
-                   QStringLiteral("_match1d.wav"),
-                   QStringLiteral("_match1e.wav")};
 }
 
 bool BoardDirector::dealFrom(const QList<records::Item>& items)
@@ -83,6 +75,12 @@ BoardEvents BoardDirector::takeEvents()
     return std::exchange(m_events, {});
 }
 
+MatchEvents BoardDirector::heard(MatchEvents events)
+{
+    m_heard.insert(m_heard.end(), events.begin(), events.end());
+    return events;
+}
+
 // The end of the deal
 
 BoardEvents BoardDirector::openGame()
@@ -91,7 +89,7 @@ BoardEvents BoardDirector::openGame()
         m_state.TimedGame ? game::texts::TimedCategoryCaption : game::texts::CategoryCaption;
     report(LabelSet{BoardLabel::Category, category.arg(m_state.CategoryName)});
     report(LabelSet{BoardLabel::MatchesTitle, game::texts::MatchesCaption});
-    for (const MatchEvent& event : m_match.begin()) {
+    for (const MatchEvent& event : heard(m_match.begin())) {
         if (const auto* started = std::get_if<matchevent::TurnStarted>(&event)) {
             ChangePlayer(started->seat);
             m_turnToOpen = started->seat;
@@ -111,7 +109,7 @@ BoardEvents BoardDirector::cardClicked(int place)
 {
     if (!m_acceptsClicks || !isOnBoard(place))
         return {};
-    for (const MatchEvent& event : m_match.reveal(place)) {
+    for (const MatchEvent& event : heard(m_match.reveal(place))) {
         if (const auto* revealed = std::get_if<matchevent::CardRevealed>(&event)) {
             if (revealed->turnCard == 1)
                 firstCardRevealed(place, revealed->face);
@@ -129,7 +127,7 @@ void BoardDirector::firstCardRevealed(int place, const Face& face)
     if (face.type == "S") {
         playCardSound(face);
     } else {
-        report(SoundPlayed{QStringLiteral("_swipe1.wav")});
+        report(SoundPlayed{Sound::FirstCard});
         setLastSoundFile({});
     }
 }
@@ -145,10 +143,10 @@ void BoardDirector::secondCardRevealed(int place, const Face& face)
         playCardSound(face);
     } else {
         if (!deck().isPair(place, m_match.firstCard()))
-            report(SoundPlayed{QStringLiteral("_swipe2.wav")});
+            report(SoundPlayed{Sound::SecondCardNoPair});
         setLastSoundFile({});
     }
-    report(ProbeHeld{QStringLiteral("_silent.wav")});
+    report(ProbeHeld{Sound::Silent});
     nextStep(Step::Evaluate, 1);
     setCardsEnabled(false);
     CanStopSound = 1;
@@ -256,7 +254,7 @@ void BoardDirector::evaluateTurn(bool secondSoundOver)
     report(SoundsForced{});
     if (m_state.TimedGame)
         setCountdownRunning(true);
-    for (const MatchEvent& event : m_match.resolveTurn()) {
+    for (const MatchEvent& event : heard(m_match.resolveTurn())) {
         if (const auto* matched = std::get_if<matchevent::PairMatched>(&event))
             pairMatched(*matched);
         else if (const auto* missed = std::get_if<matchevent::PairMissed>(&event))
@@ -267,11 +265,11 @@ void BoardDirector::evaluateTurn(bool secondSoundOver)
 void BoardDirector::pairMatched(const matchevent::PairMatched& matched)
 {
     noteMisses(matched.first, matched.second);
-    m_state.PlayerMatches[matched.seat] = m_match.seat(matched.seat).matches;
+    m_state.Seats[matched.seat].matches = m_match.seat(matched.seat).matches;
     // A lone player who found every pair stops the clock at once.
     if (m_match.isOver() && m_match.seatCount() == 1)
         setCountdownRunning(false);
-    report(SoundPlayed{MatchSounds[std::min(matched.streak, LongestStreak)]});
+    report(SoundPlayed{sound::matchInRow(matched.streak)});
     nextStep(Step::TakePairOff, 600);
 }
 
@@ -293,8 +291,8 @@ void BoardDirector::takePairOff()
     report(PairTakenOff{m_match.firstCard(), m_match.secondCard()});
     m_match.endTurn();
     report(LabelSet{BoardLabel::Matches,
-                    QString::number(m_state.PlayerMatches[m_state.CurrentPlayer])});
-    report(SoundPlayed{QStringLiteral("_match2.wav")});
+                    QString::number(m_state.Seats[m_state.CurrentPlayer].matches)});
+    report(SoundPlayed{Sound::PairLeaves});
     if (m_match.isOver())
         nextStep(Step::GameOver, 600);
     else
@@ -311,7 +309,7 @@ void BoardDirector::turnBack()
 {
     report(PairTurnedBack{m_match.firstCard(), m_match.secondCard()});
     m_match.endTurn();
-    report(SoundPlayed{QStringLiteral("_miss.wav")});
+    report(SoundPlayed{Sound::Miss});
     nextStep(Step::AfterMiss, m_match.seatCount() > 1 ? 300 : 20);
 }
 
@@ -330,7 +328,7 @@ void BoardDirector::afterMiss()
 bool BoardDirector::startNextTurn()
 {
     const matchevent::Reshuffled* reshuffled = nullptr;
-    const MatchEvents events = m_match.nextTurn();
+    const MatchEvents events = heard(m_match.nextTurn());
     for (const MatchEvent& event : events) {
         if (const auto* started = std::get_if<matchevent::TurnStarted>(&event)) {
             m_nextSeat = started->seat;
@@ -353,7 +351,7 @@ void BoardDirector::ReShuffleCards(const matchevent::Reshuffled& reshuffled)
     m_laidOutAt = reshuffled.to;
     report(CardsGathered{reshuffled.from});
     nextStep(Step::LayOutAgain, ChangePlayerAfterShuffle ? 1300 : 800);
-    report(SoundPlayed{QStringLiteral("_reshuff.wav")});
+    report(SoundPlayed{Sound::Reshuffle});
 }
 
 void BoardDirector::layOutAgain()
@@ -391,21 +389,21 @@ void BoardDirector::ChangePlayer(int seat)
     m_shownSeat = seat;
     state.CurrentPlayer = std::int16_t(seat);
     const QString turn = state.TimedGame ? game::texts::HurryCaption : game::texts::GoCaption;
-    report(LabelSet{BoardLabel::Turn, turn.arg(state.PlayerNames[seat])});
-    report(LabelSet{BoardLabel::Matches, QString::number(state.PlayerMatches[seat])});
-    report(SoundPlayed{QStringLiteral("_chng.wav")});
+    report(LabelSet{BoardLabel::Turn, turn.arg(state.Seats[seat].name)});
+    report(LabelSet{BoardLabel::Matches, QString::number(state.Seats[seat].matches)});
+    report(SoundPlayed{Sound::TurnPasses});
 }
 
 BoardEvents BoardDirector::countdownTick()
 {
-    for (const MatchEvent& event : m_match.tickSecond()) {
+    for (const MatchEvent& event : heard(m_match.tickSecond())) {
         if (const auto* left = std::get_if<matchevent::SecondsLeft>(&event)) {
             report(LabelSet{BoardLabel::TimeLeft, records::timeLimitText(left->seconds)});
             if (left->warning)
-                report(WarningPlayed{QStringLiteral("_warn1.wav")});
+                report(WarningPlayed{Sound::Warning});
         } else if (std::holds_alternative<matchevent::MatchOver>(event)) {
             setCountdownRunning(false);
-            report(SoundPlayed{QStringLiteral("_time.wav")});
+            report(SoundPlayed{Sound::TimeUp});
             setCardsEnabled(false);
             nextStep(Step::TimeUp, 1600);
         }

@@ -4,7 +4,6 @@
 #include "game/board/match.h"
 
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,6 +49,8 @@ public:
 
     // The seat whose turn has just opened to clicks, once: its player is told then.
     std::optional<int> takeOpenedTurn() { return std::exchange(m_openedTurn, std::nullopt); }
+    // What happened in the match since the last call, for the players at the table.
+    MatchEvents takeMatchEvents() { return std::exchange(m_heard, {}); }
     int currentSeat() const { return m_match.currentSeat(); }
     const MatchView& view() const { return m_match.view(); }
 
@@ -69,6 +70,8 @@ public:
 
 private:
     void report(BoardEvent event) { m_events.push_back(std::move(event)); }
+    // Keeps what the match said for the players and hands it on to the director's own steps.
+    MatchEvents heard(MatchEvents events);
     BoardEvents takeEvents();
 
     void firstCardRevealed(int place, const Face& face);
@@ -100,18 +103,18 @@ private:
     Match m_match;
     SoundPath m_soundPath;
     BoardEvents m_events;
+    MatchEvents m_heard;
 
     QString CardBackFile;
-    std::array<QString, 6> MatchSounds;
     Step TimerFunction = Step::None;
     int CanStopSound = 0;
     bool GameInProgress = false;
     bool ChangePlayerAfterShuffle = false;
     QString LastSoundFile;
     bool m_secondIsSound = false;
-    int m_shownSeat = 0;     // the seat whose turn the labels show
-    int m_nextSeat = 0;      // the match's next turn, shown once the cards are back
-    QList<int> m_laidOutAt;  // where a reshuffle lays the gathered cards
+    int m_shownSeat = 0;      // the seat whose turn the labels show
+    int m_nextSeat = 0;       // the match's next turn, shown once the cards are back
+    QList<int> m_laidOutAt;   // where a reshuffle lays the gathered cards
     bool m_cardsAway = false; // gathered by a reshuffle, not yet laid out
     std::optional<int> m_turnToOpen;
     std::optional<int> m_openedTurn;

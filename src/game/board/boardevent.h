@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include "sound/systemsounds.h"
+
 #include <QString>
 #include <variant>
 #include <vector>
@@ -82,9 +84,9 @@ struct LabelSet {
     bool operator==(const LabelSet&) const = default;
 };
 
-// A system sound ("_swipe1.wav") played as the wave player stands.
+// A system sound played as the wave player stands.
 struct SoundPlayed {
-    QString name;
+    sound::Sound sound = sound::Sound::Silent;
     bool operator==(const SoundPlayed&) const = default;
 };
 
@@ -96,7 +98,7 @@ struct FilePlayed {
 
 // A system sound that is dropped while another sound plays.
 struct WarningPlayed {
-    QString name;
+    sound::Sound sound = sound::Sound::Warning;
     bool operator==(const WarningPlayed&) const = default;
 };
 
@@ -108,7 +110,7 @@ struct SoundsForced {
 // The wave player holds this system sound without playing it, and no longer cuts a playing
 // sound: the evaluation polls it until it plays.
 struct ProbeHeld {
-    QString name;
+    sound::Sound sound = sound::Sound::Silent;
     bool operator==(const ProbeHeld&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/board/boardaccessible.h"
 #include "game/board/boardarea.h"
+#include "game/board/computerplayer.h"
 #include "game/board/focusframe.h"
 #include "game/board/imagecontrol.h"
 #include "game/gamecontext.h"
@@ -102,9 +103,7 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
-    // The player of each seat; so far a person plays every seat.
-    for (int seat = 1; seat <= m_director.view().seatCount(); ++seat)
-        m_players.push_back(std::make_unique<PersonPlayer>());
+    createPlayers(seed);
     boardaccessible::install();
     createMenus();
     createControls();
@@ -113,6 +112,22 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
 }
 
 GameForm::~GameForm() = default;
+
+// The player of each seat: a person, or the computer at its level with a random sequence of
+// its own that follows from the board's seed.
+void GameForm::createPlayers(std::uint32_t seed)
+{
+    for (int number = 1; number <= m_director.view().seatCount(); ++number) {
+        const Seat& seat = m_director.view().seat(number);
+        if (seat.kind == Seat::Kind::Computer) {
+            m_players.push_back(std::make_unique<ComputerPlayer>(
+                seat.level, seed + std::uint32_t(number), m_context.services.timers,
+                [this] { return m_context.sound.isPlaying(); }));
+        } else {
+            m_players.push_back(std::make_unique<PersonPlayer>());
+        }
+    }
+}
 
 void GameForm::createMenus()
 {
@@ -363,7 +378,7 @@ void GameForm::dealCards()
         card[index]->setPicture(CardCover);
         // On screen with its sound, not after the pause that follows it.
         card[index]->repaint();
-        play(m_context.systemSound(QStringLiteral("_place.wav")));
+        play(m_context.systemSound(sound::Sound::CardPlaced));
         m_context.services.clock.busyWait(pause);
         QCoreApplication::processEvents();
         if (!self || m_closed)
@@ -377,7 +392,8 @@ void GameForm::dealCards()
 
 void GameForm::gameTimerTick()
 {
-    apply(m_director.gameTimerTick(m_director.timerFunction() != Step::Evaluate || secondSoundOver()));
+    apply(m_director.gameTimerTick(m_director.timerFunction() != Step::Evaluate ||
+                                   secondSoundOver()));
 }
 
 // The evaluation polls the held probe: it plays only once no other sound does.
@@ -392,8 +408,17 @@ void GameForm::apply(const BoardEvents& events)
     for (const BoardEvent& event : events)
         std::visit([this](const auto& e) { apply(e); }, event);
     if (self && !m_closed) {
+        tellPlayers();
         showBoardState();
         tellTurnStarted();
+    }
+}
+
+void GameForm::tellPlayers()
+{
+    for (const MatchEvent& event : m_director.takeMatchEvents()) {
+        for (const auto& player : m_players)
+            player->observe(m_director.view(), event);
     }
 }
 
@@ -484,7 +509,7 @@ void GameForm::apply(const board::LabelSet& event)
 
 void GameForm::apply(const board::SoundPlayed& event)
 {
-    play(m_context.systemSound(event.name));
+    play(m_context.systemSound(event.sound));
 }
 
 void GameForm::apply(const board::FilePlayed& event)
@@ -496,7 +521,7 @@ void GameForm::apply(const board::WarningPlayed& event)
 {
     const bool forcePlay = OmegaWave1.ForcePlay;
     OmegaWave1.ForcePlay = false;
-    play(m_context.systemSound(event.name));
+    play(m_context.systemSound(event.sound));
     OmegaWave1.ForcePlay = forcePlay;
 }
 
@@ -508,7 +533,7 @@ void GameForm::apply(const board::SoundsForced&)
 void GameForm::apply(const board::ProbeHeld& event)
 {
     OmegaWave1.ForcePlay = false;
-    OmegaWave1.WaveFile = m_context.systemSound(event.name);
+    OmegaWave1.WaveFile = m_context.systemSound(event.sound);
 }
 
 void GameForm::apply(const board::SoundStopped&)

@@ -87,6 +87,8 @@ private:
     void cardClicked(int index);
     // The seat's player turns the card at `place`, as a click would.
     bool reveal(int seat, int place);
+    void createPlayers(std::uint32_t seed);
+    void tellPlayers();
     void tellTurnStarted();
     bool arrowPressed(int key);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board/matchevent.h"
+
 #include <functional>
 
 class MatchView;
@@ -22,6 +24,12 @@ public:
     virtual ~Player() = default;
 
     virtual void turnStarted(const MatchView& view, const Reveal& reveal) = 0;
+    // Every fact of the match as the table sees it, whoever turned the cards.
+    virtual void observe(const MatchView& view, const MatchEvent& event)
+    {
+        (void)view;
+        (void)event;
+    }
 };
 
 // A person's player: the cards that the mouse or the keyboard choose are turned through the

@@ -1,8 +1,6 @@
 #include "game/editor/editform.h"
 
 #include "artwork/artwork.h"
-#include "game/editor/directorybox.h"
-#include "game/editor/drivebox.h"
 #include "game/editor/filebox.h"
 #include "game/editor/gamesetexport.h"
 #include "game/editor/gamesetlists.h"
@@ -15,8 +13,10 @@
 #include "platform/twips.h"
 #include "widgets/captionfit.h"
 #include "widgets/cardtext.h"
+#include "widgets/drivelist.h"
 #include "widgets/fitlabel.h"
 #include "widgets/fixedscreen.h"
+#include "widgets/folderlist.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
@@ -189,7 +189,10 @@ void EditForm::buildControls()
     connect(cmdExit, &QPushButton::clicked, this, &EditForm::cmdExit_Click);
 
     // The gameset list lies over the grid while it is open.
-    dlbGameList = new editor::GameFolderList(m_background);
+    dlbGameList = new widgets::FolderList(m_context.services.files, m_background,
+                                          widgets::FolderList::Layout::UpEntry);
+    // The rules decide where the list may go.
+    dlbGameList->setFollowsChoice(false);
     dlbGameList->setObjectName(QStringLiteral("dlbGameList"));
     dlbGameList->setGeometry(platform::fromTwips(2040, 720, 2055, 2115));
     flbGameList = new editor::GameFileList(m_context.services.files, m_background);
@@ -199,7 +202,7 @@ void EditForm::buildControls()
         list->setFont(platform::screenFont(SmallPoints));
         list->hide();
     }
-    connect(dlbGameList, &editor::GameFolderList::pathChosen, this, [this](const QString& path) {
+    connect(dlbGameList, &widgets::FolderList::pathChosen, this, [this](const QString& path) {
         run([this, path] { m_files.dlbGameList_Change(path); });
     });
     connect(flbGameList, &editor::GameFileList::fileClicked, this, [this](const QString& name) {
@@ -401,8 +404,9 @@ void EditForm::closeEvent(QCloseEvent* event)
 void EditForm::watchBox(editor::TextBox* box)
 {
     box->installEventFilter(this);
-    connect(box, &editor::TextBox::focusMoved, this,
-            [this, box](bool gained, Qt::FocusReason reason) { boxFocusMoved(box, gained, reason); });
+    connect(
+        box, &editor::TextBox::focusMoved, this,
+        [this, box](bool gained, Qt::FocusReason reason) { boxFocusMoved(box, gained, reason); });
 }
 
 // A box's focus events reach the rules. The window losing the focus (a message box coming up,

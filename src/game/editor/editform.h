@@ -17,11 +17,8 @@ struct GameContext;
 
 namespace editor
 {
-class DirectoryBox;
-class DriveBox;
 class FileBox;
 class GameFileList;
-class GameFolderList;
 class MediaBrowser;
 class SampleArea;
 class SampleCard;
@@ -30,8 +27,10 @@ class TextBox;
 
 namespace widgets
 {
+class DriveList;
 class FitLabel;
-}
+class FolderList;
+} // namespace widgets
 
 // The gameset editor's screen: the view of EditorModel and GamesetFiles. Its handlers hand each
 // event to the rules, then show the values they left.
@@ -150,8 +149,8 @@ private:
     QPushButton* cmdLoadPicture = nullptr;
     QPushButton* cmdLoadSound = nullptr;
     QPushButton* cmdCancel = nullptr;
-    editor::DriveBox* Drive1 = nullptr;
-    editor::DirectoryBox* Dir1 = nullptr;
+    widgets::DriveList* Drive1 = nullptr;
+    widgets::FolderList* Dir1 = nullptr;
     editor::FileBox* File1 = nullptr;
     editor::SampleCard* SampleCard = nullptr;
     QLabel* SamplePic = nullptr;
@@ -160,7 +159,7 @@ private:
     widgets::FitLabel* Label8 = nullptr;
     widgets::FitLabel* labNumOfPairs = nullptr;
     QPushButton* cmdExit = nullptr;
-    editor::GameFolderList* dlbGameList = nullptr;
+    widgets::FolderList* dlbGameList = nullptr;
     editor::GameFileList* flbGameList = nullptr;
     QAction* mnuNew = nullptr;
     QAction* mnuLoad = nullptr;

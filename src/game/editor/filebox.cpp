@@ -16,11 +16,16 @@ FileBox::FileBox(platform::FileSystem& files, QWidget* parent) : QListWidget(par
             [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit fileChosen(item->text()); });
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &FileBox::refresh);
 }
 
 void FileBox::setPath(const QString& folder)
 {
+    if (!m_watcher.directories().isEmpty())
+        m_watcher.removePaths(m_watcher.directories());
     m_path = folder;
+    if (!folder.isEmpty())
+        m_watcher.addPath(folder);
     refresh();
 }
 
@@ -40,8 +45,13 @@ void FileBox::refresh()
         const int order = a.compare(b, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a < b;
     });
+    // The file picked stays picked when the folder changes around it.
+    const QString current = currentItem() ? currentItem()->text() : QString();
     clear();
     addItems(names);
+    const int row = int(names.indexOf(current));
+    if (row >= 0)
+        setCurrentRow(row);
 }
 
 QStringList FileBox::fileNames() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QListWidget>
 
 namespace platform
@@ -11,7 +12,7 @@ namespace editor
 {
 
 // A file list: the files of one folder that match one of its patterns ("*.gif;*.jpg;*.bmp"),
-// names matched ignoring case, in alphabetical order. fileClicked() comes for a click or an
+// names matched ignoring case, in alphabetical order, following the folder as files come and go. fileClicked() comes for a click or an
 // arrow key onto a file; fileChosen() for a double click or Enter.
 class FileBox : public QListWidget
 {
@@ -39,6 +40,7 @@ private:
     platform::FileSystem& m_files;
     QString m_path;
     QString m_pattern;
+    QFileSystemWatcher m_watcher;
 };
 
 } // namespace editor

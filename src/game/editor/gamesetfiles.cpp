@@ -10,7 +10,6 @@
 #include "widgets/cardtext.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTextBoundaryFinder>
 
 namespace editor
@@ -440,10 +439,7 @@ bool GamesetFiles::writeTitleOnly()
 bool GamesetFiles::writeGameFileBytes(const QByteArray& bytes)
 {
     const QString path = gameFilePath();
-    const QFileInfo existing(path);
-    const bool protectedFile =
-        existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner);
-    if (!protectedFile && records::writeFileAtomically(path, bytes))
+    if (!m_files.entryInfo(path).isWriteProtected && records::writeFileAtomically(path, bytes))
         return true;
     error(QString(texts::GameFileNotWritten).arg(m_state.GameFile));
     return false;
@@ -546,9 +542,10 @@ QString GamesetFiles::gameFilePath() const
     const QString existing = m_files.resolvedPath(path);
     if (!existing.isEmpty())
         return existing;
-    const QFileInfo info(path);
-    const QString folder = m_files.resolvedPath(info.path());
-    return (folder.isEmpty() ? info.path() : folder) + '/' + info.fileName();
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString given = path.left(slash);
+    const QString folder = m_files.resolvedPath(given);
+    return (folder.isEmpty() ? given : folder) + path.mid(slash);
 }
 
 bool GamesetFiles::isOpenedDir(const QString& name) const

@@ -226,10 +226,12 @@ bool ItemFields::testType(int k)
     return false;
 }
 
+// A picture or a sound names its file in the box itself: only a text is typed on the card,
+// which would make the item a text.
 void ItemFields::contentBoxGotFocus(int k)
 {
     EditorModel::contentBoxGotFocus(k);
-    if (!contentBox[k].trimmed().isEmpty())
+    if (!contentBox[k].trimmed().isEmpty() || typeBox[k] == u"P" || typeBox[k] == u"S")
         return;
     sampleCardText = contentBox[k];
     sample = Sample::Card;

@@ -23,7 +23,8 @@ PreviewKind previewKind(const QString& fileName)
     const QString ending = fileName.right(3).toLower();
     if (ending == u"wav")
         return PreviewKind::Sound;
-    if (ending == u"gif" || ending == u"bmp" || ending == u"jpg")
+    if (ending == u"gif" || ending == u"bmp" || ending == u"jpg" || ending == u"png" ||
+        fileName.endsWith(u".jpeg", Qt::CaseInsensitive))
         return PreviewKind::Picture;
     return PreviewKind::None;
 }

@@ -13,7 +13,8 @@ bool isItemType(const QString& type);
 QString mediaTypeLetter(const QString& fileName);
 
 enum class PreviewKind { None, Sound, Picture };
-// What a click on a file of the media browser previews, told by the name's last three letters.
+// What a click on a file of the media browser previews, told by the name's last three letters
+// (or ".jpeg").
 PreviewKind previewKind(const QString& fileName);
 
 // The item count after `item` became part of the gameset: raised to cover it, made even.

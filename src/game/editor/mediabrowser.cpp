@@ -1,12 +1,12 @@
 #include "game/editor/mediabrowser.h"
 
-#include "game/editor/directorybox.h"
-#include "game/editor/drivebox.h"
 #include "game/editor/filebox.h"
 #include "game/gametexts.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "widgets/captionfit.h"
+#include "widgets/drivelist.h"
+#include "widgets/folderlist.h"
 #include "widgets/placement.h"
 
 #include <QDir>
@@ -16,8 +16,9 @@ namespace editor
 {
 
 MediaBrowser::MediaBrowser(platform::Services& services, QWidget* parent)
-    : QObject(parent), Drive1(new DriveBox(services.drives, parent)),
-      Dir1(new DirectoryBox(parent)), File1(new FileBox(services.files, parent)),
+    : QObject(parent), Drive1(new widgets::DriveList(services.drives, parent)),
+      Dir1(new widgets::FolderList(services.files, parent)),
+      File1(new FileBox(services.files, parent)),
       cmdCancel(new QPushButton(game::texts::CloseMediaCaption, parent))
 {
     widgets::placeByTwips(Drive1, 3960, 5160, 1695, 315);
@@ -30,9 +31,9 @@ MediaBrowser::MediaBrowser(platform::Services& services, QWidget* parent)
          {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1)})
         list->setFont(platform::screenFont(8.25));
 
-    connect(Drive1, &DriveBox::driveChosen, this, &MediaBrowser::driveChosen);
-    connect(Dir1, &DirectoryBox::pathChanged, File1, &FileBox::setPath);
-    connect(Dir1, &DirectoryBox::pathChanged, Drive1, &DriveBox::showDriveOf);
+    connect(Drive1, &widgets::DriveList::driveChosen, this, &MediaBrowser::driveChosen);
+    connect(Dir1, &widgets::FolderList::pathChanged, File1, &FileBox::setPath);
+    connect(Dir1, &widgets::FolderList::pathChanged, Drive1, &widgets::DriveList::showDriveOf);
     connect(File1, &FileBox::fileClicked, this,
             [this](const QString& name) { emit fileClicked(folder(), name); });
     connect(File1, &FileBox::fileChosen, this,

@@ -11,11 +11,15 @@ namespace platform
 struct Services;
 }
 
+namespace widgets
+{
+class DriveList;
+class FolderList;
+} // namespace widgets
+
 namespace editor
 {
 
-class DirectoryBox;
-class DriveBox;
 class FileBox;
 
 // The media browser of the editor: a drive list, a directory list and a file list that follow
@@ -35,8 +39,8 @@ public:
     // The folder the file list shows.
     QString folder() const;
 
-    DriveBox* Drive1;
-    DirectoryBox* Dir1;
+    widgets::DriveList* Drive1;
+    widgets::FolderList* Dir1;
     FileBox* File1;
     QPushButton* cmdCancel;
 

@@ -5,7 +5,9 @@
 #include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
 #include "game/launcher/checkgameset.h"
+#include "game/launcher/launcherlog.h"
 #include "game/launcher/launchermodel.h"
+#include "game/launcher/seatchoice.h"
 #include "platform/language.h"
 #include "platform/twips.h"
 #include "records/categories.h"
@@ -170,6 +172,8 @@ void IntroForm::createControls()
         Player[i]->setGeometry(platform::fromTwips(5760, rowTop[i], 3615, 495));
     }
 
+    createSeatChoices();
+
     labPlayers = makeLabel(c, "labPlayers", game::texts::PlayersCaption,
                            platform::fromTwips(8040, 2760, 975, 375));
     cmdMinus =
@@ -317,6 +321,9 @@ bool IntroForm::load()
 
     if (!LoadPreferences() || !ReadCategories())
         return false;
+    m_model.readSettings(
+        m_context.services.files.pathIn(m_context.services.programFolder, records::SettingsName));
+    showSettings();
     m_context.state.CategoryDirs[0].clear();
     Choose_Category->select(m_model.categoryToSelect(Choose_Category->count()));
     widgets::fitCaption(Choose_Category);
@@ -363,6 +370,7 @@ void IntroForm::showSettings()
     }
     showText(labTimeGame, records::timeLimitText(m_model.timeLimitSeconds()));
     showText(labAutoShuffle, autoShuffleText(m_model.isShuffle()));
+    showSeats();
 }
 
 bool IntroForm::ReadCategories()
@@ -502,6 +510,9 @@ void IntroForm::beginGameClicked()
     if (!SavePreferences())
         m_context.services.messages.error(game::texts::PreferencesNotSaved,
                                           game::texts::ErrorTitle);
+    if (!m_model.saveSettings())
+        qCWarning(lcLauncher)
+            << "The settings file could not be written; the game begins all the same";
     m_model.handOverTimeLimit();
     playSound("_start.wav");
     m_context.services.clock.busyWait(StartWaitMs);
@@ -552,6 +563,30 @@ void IntroForm::exitClicked()
 void IntroForm::howToClicked()
 {
     OpenInTextEditor(m_context, game::texts::HelpFile);
+}
+
+void IntroForm::createSeatChoices()
+{
+    for (int i = 1; i <= LauncherModel::MaxPlayers; ++i) {
+        m_seatChoice[i] = new SeatChoice(Player[i], i);
+        connect(m_seatChoice[i], &SeatChoice::chosen, this,
+                [this, i](Seat::Kind kind, Seat::Level level) { seatChosen(i, kind, level); });
+    }
+}
+
+void IntroForm::seatChosen(int player, Seat::Kind kind, Seat::Level level)
+{
+    if (!m_model.setSeatKind(player, kind))
+        return;
+    m_model.setSeatLevel(player, level);
+    showSettings();
+}
+
+void IntroForm::showSeats()
+{
+    for (int i = 1; i <= LauncherModel::MaxPlayers; ++i)
+        m_seatChoice[i]->show(m_model.seatKind(i), m_model.seatLevel(i),
+                              m_model.computerRefusal(i));
 }
 
 void IntroForm::setRowVisible(int player, bool visible)

@@ -10,6 +10,7 @@
 class QAction;
 class QLineEdit;
 class QPushButton;
+class SeatChoice;
 struct GameContext;
 
 namespace widgets
@@ -75,6 +76,9 @@ private:
     void howToClicked();
 
     void setRowVisible(int player, bool visible);
+    void createSeatChoices();
+    void seatChosen(int player, Seat::Kind kind, Seat::Level level);
+    void showSeats();
 
     GameContext& m_context;
     sound::OWave OmegaWave1;
@@ -95,6 +99,7 @@ private:
     std::array<widgets::FitLabel*, 5> labNum{};
     std::array<widgets::FitLabel*, 5> labName{};
     std::array<QLineEdit*, 5> Player{};
+    std::array<SeatChoice*, 5> m_seatChoice{}; // 1..4: who plays each seat
     QPushButton* cmdTimedGame = nullptr;
     QPushButton* cmdTimeMinus = nullptr;
     widgets::FitLabel* labTimeGame = nullptr;

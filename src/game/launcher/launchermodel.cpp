@@ -161,8 +161,109 @@ QList<Seat> LauncherModel::seats() const
 void LauncherModel::setTimedGame(bool on)
 {
     m_state.TimedGame = on;
-    if (on)
+    if (on) {
         setPlayerCount(1);
+        setSeatKind(1, Seat::Kind::Person);
+    }
+}
+
+void LauncherModel::setPlayerCount(int count)
+{
+    m_playerCount = count;
+    keepAPerson();
+}
+
+void LauncherModel::keepAPerson()
+{
+    for (int player = 1; player <= m_playerCount; ++player) {
+        if (seatKind(player) == Seat::Kind::Person)
+            return;
+    }
+    setSeatKind(1, Seat::Kind::Person);
+}
+
+LauncherModel::ComputerRefusal LauncherModel::computerRefusal(int player) const
+{
+    if (isTimedGame())
+        return ComputerRefusal::TimedGame;
+    for (int other = 1; other <= m_playerCount; ++other) {
+        if (other != player && seatKind(other) == Seat::Kind::Person)
+            return ComputerRefusal::None;
+    }
+    return ComputerRefusal::LastPerson;
+}
+
+bool LauncherModel::setSeatKind(int player, Seat::Kind kind)
+{
+    LauncherSeat& changed = seat(player);
+    if (kind == changed.kind)
+        return true;
+    if (kind == Seat::Kind::Computer) {
+        if (!computerAllowed(player))
+            return false;
+        changed.personName = changed.typedName;
+        changed.typedName = game::texts::ComputerName;
+    } else if (changed.typedName == QString(game::texts::ComputerName)) {
+        changed.typedName = changed.personName;
+    }
+    changed.kind = kind;
+    return true;
+}
+
+namespace
+{
+
+const char* levelKey(Seat::Level level)
+{
+    switch (level) {
+    case Seat::Level::Easy:
+        return "easy";
+    case Seat::Level::Medium:
+        break;
+    case Seat::Level::Hard:
+        return "hard";
+    }
+    return "medium";
+}
+
+Seat::Level levelOf(const QString& key)
+{
+    for (const Seat::Level level : {Seat::Level::Easy, Seat::Level::Medium, Seat::Level::Hard}) {
+        if (key == QLatin1String(levelKey(level)))
+            return level;
+    }
+    return Seat::Level::Medium;
+}
+
+} // namespace
+
+// Who plays each seat, after the preferences (the names, the count, timed mode) were read; the
+// rules hold for a file written by hand too.
+void LauncherModel::readSettings(const QString& path)
+{
+    m_settingsPath = path;
+    m_settings = records::Settings::load(path);
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        using namespace records::settingkeys;
+        setSeatLevel(player, levelOf(m_settings.value(playerLevel(player))));
+        // The name box keeps the computer's name as it was saved with the preferences.
+        if (m_settings.value(playerKind(player)) == u"computer")
+            seat(player).kind = Seat::Kind::Computer;
+    }
+    keepAPerson();
+    if (isTimedGame())
+        setSeatKind(1, Seat::Kind::Person);
+}
+
+bool LauncherModel::saveSettings()
+{
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        using namespace records::settingkeys;
+        const bool computer = seatKind(player) == Seat::Kind::Computer;
+        m_settings.setValue(playerKind(player), computer ? "computer" : "person");
+        m_settings.setValue(playerLevel(player), levelKey(seatLevel(player)));
+    }
+    return m_settings.save(m_settingsPath);
 }
 
 bool LauncherModel::isTimedGame() const
@@ -192,8 +293,7 @@ bool LauncherModel::isShuffle() const
 void LauncherModel::handOverPlayers()
 {
     for (int i = 1; i <= MaxPlayers; ++i) {
-        m_state.PlayerNames[i] = playerName(i);
-        m_state.PlayerMatches[i] = 0;
+        m_state.Seats[i] = Seat{playerName(i), seatKind(i), seatLevel(i), 0};
     }
     m_state.PlayerCount = std::int16_t(m_playerCount);
     m_state.PairCount = std::int16_t(pairCount());

@@ -2,6 +2,7 @@
 
 #include "game/seat.h"
 #include "records/preferences.h"
+#include "records/settings.h"
 
 #include <QString>
 #include <array>
@@ -74,11 +75,20 @@ public:
     void setTypedName(int player, const QString& name) { seat(player).typedName = name; }
     const QString& typedName(int player) const { return seat(player).typedName; }
     QString playerName(int player) const;
-    // Who plays for a seat; every seat is a person's unless set otherwise.
-    void setSeatKind(int player, Seat::Kind kind) { seat(player).kind = kind; }
+    // Who plays for a seat; every seat is a person's unless set otherwise. The computer takes
+    // a seat only where it may (computerAllowed()); its name box then shows "Computer", and
+    // the name typed before comes back when a person takes the seat again.
+    bool setSeatKind(int player, Seat::Kind kind);
     Seat::Kind seatKind(int player) const { return seat(player).kind; }
     void setSeatLevel(int player, Seat::Level level) { seat(player).level = level; }
     Seat::Level seatLevel(int player) const { return seat(player).level; }
+    // Why the computer may not take the seat of `player` now, if it may not.
+    enum class ComputerRefusal { None, TimedGame, LastPerson };
+    ComputerRefusal computerRefusal(int player) const;
+    bool computerAllowed(int player) const
+    {
+        return computerRefusal(player) == ComputerRefusal::None;
+    }
     // The seats of the players counted, in order, with no matches yet.
     QList<Seat> seats() const;
 
@@ -92,6 +102,11 @@ public:
     void setShuffle(bool on);
     bool isShuffle() const;
 
+    // The program's own settings file: who plays each seat, and what other options keep there.
+    void readSettings(const QString& path);
+    bool saveSettings();
+    records::Settings& settings() { return m_settings; }
+
     // Hands the players, their count, the pair count and, for a timed game, the time limit over
     // to the game state.
     void handOverPlayers();
@@ -102,10 +117,13 @@ private:
         QString typedName;
         Seat::Kind kind = Seat::Kind::Person;
         Seat::Level level = Seat::Level::Medium;
+        QString personName; // the name typed before the computer took the seat
     };
     LauncherSeat& seat(int player) { return m_seats.at(player - 1); }
     const LauncherSeat& seat(int player) const { return m_seats.at(player - 1); }
-    void setPlayerCount(int count) { m_playerCount = count; }
+    void setPlayerCount(int count);
+    // With no person among the players counted, the first seat is a person's again.
+    void keepAPerson();
 
     GameState& m_state;
     std::array<LauncherSeat, MaxPlayers> m_seats;
@@ -116,4 +134,6 @@ private:
     int m_savedCategory = 0;
     QString m_preferencesPath;
     records::PreferencesFile m_preferences;
+    QString m_settingsPath;
+    records::Settings m_settings;
 };

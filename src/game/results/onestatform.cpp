@@ -22,8 +22,8 @@ OneStatForm::OneStatForm(GameContext& context, QWidget* parent)
 bool OneStatForm::load()
 {
     const GameState& state = m_context.state;
-    labPlayerOne->setText(state.PlayerNames[1]);
-    labScoreOne->setText(QString::number(state.PlayerMatches[1]));
+    labPlayerOne->setText(state.Seats[1].name);
+    labScoreOne->setText(QString::number(state.Seats[1].matches));
     if (state.IntermittentShuffle) {
         Label5->hide();
         labRatioOne->hide();

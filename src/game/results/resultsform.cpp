@@ -83,7 +83,7 @@ widgets::FitLabel* ResultsForm::addLabel(const char* name, const QString& captio
 
 void ResultsForm::playWinSound()
 {
-    OmegaWave1.WaveFile = m_context.systemSound(QStringLiteral("_win1.wav"));
+    OmegaWave1.WaveFile = m_context.systemSound(sound::Sound::Win);
     OmegaWave1.PlayWave();
 }
 

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <utility>
 
-void rankPlayers(GameState& state)
+QList<Seat> rankPlayers(const GameState& state)
 {
     const int count = std::clamp<int>(state.PlayerCount, 0, GameState::MaxPlayers);
-    for (int i = 1; i < count; ++i) {
-        for (int j = i + 1; j <= count; ++j) {
-            if (state.PlayerMatches[j] > state.PlayerMatches[i]) {
-                std::swap(state.PlayerMatches[i], state.PlayerMatches[j]);
-                std::swap(state.PlayerNames[i], state.PlayerNames[j]);
-            }
+    QList<Seat> seats(state.Seats.begin() + 1, state.Seats.begin() + 1 + count);
+    for (int i = 0; i + 1 < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            if (seats[j].matches > seats[i].matches)
+                std::swap(seats[i], seats[j]);
         }
     }
+    return seats;
 }
 
 int cardMissTotal(const GameState& state)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "game/seat.h"
+
+#include <QList>
+
 struct GameState;
 
-// Orders players 1..PlayerCount by matches, best first, in place in the game state: an
-// exchange sort that swaps names and matches together and never swaps equal scores directly.
-void rankPlayers(GameState& state);
+// The seats 1..PlayerCount ordered by matches, best first: an exchange sort that never swaps
+// equal scores directly. The game state keeps its order.
+QList<Seat> rankPlayers(const GameState& state);
 
 // Sum of the miss counters of cards 1..2 x PairCount.
 int cardMissTotal(const GameState& state);

@@ -6,7 +6,6 @@
 #include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 
-#include <algorithm>
 
 namespace
 {
@@ -37,12 +36,10 @@ StatsForm::StatsForm(GameContext& context, QWidget* parent)
 
 bool StatsForm::load()
 {
-    GameState& state = m_context.state;
-    rankPlayers(state);
-    const int rows = std::clamp<int>(state.PlayerCount, 0, GameState::MaxPlayers);
-    for (int row = 1; row <= rows; ++row) {
-        labPlayer[row]->setText(state.PlayerNames[row]);
-        labScore[row]->setText(QString::number(state.PlayerMatches[row]));
+    const QList<Seat> ranked = rankPlayers(m_context.state);
+    for (int row = 1; row <= ranked.size(); ++row) {
+        labPlayer[row]->setText(ranked[row - 1].name);
+        labScore[row]->setText(QString::number(ranked[row - 1].matches));
         labPlayer[row]->show();
         labScore[row]->show();
         // Each row reads as its player and the matches: "Ann Matches: 5".

@@ -28,8 +28,8 @@ TimedGameForm::TimedGameForm(GameContext& context, QWidget* parent)
 bool TimedGameForm::load()
 {
     const GameState& state = m_context.state;
-    const int found = state.PlayerMatches[1];
-    labPlayerOne->setText(state.PlayerNames[1]);
+    const int found = state.Seats[1].matches;
+    labPlayerOne->setText(state.Seats[1].name);
     labScoreOne->setText(QString::number(found));
     labTotal->setText(QString::number(2 * state.PairCount));
     labTimeLimit->setText(state.TimeLimitText);

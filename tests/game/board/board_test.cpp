@@ -68,7 +68,7 @@ TEST_F(Board, FacesOfTextPictureAndOtherCards)
     click(placeOf("dog.bmp")); // a picture of the same pair
     finishTurn();
     EXPECT_FALSE(isOnBoard(text));
-    EXPECT_EQ(ctx.state.PlayerMatches[1], 1);
+    EXPECT_EQ(ctx.state.Seats[1].matches, 1);
 
     const int cafe = placeOf("caf\xe9");
     click(cafe);

@@ -78,11 +78,14 @@ public:
     {
         return "label " + labelName(e.label) + ' ' + e.text;
     }
-    QString operator()(const SoundPlayed& e) const { return "sound " + e.name; }
+    QString operator()(const SoundPlayed& e) const { return "sound " + sound::fileName(e.sound); }
     QString operator()(const FilePlayed& e) const { return "file " + e.path; }
-    QString operator()(const WarningPlayed& e) const { return "warning " + e.name; }
+    QString operator()(const WarningPlayed& e) const
+    {
+        return "warning " + sound::fileName(e.sound);
+    }
     QString operator()(const SoundsForced&) const { return QStringLiteral("forced"); }
-    QString operator()(const ProbeHeld& e) const { return "probe " + e.name; }
+    QString operator()(const ProbeHeld& e) const { return "probe " + sound::fileName(e.sound); }
     QString operator()(const SoundStopped&) const { return QStringLiteral("sound stopped"); }
     QString operator()(const RepeatShown& e) const { return "repeat " + onOff(e.on); }
     QString operator()(const StepScheduled& e) const
@@ -114,7 +117,7 @@ struct Timeline {
     QString timeLimit; // empty: not timed
     bool reshuffle = false;
     std::vector<Move> moves;
-    std::vector<int> matches; // PlayerMatches of the players at the end
+    std::vector<int> matches; // of the seats at the end
 };
 
 void PrintTo(const Timeline& timeline, std::ostream* out)
@@ -148,7 +151,7 @@ protected:
         m_state.CategoryName = QStringLiteral("Animals");
         m_state.PlayerCount = std::int16_t(timeline.players.size());
         for (int player = 1; player <= timeline.players.size(); ++player)
-            m_state.PlayerNames[player] = timeline.players[player - 1];
+            m_state.Seats[player].name = timeline.players[player - 1];
         m_state.TimedGame = !timeline.timeLimit.isEmpty();
         m_state.TimeDisplayText = timeline.timeLimit;
         m_state.IntermittentShuffle = timeline.reshuffle;
@@ -236,7 +239,7 @@ TEST_P(Director, WholeGameYieldsTheseEvents)
             << move.input.toStdString();
     }
     for (int player = 1; player <= int(timeline.matches.size()); ++player)
-        EXPECT_EQ(m_state.PlayerMatches[player], timeline.matches[player - 1]) << player;
+        EXPECT_EQ(m_state.Seats[player].matches, timeline.matches[player - 1]) << player;
 }
 
 const QStringList OpenAnn = {"label Category Category:  Animals",
@@ -471,3 +474,76 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Timeline>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST(DirectorSeats, TheSeatsOfTheGameStateSitAtTheMatchWithTheirKinds)
+{
+    GameState state;
+    state.PairCount = 10;
+    state.PlayerCount = 3;
+    state.CurrentPlayer = 1;
+    state.Seats[1] = Seat{QStringLiteral("Ann")};
+    state.Seats[2] = Seat{QStringLiteral("Hal"), Seat::Kind::Computer, Seat::Level::Hard};
+    state.Seats[3] = Seat{QStringLiteral("Eve"), Seat::Kind::Computer, Seat::Level::Easy};
+    state.Seats[4] = Seat{QStringLiteral("not playing")};
+    BoardDirector director(state, 5, [](const QByteArray&) { return QString(); });
+    director.reset();
+    ASSERT_TRUE(director.dealFrom(testItems()));
+    const MatchView& view = director.view();
+    ASSERT_EQ(view.seatCount(), 3);
+    for (int seat = 1; seat <= 3; ++seat)
+        EXPECT_EQ(view.seat(seat), state.Seats[seat]) << seat;
+    director.openGame();
+    EXPECT_EQ(director.takeOpenedTurn(), std::optional<int>(2)) << "the seat after the last turn";
+    EXPECT_EQ(director.takeOpenedTurn(), std::nullopt) << "told once";
+    EXPECT_EQ(state.CurrentPlayer, 2);
+}
+
+// A seat's player is told once per turn, when the turn's cards first take clicks: not while
+// the turn before still runs its steps, and not while a reshuffle has the cards away.
+TEST(DirectorTurns, ThePlayerIsToldWhenTheTurnsCardsTakeClicks)
+{
+    GameState state;
+    state.PairCount = 10;
+    state.PlayerCount = 2;
+    state.Seats[1] = Seat{QStringLiteral("Ann")};
+    state.Seats[2] = Seat{QStringLiteral("Bob")};
+    state.IntermittentShuffle = true;
+    BoardDirector director(state, 5, [](const QByteArray&) { return QString(); });
+    director.reset();
+    ASSERT_TRUE(director.dealFrom(testItems()));
+    EXPECT_EQ(director.takeOpenedTurn(), std::nullopt) << "not during the deal";
+    director.openGame();
+    EXPECT_EQ(director.takeOpenedTurn(), std::optional<int>(1));
+
+    // Ten missed turns: the turn passes at each; the tenth reshuffles first.
+    for (int turn = 1; turn <= 10; ++turn) {
+        SCOPED_TRACE(turn);
+        int first = 1;
+        while (!director.isOnBoard(first))
+            ++first;
+        int second = first + 1;
+        while (!director.isOnBoard(second) || director.deck().isPair(first, second))
+            ++second;
+        director.cardClicked(first);
+        director.cardClicked(second);
+        std::optional<int> told;
+        int toldAtTick = 0, stopTick = 0, laidOutTick = 0;
+        for (int tick = 1; tick <= 10 && stopTick == 0; ++tick) {
+            for (const BoardEvent& event : director.gameTimerTick()) {
+                if (std::holds_alternative<StepsStopped>(event))
+                    stopTick = tick;
+                if (std::holds_alternative<CardsLaidOut>(event))
+                    laidOutTick = tick;
+            }
+            if (const std::optional<int> seat = director.takeOpenedTurn()) {
+                EXPECT_FALSE(told) << "told twice";
+                told = seat;
+                toldAtTick = tick;
+            }
+        }
+        EXPECT_EQ(told, std::optional<int>(turn % 2 == 0 ? 1 : 2));
+        // The next turn's step opens the cards; after a reshuffle, laying them out does.
+        EXPECT_EQ(toldAtTick, turn == 10 ? laidOutTick : stopTick);
+        EXPECT_EQ(laidOutTick > 0, turn == 10);
+    }
+}

@@ -43,8 +43,8 @@ void BoardFixture::setPlayers(const QStringList& names)
     GameState& state = ctx.state;
     state.PlayerCount = std::int16_t(names.size());
     for (int player = 1; player <= GameState::MaxPlayers; ++player) {
-        state.PlayerNames[player] = player <= names.size() ? names[player - 1] : QString();
-        state.PlayerMatches[player] = 0;
+        state.Seats[player].name = player <= names.size() ? names[player - 1] : QString();
+        state.Seats[player].matches = 0;
     }
 }
 

@@ -150,7 +150,7 @@ protected:
         out << "-- screens " << ctx.screens.calls().join(u',') << '\n';
         out << "-- matches";
         for (int player = 1; player <= GameState::MaxPlayers; ++player)
-            out << ' ' << ctx.state.PlayerMatches[player];
+            out << ' ' << ctx.state.Seats[player].matches;
         out << "\n-- misses";
         for (int place = 1; place <= GameState::MaxCards; ++place)
             out << ' ' << ctx.state.CardMissCounts[place];

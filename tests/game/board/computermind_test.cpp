@@ -23,11 +23,7 @@ QList<records::Item> pairItems(int pairs)
 
 Match::Setup twoSeats(bool reshuffle = false)
 {
-    return Match::Setup{10,
-                        {Seat{"Ann"}, Seat{"Computer", Seat::Kind::Computer}},
-                        0,
-                        0,
-                        reshuffle};
+    return Match::Setup{10, {Seat{"Ann"}, Seat{"Computer", Seat::Kind::Computer}}, 0, 0, reshuffle};
 }
 
 TEST(ComputerMemory, KeepsTheNewestPlacesUpToItsCapacity)
@@ -40,9 +36,9 @@ TEST(ComputerMemory, KeepsTheNewestPlacesUpToItsCapacity)
     };
     const Case cases[] = {
         {3, {1, 2, 3}, {}, {1, 2, 3}},
-        {3, {1, 2, 3, 4}, {}, {2, 3, 4}},       // the oldest goes
-        {3, {1, 2, 3, 1, 4}, {}, {3, 1, 4}},    // seen again, it is the newest
-        {3, {1, 2, 3}, {2}, {1, 3}},            // a pair taken leaves it
+        {3, {1, 2, 3, 4}, {}, {2, 3, 4}},                 // the oldest goes
+        {3, {1, 2, 3, 1, 4}, {}, {3, 1, 4}},              // seen again, it is the newest
+        {3, {1, 2, 3}, {2}, {1, 3}},                      // a pair taken leaves it
         {0, {1, 2, 3, 4, 5, 6}, {9}, {1, 2, 3, 4, 5, 6}}, // unlimited
     };
     for (const Case& c : cases) {
@@ -102,11 +98,11 @@ TEST(ComputerMind, GoldenTranscriptOfAGameAgainstAPerson)
     // an unseen card first, takes a pair as soon as it has seen both halves (the older first),
     // and goes on while it matches.
     const QStringList expected = {
-        "w3.jpg w9.jpg",                                              // knows nothing
-        "w3.jpg w3", "w1.jpg w1", "w6.jpg w10.jpg",                   // w3 shown by Ann
-        "w6.jpg w6", "w8 w2.jpg",                                     // w6 shown by Ann
-        "w2 w2.jpg", "w4.jpg w4", "w7.jpg w7", "w9 w9.jpg", "w8.jpg w8", "w10 w10.jpg",
-        "w5.jpg w5",
+        "w3.jpg w9.jpg",                                  // knows nothing
+        "w3.jpg w3",     "w1.jpg w1",   "w6.jpg w10.jpg", // w3 shown by Ann
+        "w6.jpg w6",     "w8 w2.jpg",                     // w6 shown by Ann
+        "w2 w2.jpg",     "w4.jpg w4",   "w7.jpg w7",      "w9 w9.jpg",
+        "w8.jpg w8",     "w10 w10.jpg", "w5.jpg w5",
     };
     EXPECT_TRUE(played);
     EXPECT_EQ(match.seat(1).matches, 0);

@@ -96,7 +96,7 @@ TEST_F(Game, OnePlayerPlaysEveryPairWithExactStepsAndSounds)
               (QStringList{"_match1a.wav", "_match1b.wav", "_match1c.wav", "_match1a.wav",
                            "_match1b.wav", "_match1c.wav", "_match1d.wav", "_match1e.wav",
                            "_match1e.wav", "_match1e.wav"}));
-    EXPECT_EQ(ctx.state.PlayerMatches[1], 10);
+    EXPECT_EQ(ctx.state.Seats[1].matches, 10);
     for (int i = 1; i <= 20; ++i)
         EXPECT_EQ(ctx.state.CardMissCounts[i], 1) << i;
     EXPECT_FALSE(ctx.sound.requests().last().path.isEmpty()) << "the end leaves the sound alone";
@@ -192,7 +192,7 @@ TEST_F(Game, ThreePlayersPassTheTurnOnMissesAndKeepItOnMatches)
         playMatch();
     flushDeletes();
     EXPECT_EQ(ctx.screens.calls(), QStringList{QStringLiteral("showStatsForm")});
-    EXPECT_EQ(ctx.state.PlayerMatches[1] + ctx.state.PlayerMatches[2] + ctx.state.PlayerMatches[3],
+    EXPECT_EQ(ctx.state.Seats[1].matches + ctx.state.Seats[2].matches + ctx.state.Seats[3].matches,
               10);
 }
 
@@ -331,5 +331,5 @@ TEST_F(Game, PairsAreTheirNumbersNotTheirContents)
     click(same[1]);
     ctx.clock.advance(1);
     EXPECT_EQ(form->director().timerFunction(), Step::TurnBack);
-    EXPECT_EQ(ctx.state.PlayerMatches[1], 0);
+    EXPECT_EQ(ctx.state.Seats[1].matches, 0);
 }

@@ -87,7 +87,7 @@ TEST_F(Keyboard, AWholeGameWithArrowsAndEnterOnlyReachesTheResults)
     }
     flushDeletes();
     EXPECT_EQ(ctx.screens.calls(), QStringList{QStringLiteral("showOneStatForm")});
-    EXPECT_EQ(ctx.state.PlayerMatches[1], 10);
+    EXPECT_EQ(ctx.state.Seats[1].matches, 10);
 }
 
 TEST_F(Keyboard, EnterIsRefusedWhileATurnIsEvaluatedAsAClickIs)

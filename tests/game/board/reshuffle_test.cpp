@@ -103,7 +103,7 @@ TEST_F(Reshuffle, NeverWithoutTheOptionNorOnTheMatchThatEndsTheGame)
     delete form.data();
 
     ctx.state.IntermittentShuffle = true;
-    ctx.state.PlayerMatches[1] = 0;
+    ctx.state.Seats[1].matches = 0;
     start(10);
     while (boardOpen())
         playMatch();

@@ -1,11 +1,11 @@
 // The editor's screen with its pictures, sounds, item fields and sample area: what a user does
 // with the mouse and the keyboard, from a click to the files, the boxes and the sounds.
-#include "game/editor/directorybox.h"
 #include "game/editor/editform.h"
 #include "game/editor/filebox.h"
 #include "records.h"
 #include "support/testgamecontext.h"
 #include "support/wavefiles.h"
+#include "widgets/folderlist.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,7 +100,7 @@ TEST_F(MediaScreen, APictureAndASoundFromAnotherFolderArePreviewedAndPutIntoSlot
     QTest::mouseClick(control("cmdLoadPicture"), Qt::LeftButton);
     EXPECT_TRUE(control("File1")->isVisible());
     EXPECT_EQ(t.sound.played(), QStringList{"_click2.wav"});
-    control<editor::DirectoryBox>("Dir1")->setPath(outside.path());
+    control<widgets::FolderList>("Dir1")->setPath(outside.path());
 
     clickFile("cow.jpg");
     EXPECT_EQ(sample(), std::vector<bool>({false, true, false, false}));

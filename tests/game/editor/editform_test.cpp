@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using platform::MessageButton;
@@ -245,7 +246,8 @@ TEST_F(Screen, WithoutAGamesetThePlaceholdersNeverBecomeItems)
     t.messages.expect(MessageButton::Yes);
     t.messages.expect(MessageButton::Ok);
     click(QStringLiteral("cmdNew"));
-    EXPECT_EQ(t.messages.texts(), (QStringList{"Create a New Game called birds?", "Game Created."}));
+    EXPECT_EQ(t.messages.texts(),
+              (QStringList{"Create a New Game called birds?", "Game Created."}));
     EXPECT_EQ(typeBox(1)->text(), "");
     EXPECT_EQ(control<QLabel>("labNumOfPairs")->text(), "0");
 }
@@ -313,12 +315,12 @@ TEST_F(Screen, MenuEntriesDoWhatTheirButtonsDo)
     EXPECT_FALSE(control("flbGameList")->isHidden());
     EXPECT_TRUE(control("cmdSave")->isHidden());
     EXPECT_TRUE(control("cmdLoadPicture")->isHidden());
-    auto* folders = control<QListWidget>(QStringLiteral("dlbGameList"));
+    auto* folders = control<QTreeWidget>(QStringLiteral("dlbGameList"));
     QStringList listed;
-    for (int i = 0; i < folders->count(); ++i)
-        listed.append(folders->item(i)->text());
+    for (int i = 0; i < folders->topLevelItemCount(); ++i)
+        listed.append(folders->topLevelItem(i)->text(0));
     EXPECT_EQ(listed, (QStringList{"[..]", QDir(t.programFolder()).dirName(), "animals"}));
-    EXPECT_EQ(folders->currentRow(), 1) << "the folder it is in";
+    EXPECT_EQ(folders->indexOfTopLevelItem(folders->currentItem()), 1) << "the folder it is in";
     click(QStringLiteral("cmdLoad"));
     EXPECT_TRUE(control("flbGameList")->isHidden());
     EXPECT_FALSE(control("cmdSave")->isHidden());
@@ -403,15 +405,16 @@ TEST_F(Screen, TheGamesetListOpensTheClickedGameset)
     open();
     QTest::mouseClick(contentBox(3), Qt::LeftButton); // the sample card shows "w3"
     click(QStringLiteral("cmdLoad"));
-    auto* folders = control<QListWidget>(QStringLiteral("dlbGameList"));
-    QListWidgetItem* up = folders->item(0);
+    auto* folders = control<QTreeWidget>(QStringLiteral("dlbGameList"));
+    QTreeWidgetItem* up = folders->topLevelItem(0);
     t.messages.expect(MessageButton::Ok);
-    emit folders->itemActivated(up);
+    emit folders->itemActivated(up, 0);
     EXPECT_EQ(t.messages.last().text,
               "Cannot navigate to a higher level directory than " + t.programFolder());
-    emit folders->itemActivated(folders->findItems(QStringLiteral("birds"), Qt::MatchExactly)[0]);
-    ASSERT_EQ(folders->count(), 2);
-    EXPECT_EQ(folders->item(1)->text(), "birds") << "the list names the folder it is in";
+    emit folders->itemActivated(folders->findItems(QStringLiteral("birds"), Qt::MatchExactly)[0],
+                                0);
+    ASSERT_EQ(folders->topLevelItemCount(), 2);
+    EXPECT_EQ(folders->topLevelItem(1)->text(0), "birds") << "the list names the folder it is in";
     auto* files = control<QListWidget>(QStringLiteral("flbGameList"));
     ASSERT_EQ(files->count(), 1);
     // Clicked, the list has the focus: hiding it hands the focus on to the next box.

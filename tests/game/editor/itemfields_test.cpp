@@ -81,7 +81,7 @@ TEST_F(Fields, LoadPictureWithNothingSelectedSelectsSlotOne)
     EXPECT_EQ(f.SelectedSlot, 1);
     EXPECT_EQ(f.focus().box, FocusBox::SampleCard) << "slot 1 is empty, so the card takes it";
     EXPECT_TRUE(f.mediaListsVisible);
-    EXPECT_EQ(f.mediaPattern, "*.gif;*.jpg;*.bmp");
+    EXPECT_EQ(f.mediaPattern, "*.gif;*.jpg;*.bmp;*.png;*.jpeg");
     EXPECT_EQ(sounds, QStringList({"_click2.wav"}));
 
     items({{"T", "Dog"}, {"T", "Cat"}});
@@ -407,6 +407,23 @@ TEST_F(Fields, AnEmptyContentBoxHandsTheFocusToTheCardAndTypingMakesAText)
     f.focusElsewhere();
     EXPECT_EQ(f.ItemTypes[14], "T");
     EXPECT_EQ(f.ItemContents[14], "\r\n\r\nOwl");
+}
+
+// The type typed for a picture or a sound stays: its file name is typed into the box.
+TEST_F(Fields, AnEmptyContentBoxOfAPictureOrASoundKeepsTheFocusAndTheType)
+{
+    for (const char* type : {"P", "S"}) {
+        items({{"T", "Dog"}, {"T", "Cat"}});
+        f.focusTypeBox(3);
+        f.typeBox[3] = QString::fromLatin1(type);
+        f.focusContentBox(3);
+        EXPECT_EQ(f.focus(), (Focus{FocusBox::Content, 3})) << type;
+        f.contentBox[3] = QStringLiteral("owl.png");
+        f.focusTypeBox(4);
+        EXPECT_EQ(f.ItemTypes[3], type);
+        EXPECT_EQ(f.ItemContents[3], "owl.png") << type;
+        f.focusElsewhere();
+    }
 }
 
 TEST_F(Fields, ClickingIntoATextItemMovesToTheCardAndTabbingDoesNot)

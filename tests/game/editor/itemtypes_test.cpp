@@ -33,7 +33,8 @@ TEST(ItemTypes, MediaFilesAreSoundsOrPicturesByTheirEnding)
         {"bark.wav", "S", PreviewKind::Sound},  {"BARK.WAV", "S", PreviewKind::Sound},
         {"bark.Wav", "S", PreviewKind::Sound},  {"dog.gif", "P", PreviewKind::Picture},
         {"DOG.GIF", "P", PreviewKind::Picture}, {"dog.jpg", "P", PreviewKind::Picture},
-        {"dog.BMP", "P", PreviewKind::Picture}, {"dog.jpeg", "P", PreviewKind::None},
+        {"dog.BMP", "P", PreviewKind::Picture}, {"dog.jpeg", "P", PreviewKind::Picture},
+        {"DOG.PNG", "P", PreviewKind::Picture}, {"dog.tif", "P", PreviewKind::None},
         {"notes.txt", "P", PreviewKind::None},  {"wav", "S", PreviewKind::Sound},
     };
     for (const auto& c : cases) {

@@ -523,18 +523,18 @@ TEST_F(LauncherTest, BeginGameFillsTheStateSavesAndHandsOverToTheBoard)
     click("cmdPlus");
     setName(2, QString(30, u'x'));
     setName(3, QString());
-    t.state.PlayerMatches[1] = 7;
+    t.state.Seats[1].matches = 7;
     t.state.TimeLimitText = QStringLiteral("untouched");
     t.sound.clear();
 
     click("cmdBeginGame");
 
-    EXPECT_EQ(t.state.PlayerNames[1], "Player 1");
-    EXPECT_EQ(t.state.PlayerNames[2], QString(25, u'x'));
+    EXPECT_EQ(t.state.Seats[1].name, "Player 1");
+    EXPECT_EQ(t.state.Seats[2].name, QString(25, u'x'));
     EXPECT_EQ(control<QLineEdit>("Player2")->text(), QString(25, u'x')); // the box holds no more
-    EXPECT_EQ(t.state.PlayerNames[3], "Player 3"); // hidden rows are taken too
-    EXPECT_EQ(t.state.PlayerNames[4], "Player 4");
-    EXPECT_EQ(t.state.PlayerMatches[1], 0);
+    EXPECT_EQ(t.state.Seats[3].name, "Player 3"); // hidden rows are taken too
+    EXPECT_EQ(t.state.Seats[4].name, "Player 4");
+    EXPECT_EQ(t.state.Seats[1].matches, 0);
     EXPECT_EQ(t.state.PlayerCount, 2);
     EXPECT_EQ(t.state.PairCount, 21); // no size selected
     EXPECT_EQ(t.state.TimeLimitText, "untouched");

@@ -224,7 +224,8 @@ TEST(LauncherModel, NamesAreNeverEmptyAndAtMostTwentyFiveCharacters)
 TEST(LauncherModel, BeginningHandsThePlayersAndTheTimeLimitOver)
 {
     GameState state;
-    state.PlayerMatches = {0, 7, 7, 7, 7};
+    for (Seat& seat : state.Seats)
+        seat.matches = 7;
     state.TimeLimitText = "untouched";
     LauncherModel model(state);
     model.addPlayer();
@@ -235,9 +236,11 @@ TEST(LauncherModel, BeginningHandsThePlayersAndTheTimeLimitOver)
     model.handOverPlayers();
     model.handOverTimeLimit();
 
-    EXPECT_EQ(state.PlayerNames,
-              (std::array<QString, 5>{"", "Ann", "Player 2", "Player 3", "Player 4"}));
-    EXPECT_EQ(state.PlayerMatches, (std::array<std::int16_t, 5>{0, 0, 0, 0, 0}));
+    const std::array<QString, 5> names{"", "Ann", "Player 2", "Player 3", "Player 4"};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(state.Seats[i].name, names[i]) << i;
+        EXPECT_EQ(state.Seats[i].matches, 0) << i;
+    }
     EXPECT_EQ(state.PlayerCount, 2);
     EXPECT_EQ(state.PairCount, 15);
     EXPECT_EQ(state.TimeLimitText, "untouched"); // not a timed game
@@ -255,9 +258,9 @@ TEST(LauncherModel, SeatsArePersonsUnlessSetOtherwise)
     LauncherModel model(state);
     model.addPlayer();
     model.addPlayer();
-    model.setTypedName(2, "Box");
     model.setSeatKind(2, Seat::Kind::Computer);
     model.setSeatLevel(2, Seat::Level::Hard);
+    model.setTypedName(2, "Box");               // the computer's name may be changed
     model.setSeatKind(4, Seat::Kind::Computer); // not counted
 
     EXPECT_EQ(model.seats(),
@@ -296,3 +299,79 @@ TEST_F(LauncherModelTest, SavingRewritesOnlyTheRecordsTheFileHolds)
     EXPECT_EQ(saved(), recordsOf({"catgy=2", "gsize=2", "plyrs=2", "plyr2=Zo\xc3\xab", "inter=on",
                                   "timed=off", "gtime=1:15", "; a comment"}));
 }
+
+namespace
+{
+
+TEST_F(LauncherModelTest, TheComputerTakesASeatOnlyBesideAPersonAndNeverInATimedGame)
+{
+    load({"PLYRS=2", "PLYR1=Ann", "PLYR2=Bob"});
+    EXPECT_TRUE(model.setSeatKind(1, Seat::Kind::Computer));
+    EXPECT_FALSE(model.setSeatKind(2, Seat::Kind::Computer)); // Bob is the last person
+    EXPECT_EQ(model.seatKind(1), Seat::Kind::Computer);
+    EXPECT_EQ(model.typedName(1), QStringLiteral("Computer"));
+    EXPECT_EQ(model.seatKind(2), Seat::Kind::Person);
+    EXPECT_EQ(model.computerRefusal(2), LauncherModel::ComputerRefusal::LastPerson);
+
+    // A person takes the seat back with the name typed before.
+    EXPECT_TRUE(model.setSeatKind(1, Seat::Kind::Person));
+    EXPECT_EQ(model.typedName(1), QStringLiteral("Ann"));
+
+    // Removing the person leaves the computer alone: the first seat is a person's again.
+    model.setSeatKind(1, Seat::Kind::Computer);
+    model.setSeatKind(2, Seat::Kind::Person);
+    model.removePlayer();
+    EXPECT_EQ(model.seatKind(1), Seat::Kind::Person);
+    EXPECT_EQ(model.typedName(1), QStringLiteral("Ann"));
+
+    // Timed mode is one person's game.
+    model.addPlayer();
+    model.setSeatKind(2, Seat::Kind::Computer);
+    model.setTimedGame(true);
+    EXPECT_EQ(model.computerRefusal(1), LauncherModel::ComputerRefusal::TimedGame);
+    EXPECT_FALSE(model.setSeatKind(1, Seat::Kind::Computer));
+    EXPECT_EQ(model.seats().size(), 1);
+    EXPECT_EQ(model.seats().at(0).kind, Seat::Kind::Person);
+}
+
+TEST_F(LauncherModelTest, WhoPlaysEachSeatIsKeptInTheSettingsFile)
+{
+    const QString settingsPath = dir.filePath(QStringLiteral("twindle.conf"));
+    load({"PLYRS=3", "PLYR1=Ann", "PLYR2=Computer", "PLYR3=Robo"});
+    model.readSettings(settingsPath);
+    EXPECT_TRUE(model.setSeatKind(3, Seat::Kind::Computer));
+    model.setSeatLevel(3, Seat::Level::Hard);
+    EXPECT_TRUE(model.setSeatKind(2, Seat::Kind::Computer));
+    model.setSeatLevel(2, Seat::Level::Easy);
+    model.setTypedName(3, QStringLiteral("Robo"));
+    ASSERT_TRUE(model.saveSettings());
+
+    GameState again;
+    LauncherModel next{again};
+    load(next, {"PLYRS=3", "PLYR1=Ann", "PLYR2=Computer", "PLYR3=Robo"});
+    next.readSettings(settingsPath);
+    EXPECT_EQ(next.seatKind(1), Seat::Kind::Person);
+    EXPECT_EQ(next.seatKind(2), Seat::Kind::Computer);
+    EXPECT_EQ(next.seatLevel(2), Seat::Level::Easy);
+    EXPECT_EQ(next.seatKind(3), Seat::Kind::Computer);
+    EXPECT_EQ(next.seatLevel(3), Seat::Level::Hard);
+    EXPECT_EQ(next.playerName(3), QStringLiteral("Robo"));
+    // qorvel.cfg holds no record of who plays.
+    EXPECT_FALSE(saved().contains("computer"));
+}
+
+TEST_F(LauncherModelTest, ASettingsFileOfComputersOnlyStillLeavesAPerson)
+{
+    const QString settingsPath = dir.filePath(QStringLiteral("twindle.conf"));
+    QFile file(settingsPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("player1.kind=computer\nplayer2.kind=computer\nplayer1.level=bogus\n");
+    file.close();
+    load({"PLYRS=2", "PLYR1=A", "PLYR2=B"});
+    model.readSettings(settingsPath);
+    EXPECT_EQ(model.seatKind(1), Seat::Kind::Person);
+    EXPECT_EQ(model.seatKind(2), Seat::Kind::Computer);
+    EXPECT_EQ(model.seatLevel(1), Seat::Level::Medium);
+}
+
+} // namespace

@@ -69,8 +69,8 @@ protected:
 TEST_F(RealScreens, PlayAgainOpensALauncherThatReadTheFilesAgain)
 {
     state.PlayerCount = 2;
-    state.PlayerNames = {QString(), QStringLiteral("Ann"), QStringLiteral("Bob")};
-    state.PlayerMatches = {0, 3, 7};
+    state.Seats[1] = Seat{QStringLiteral("Ann"), Seat::Kind::Person, Seat::Level::Medium, 3};
+    state.Seats[2] = Seat{QStringLiteral("Bob"), Seat::Kind::Person, Seat::Level::Medium, 7};
     screens.showStatsForm();
     ASSERT_EQ(openScreens<StatsForm>().size(), 1);
     ASSERT_TRUE(openScreens<IntroForm>().isEmpty());

@@ -31,8 +31,8 @@ protected:
     void setOnePlayer(const QString& name, int matches)
     {
         test.state.PlayerCount = 1;
-        test.state.PlayerNames[1] = name;
-        test.state.PlayerMatches[1] = std::int16_t(matches);
+        test.state.Seats[1].name = name;
+        test.state.Seats[1].matches = std::int16_t(matches);
     }
 
     static widgets::FitLabel* label(QWidget& form, const char* name)

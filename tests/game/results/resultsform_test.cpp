@@ -34,8 +34,8 @@ protected:
     EveryResultsForm()
     {
         test.state.PlayerCount = 2;
-        test.state.PlayerNames = {QString(), QStringLiteral("Ann"), QStringLiteral("Bob")};
-        test.state.PlayerMatches = {0, 4, 6};
+        test.state.Seats[1] = Seat{QStringLiteral("Ann"), Seat::Kind::Person, Seat::Level::Medium, 4};
+        test.state.Seats[2] = Seat{QStringLiteral("Bob"), Seat::Kind::Person, Seat::Level::Medium, 6};
         test.state.TimeLimitText = QStringLiteral("2:00");
         setMissTotal(10, 25);
     }

@@ -20,16 +20,16 @@ void fillPlayers(GameState& state, int count)
     const std::array<std::int16_t, 4> matches{4, 7, 4, 6};
     state.PlayerCount = std::int16_t(count);
     for (int i = 1; i <= count; ++i) {
-        state.PlayerNames[i] = names[i - 1];
-        state.PlayerMatches[i] = matches[i - 1];
+        state.Seats[i].name = names[i - 1];
+        state.Seats[i].matches = matches[i - 1];
     }
 }
 
 void fillOnePlayer(GameState& state, int pairs, int found, int missTotal)
 {
     state.PlayerCount = 1;
-    state.PlayerNames[1] = QStringLiteral("Margarethe");
-    state.PlayerMatches[1] = std::int16_t(found);
+    state.Seats[1].name = QStringLiteral("Margarethe");
+    state.Seats[1].matches = std::int16_t(found);
     state.PairCount = std::int16_t(pairs);
     for (int card = 1; card <= 2 * pairs; ++card)
         state.CardMissCounts[card] = 1;

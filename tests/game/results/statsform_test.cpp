@@ -1,3 +1,4 @@
+#include "game/results/statistics.h"
 #include "game/results/statsform.h"
 #include "resultsfixture.h"
 
@@ -27,18 +28,20 @@ class StatsFormRanking : public ResultsFixture, public testing::WithParamInterfa
 {
 };
 
-TEST_P(StatsFormRanking, ListsPlayersByMatchesAndReordersTheGameState)
+TEST_P(StatsFormRanking, ListsPlayersByMatchesAndLeavesTheSeatsInTheirOrder)
 {
     const RankingCase& game = GetParam();
     test.state.PlayerCount = std::int16_t(game.players.size());
-    for (int i = 1; i <= 4; ++i) {
-        test.state.PlayerNames[i] = QStringLiteral("unused %1").arg(i);
-        test.state.PlayerMatches[i] = 9;
-    }
+    for (int i = 1; i <= 4; ++i)
+        test.state.Seats[i] = Seat{QStringLiteral("unused %1").arg(i), Seat::Kind::Person,
+                                   Seat::Level::Medium, 9};
     for (std::size_t i = 0; i < game.players.size(); ++i) {
-        test.state.PlayerNames[i + 1] = QString::fromLatin1(game.players[i].name);
-        test.state.PlayerMatches[i + 1] = std::int16_t(game.players[i].matches);
+        test.state.Seats[i + 1].name = QString::fromLatin1(game.players[i].name);
+        test.state.Seats[i + 1].matches = std::int16_t(game.players[i].matches);
     }
+    const std::array<Seat, 5> seatsBefore = test.state.Seats;
+    const QList<Seat> ranked = rankPlayers(test.state);
+    ASSERT_EQ(ranked.size(), qsizetype(game.ranked.size()));
 
     auto* form = new StatsForm(test);
     ASSERT_TRUE(form->load());
@@ -50,14 +53,14 @@ TEST_P(StatsFormRanking, ListsPlayersByMatchesAndReordersTheGameState)
             const Player& expected = game.ranked[row - 1];
             EXPECT_EQ(shown(*form, player), QString::fromLatin1(expected.name)) << "row " << row;
             EXPECT_EQ(shown(*form, score), QString::number(expected.matches)) << "row " << row;
-            EXPECT_EQ(test.state.PlayerNames[row], QString::fromLatin1(expected.name));
-            EXPECT_EQ(test.state.PlayerMatches[row], expected.matches);
+            EXPECT_EQ(ranked[row - 1].name, QString::fromLatin1(expected.name));
+            EXPECT_EQ(ranked[row - 1].matches, expected.matches);
         } else {
             EXPECT_EQ(shown(*form, player), QStringLiteral("(hidden)")) << "row " << row;
             EXPECT_EQ(shown(*form, score), QStringLiteral("(hidden)")) << "row " << row;
-            EXPECT_EQ(test.state.PlayerNames[row], QStringLiteral("unused %1").arg(row));
         }
     }
+    EXPECT_EQ(test.state.Seats, seatsBefore) << "ranking sorts a copy";
     delete form;
 }
 

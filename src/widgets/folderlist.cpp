@@ -1,19 +1,22 @@
-#include "installer/folderlist.h"
+#include "widgets/folderlist.h"
+
+#include "platform/filesystem.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QStyle>
 #include <initializer_list>
 
-namespace installer
+namespace widgets
 {
 namespace
 {
 
 constexpr int PathRole = Qt::UserRole;
 constexpr int IndentPixels = 6;
+constexpr int IconPixels = 16;
+const QString UpEntry = QStringLiteral("[..]");
 
 // The style's own folder pictures, read as PNG without asking the image format plugins: an
 // automatic format search loads every plugin, and their libraries, while the first window is
@@ -22,9 +25,10 @@ bool addBuiltInPictures(QIcon& icon, const QString& name, QIcon::State state,
                         std::initializer_list<int> sides)
 {
     for (const int side : sides) {
-        QImageReader reader(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(name).arg(side),
-            "png");
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                                .arg(name)
+                                .arg(side),
+                            "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (image.isNull())
@@ -65,15 +69,19 @@ QIcon folderIcon(const QStyle& style, QStyle::StandardPixmap which)
 
 } // namespace
 
-FolderList::FolderList(QWidget* parent)
-    : QTreeWidget(parent),
+FolderList::FolderList(const platform::FileSystem& files, QWidget* parent, Layout layout)
+    : QTreeWidget(parent), m_files(files), m_layout(layout),
       m_openIcon(folderIcon(*style(), QStyle::SP_DirOpenIcon)),
       m_closedIcon(folderIcon(*style(), QStyle::SP_DirIcon))
 {
+    if (layout == Layout::UpEntry)
+        m_upIcon = style()->standardIcon(QStyle::SP_FileDialogToParent);
     setHeaderHidden(true);
     setRootIsDecorated(false);
     setItemsExpandable(false);
-    setIndentation(IndentPixels);
+    setIndentation(layout == Layout::WayDown ? IndentPixels : 0);
+    // The style's open and closed folder icons come in different sizes.
+    setIconSize(QSize(IconPixels, IconPixels));
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A name too long for the narrow list is shortened in the middle; its tool tip has it whole.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -89,18 +97,22 @@ void FolderList::drawBranches(QPainter*, const QRect&, const QModelIndex&) const
 // The list is shown anew on a refusal: a folder that is gone leaves it.
 void FolderList::activate(const QString& folder)
 {
-    if (setPath(folder))
+    if (!m_files.entryInfo(folder).canOpen) {
+        rebuild();
+        emit pathRefused(folder);
         return;
-    rebuild();
-    emit pathRefused(folder);
+    }
+    if (m_followsChoice)
+        setPath(folder);
+    else
+        emit pathChosen(folder);
 }
 
 bool FolderList::setPath(const QString& folder)
 {
-    const QFileInfo info(folder);
-    if (folder.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable())
+    if (folder.isEmpty() || !m_files.entryInfo(folder).canOpen)
         return false;
-    const QString cleaned = QDir::cleanPath(info.absoluteFilePath());
+    const QString cleaned = QDir::cleanPath(QDir(folder).absolutePath());
     if (cleaned == m_path)
         return true;
     m_path = cleaned;
@@ -111,35 +123,63 @@ bool FolderList::setPath(const QString& folder)
 
 QStringList FolderList::subFolders() const
 {
-    return QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    return m_files.subFolders(m_path);
+}
+
+QTreeWidgetItem* FolderList::entryFor(const QString& path) const
+{
+    for (QTreeWidgetItemIterator it(const_cast<FolderList*>(this)); *it; ++it) {
+        if ((*it)->data(0, PathRole).toString() == path)
+            return *it;
+    }
+    return nullptr;
 }
 
 void FolderList::rebuild()
 {
     clear();
-    QTreeWidgetItem* current = addEntry(nullptr, QStringLiteral("/"), QStringLiteral("/"), true);
+    if (m_layout == Layout::WayDown)
+        listWayDown();
+    else
+        listUpEntry();
+}
+
+void FolderList::listWayDown()
+{
+    QTreeWidgetItem* current =
+        addEntry(nullptr, QStringLiteral("/"), QStringLiteral("/"), m_openIcon);
     QString walked;
     for (const QString& part : m_path.split('/', Qt::SkipEmptyParts)) {
         walked += '/' + part;
-        current = addEntry(current, part, walked, true);
+        current = addEntry(current, part, walked, m_openIcon);
     }
     const QString base = m_path == QLatin1String("/") ? QString() : m_path;
     for (const QString& name : subFolders())
-        addEntry(current, name, base + '/' + name, false);
+        addEntry(current, name, base + '/' + name, m_closedIcon);
     expandAll();
     setCurrentItem(current);
     scrollToItem(current);
 }
 
+void FolderList::listUpEntry()
+{
+    addEntry(nullptr, UpEntry, QDir::cleanPath(m_path + QStringLiteral("/..")), m_upIcon);
+    // The folder the list is in, named under the way up, as its current entry.
+    setCurrentItem(addEntry(nullptr, QDir(m_path).dirName(), m_path, m_openIcon));
+    const QString base = m_path == QLatin1String("/") ? QString() : m_path;
+    for (const QString& name : subFolders())
+        addEntry(nullptr, name, base + '/' + name, m_closedIcon);
+}
+
 QTreeWidgetItem* FolderList::addEntry(QTreeWidgetItem* parent, const QString& label,
-                                      const QString& path, bool open)
+                                      const QString& path, const QIcon& icon)
 {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
-    item->setIcon(0, open ? m_openIcon : m_closedIcon);
+    item->setIcon(0, icon);
     item->setText(0, label);
     item->setData(0, PathRole, path);
     item->setToolTip(0, path);
     return item;
 }
 
-} // namespace installer
+} // namespace widgets
