@@ -11,6 +11,7 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "platform/twips.h"
+#include "widgets/accessibility.h"
 #include "widgets/captionfit.h"
 #include "widgets/cardtext.h"
 #include "widgets/drivelist.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 
 namespace
@@ -112,6 +114,7 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
     widgets::centreOnFirstShow(this);
     buildMenus();
     buildControls();
+    makeKeyboardReachable();
     m_chooseExport = [this](const QString& proposed) {
         QFileDialog dialog(this, QString(texts::ExportDialogTitle), proposed,
                            QString(texts::GamesetFileFilter));
@@ -152,6 +155,32 @@ void EditForm::buildMenus()
     QMenu* mnuEdit = widgets::addMenu(bar, "mnuEdit", texts::EditMenu);
     mnuLoadPic = widgets::addEntry(mnuEdit, "mnuLoadPic", texts::LoadPictureEntry);
     mnuLoadSound = widgets::addEntry(mnuEdit, "mnuLoadSound", texts::LoadSoundEntry);
+}
+
+// Tab runs down the screen, row by row through the grid and out of it; PageDown and PageUp page
+// ten rows as the double arrows do, Ctrl+Down and Ctrl+Up one row.
+void EditForm::makeKeyboardReachable()
+{
+    QList<QWidget*> order{txtCategory, txtDirName, dlbGameList, flbGameList};
+    for (int r = 1; r <= editor::RowCount; ++r)
+        order << cmdINS[r] << txtType1[2 * r - 1] << txtContent1[2 * r - 1] << txtType1[2 * r]
+              << txtContent1[2 * r] << cmdDEL[r];
+    order << cmdUpUp << cmdUp << cmdDown << cmdDownDown << cmdNew << cmdLoad << cmdSave
+          << cmdLoadPicture << cmdLoadSound << cmdCancel << Drive1 << Dir1 << File1 << SampleCard
+          << cmdPlaySound << cmdExit;
+    widgets::setTabOrder(order);
+    SampleCard->setTabChangesFocus(true);
+
+    const std::pair<QKeySequence, QPushButton*> pagingKeys[] = {
+        {QKeySequence(Qt::Key_PageDown), cmdDownDown},
+        {QKeySequence(Qt::Key_PageUp), cmdUpUp},
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), cmdDown},
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), cmdUp},
+    };
+    for (const auto& [keys, button] : pagingKeys) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
 }
 
 void EditForm::buildControls()

@@ -80,6 +80,7 @@ private:
     void buildMenus();
     void buildControls();
     void buildGrid();
+    void makeKeyboardReachable();
     void buildMediaAndSample();
     widgets::FitLabel* addLabel(const char* name, const QString& caption, QRect placeTwips,
                                 qreal points, bool bold = false);

@@ -279,6 +279,66 @@ TEST_F(Screen, TheGridBoxesAreNamedByTheirItems)
     EXPECT_EQ(contentBox(20)->accessibleName(), "Item 22 content");
 }
 
+// 50 text items, so that every slot of the first windows is filled.
+void writeLongAnimals(support::TestServices& t)
+{
+    QList<QByteArray> records{"title:Animals"};
+    for (int n = 1; n <= 50; ++n)
+        records.append("T w" + QByteArray::number(n));
+    t.writeFile(QStringLiteral("animals/animals.twd"), fileOf(records));
+}
+
+TEST_F(Screen, TabRunsDownTheScreenAndOutOfTheGrid)
+{
+    writeLongAnimals(t);
+    open();
+    QStringList expected{"txtCategory", "txtDirName"};
+    for (int r = 1; r <= 10; ++r)
+        expected << QStringLiteral("cmdINS%1").arg(r) << QStringLiteral("txtType1_%1").arg(2 * r - 1)
+                 << QStringLiteral("txtContent1_%1").arg(2 * r - 1)
+                 << QStringLiteral("txtType1_%1").arg(2 * r)
+                 << QStringLiteral("txtContent1_%1").arg(2 * r) << QStringLiteral("cmdDEL%1").arg(r);
+    expected << "cmdUpUp" << "cmdUp" << "cmdDown" << "cmdDownDown" << "cmdNew" << "cmdLoad"
+             << "cmdSave" << "cmdLoadPicture" << "cmdLoadSound" << "SampleCard" << "cmdExit";
+    box(QStringLiteral("txtCategory"))->setFocus(Qt::TabFocusReason);
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    while (visited.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(Screen, PageKeysPageTenRowsAndCtrlArrowsOneRow)
+{
+    writeLongAnimals(t);
+    open();
+    const struct {
+        QKeyCombination key;
+        int firstVisible;
+        const char* sound;
+    } steps[] = {
+        {Qt::Key_PageDown, 21, "_clicku.wav"},
+        {Qt::Key_PageUp, 1, "_clickd.wav"},
+        {Qt::ControlModifier | Qt::Key_Down, 3, "_click4.wav"},
+        {Qt::ControlModifier | Qt::Key_Up, 1, "_click3.wav"},
+    };
+    for (const bool onCard : {false, true}) {
+        if (onCard)
+            QTest::mouseClick(contentBox(5), Qt::LeftButton);
+        else
+            contentBox(5)->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(),
+                  onCard ? "SampleCard" : "txtContent1_5");
+        for (const auto& step : steps) {
+            t.sound.clear();
+            QTest::keyClick(QApplication::focusWidget(), step.key.key(), step.key.keyboardModifiers());
+            EXPECT_EQ(form->model().FirstVisibleItem, step.firstVisible) << onCard;
+            EXPECT_EQ(t.sound.played(), QStringList{step.sound}) << onCard;
+        }
+    }
+}
+
 TEST_F(Screen, TypedTextsSurvivePagingAndInsertingAndAreSaved)
 {
     open();

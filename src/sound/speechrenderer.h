@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace sound
+{
+
+// The format of the rendered speech: the audio device's, so that the one voice plays it
+// unconverted.
+struct SpeechFormat {
+    int sampleRate = 44100;
+    int channels = 2;
+};
+
+// Texts longer than this are refused: a card's text is a few words.
+inline constexpr int MaxSpeechCharacters = 1000;
+
+// The voices offered to the player: espeak-ng's voice name and the language it reads.
+struct SpeechVoice {
+    const char* name;
+    const char* language;
+};
+inline constexpr SpeechVoice SpeechVoices[] = {
+    {"en", "English"}, {"fr", "French"}, {"es", "Spanish"}, {"de", "German"},
+};
+// The offered voice for a locale name such as "de_DE" ("en" when none reads it).
+QString defaultSpeechVoice(const QString& localeName);
+
+// Empty when espeak-ng can read `voice`; otherwise the package to install.
+QString missingSpeechPackage(const QString& voice);
+
+// Renders `text` in `voice` as plain text (never markup or phonemes) to 16-bit samples in
+// `format`; nothing when the text is refused or espeak-ng fails (logged). `stop` is asked
+// between blocks of samples and ends the rendering early when it says so.
+std::optional<QByteArray> renderSpeech(const QString& text, const QString& voice,
+                                       const SpeechFormat& format = {},
+                                       const std::function<bool()>& stop = {});
+
+// The bytes of a 16-bit PCM WAV file holding `samples` in `format`.
+QByteArray speechWave(const QByteArray& samples, const SpeechFormat& format);
+
+// Renders texts on a worker thread, in the order asked, into WAV files of `folder` that the
+// sound service plays as any sound card; each is kept by text and voice for the renderer's life.
+class SpeechRenderer
+{
+public:
+    enum class State { Unasked, Waiting, Ready, Failed };
+    // Called on the worker thread when a text's rendering is done (ready or failed).
+    using Done = std::function<void(const QString& text, const QString& voice)>;
+
+    explicit SpeechRenderer(QString folder, SpeechFormat format = {});
+    ~SpeechRenderer();
+    SpeechRenderer(const SpeechRenderer&) = delete;
+    SpeechRenderer& operator=(const SpeechRenderer&) = delete;
+
+    void onDone(Done done);
+    // Queues every text not yet rendered or waiting.
+    void prepare(const QStringList& texts, const QString& voice);
+    State state(const QString& text, const QString& voice) const;
+    // The WAV file of a rendered text; empty while it waits, or when it failed.
+    QString wavePath(const QString& text, const QString& voice) const;
+    // Blocks until nothing waits.
+    void waitUntilIdle();
+    // The samples rendered so far, in bytes.
+    qint64 renderedBytes() const;
+
+private:
+    struct Job {
+        QString text;
+        QString voice;
+    };
+    struct Entry {
+        State state = State::Unasked;
+        QString path;
+    };
+    static QString keyOf(const QString& text, const QString& voice);
+    void run();
+    void renderOne(const Job& job);
+
+    const QString m_folder;
+    const SpeechFormat m_format;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Job> m_queue;
+    QHash<QString, Entry> m_entries;
+    Done m_done;
+    qint64 m_renderedBytes = 0;
+    bool m_busy = false;
+    bool m_ending = false;
+    std::thread m_worker;
+};
+
+} // namespace sound

@@ -1,0 +1,202 @@
+#include "platform/qtclock.h"
+#include "platform/qtfilesystem.h"
+#include "sound/sdlsoundservice.h"
+#include "sound/silentsoundservice.h"
+#include "sound/speechrenderer.h"
+#include "sound/waveinfo.h"
+#include "support/capturedlog.h"
+#include "support/casename.h"
+#include "support/manualclock.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using sound::SpeechRenderer;
+
+std::vector<qint16> samplesOf(const QByteArray& bytes)
+{
+    std::vector<qint16> samples(size_t(bytes.size()) / 2);
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    return samples;
+}
+
+std::vector<qint16> withoutLeadingSilence(std::vector<qint16> samples)
+{
+    const auto first = std::find_if(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
+    samples.erase(samples.begin(), first);
+    return samples;
+}
+
+TEST(Speech, aRenderedTextPlayedOnTheDiskDriverComesOutSampleForSample)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString output = folder.filePath(QStringLiteral("output.raw"));
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+    platform::QtClock clock;
+    platform::QtFileSystem files;
+    auto service = sound::SdlSoundService::open(clock, files, QStringLiteral("disk"));
+    ASSERT_TRUE(service);
+    const sound::SpeechFormat format{service->sampleRate(), service->channels()};
+    ASSERT_EQ(format.sampleRate, 44100);
+    ASSERT_EQ(format.channels, 2);
+
+    for (const auto& [text, voice] : {std::pair{QStringLiteral("Canberra"), QStringLiteral("en")},
+                                      std::pair{QStringLiteral("Paris"), QStringLiteral("fr")}}) {
+        SCOPED_TRACE(text.toStdString());
+        SpeechRenderer renderer(folder.path(), format);
+        renderer.prepare({text}, voice);
+        renderer.waitUntilIdle();
+        ASSERT_EQ(renderer.state(text, voice), SpeechRenderer::State::Ready);
+        QFile::remove(output);
+        service = sound::SdlSoundService::open(clock, files, QStringLiteral("disk"));
+        ASSERT_TRUE(service);
+        ASSERT_TRUE(service->play(renderer.wavePath(text, voice), sound::Async));
+        for (int waited = 0; service->isPlaying() && waited < 10000; waited += 10)
+            clock.busyWait(10);
+        service.reset();
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::vector<qint16> played = withoutLeadingSilence(samplesOf(file.readAll()));
+        QFile rendering(renderer.wavePath(text, voice));
+        ASSERT_TRUE(rendering.open(QIODevice::ReadOnly));
+        const std::vector<qint16> expected = withoutLeadingSilence(samplesOf(rendering.readAll().mid(44)));
+        ASSERT_GT(expected.size(), 44100u / 4);
+        ASSERT_GE(played.size(), expected.size());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), played.begin()));
+    }
+}
+
+TEST(Speech, theSilentServiceCountsARenderedTextAsPlayingForItsLength)
+{
+    QTemporaryDir folder;
+    SpeechRenderer renderer(folder.path());
+    renderer.prepare({QStringLiteral("Buenos Aires")}, QStringLiteral("es"));
+    renderer.waitUntilIdle();
+    const QString path = renderer.wavePath(QStringLiteral("Buenos Aires"), QStringLiteral("es"));
+    const auto info = sound::WaveInfo::read(path);
+    ASSERT_TRUE(info);
+    const std::int64_t lengthMs = info->durationMs();
+    EXPECT_NEAR(lengthMs, renderer.renderedBytes() * 1000 / (44100 * 4), 1);
+    ASSERT_GT(lengthMs, 300);
+
+    support::ManualClock clock;
+    platform::QtFileSystem files;
+    sound::SilentSoundService silent(clock, files);
+    ASSERT_TRUE(silent.play(path, sound::Async));
+    clock.advance(lengthMs - 1);
+    EXPECT_TRUE(silent.isPlaying());
+    clock.advance(1);
+    EXPECT_FALSE(silent.isPlaying());
+}
+
+// What a card's text must never do: pass markup, phonemes or options to the synthesiser.
+TEST(Speech, hostileTextsAreReadAsPlainTextOrRefused)
+{
+    const auto rendered = [](const QString& text) { return sound::renderSpeech(text, QStringLiteral("en")); };
+    const std::optional<QByteArray> paris = rendered(QStringLiteral("Paris"));
+    ASSERT_TRUE(paris);
+    enum Outcome { Spoken, Refused };
+    struct Case {
+        const char* name;
+        QString text;
+        Outcome outcome;
+    } const cases[] = {
+        {"quotes", QStringLiteral("\"Paris\" 'Paris' `Paris`"), Spoken},
+        {"speak markup", QStringLiteral("<speak>Paris</speak>"), Spoken},
+        {"audio markup", QStringLiteral("<audio src=\"/etc/passwd\"/>Paris"), Spoken},
+        {"voice markup", QStringLiteral("<voice name=\"fr\">Paris</voice>"), Spoken},
+        {"phoneme codes", QStringLiteral("[[p'ari:s]]"), Spoken},
+        {"leading dash", QStringLiteral("-v fr --stdout Paris"), Spoken},
+        {"invalid UTF-8", QString::fromUtf8("Par\xff\xfe\xc3is"), Spoken},
+        {"lone surrogate", QStringLiteral("Par") + QChar(0xd800) + QStringLiteral("is"), Spoken},
+        {"control characters", QStringLiteral("Pa\x01\x1b[31mris\r\n"), Spoken},
+        {"10,000 characters", QString(10000, QLatin1Char('a')), Refused},
+        {"only blanks", QStringLiteral(" \n\t "), Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QByteArray> samples = rendered(c.text);
+        ASSERT_EQ(samples.has_value(), c.outcome == Spoken);
+        if (samples) {
+            EXPECT_GT(samples->size(), 0);
+        }
+    }
+    // Read as markup, these would sound as "Paris" does.
+    for (const QString& markup : {QStringLiteral("<speak>Paris</speak>"),
+                                  QStringLiteral("<audio src=\"/etc/passwd\"/>Paris")}) {
+        SCOPED_TRACE(markup.toStdString());
+        EXPECT_GT(rendered(markup)->size(), paris->size() * 2);
+    }
+}
+
+TEST(Speech, aRenderingThatFailsIsLoggedAndLeavesTheCardSilent)
+{
+    QTemporaryDir folder;
+    const support::CapturedLog log;
+    SpeechRenderer renderer(folder.path());
+    const QStringList voices{QStringLiteral("no-such-voice"), QStringLiteral("../../etc/passwd"),
+                             QStringLiteral("/usr/share/espeak-ng-data/voices/!v/f1")};
+    for (const QString& voice : voices)
+        renderer.prepare({QStringLiteral("Paris")}, voice);
+    renderer.prepare({QString(10000, QLatin1Char('a'))}, QStringLiteral("en"));
+    renderer.waitUntilIdle();
+    for (const QString& voice : voices) {
+        SCOPED_TRACE(voice.toStdString());
+        EXPECT_EQ(renderer.state(QStringLiteral("Paris"), voice), SpeechRenderer::State::Failed);
+        EXPECT_TRUE(renderer.wavePath(QStringLiteral("Paris"), voice).isEmpty());
+    }
+    EXPECT_EQ(log.holding({QStringLiteral("twindle.sound"), QStringLiteral("no voice")}).size(), 3);
+    EXPECT_EQ(log.holding({QStringLiteral("twindle.sound"), QStringLiteral("refused")}).size(), 1);
+    EXPECT_EQ(renderer.renderedBytes(), 0);
+}
+
+TEST(Speech, theWorkerRendersEachTextAndVoiceOnceAndTellsWhenDone)
+{
+    QTemporaryDir folder;
+    SpeechRenderer renderer(folder.path());
+    std::mutex mutex;
+    QStringList done;
+    renderer.onDone([&](const QString& text, const QString& voice) {
+        const std::lock_guard lock(mutex);
+        done.append(voice + QLatin1Char(':') + text);
+    });
+    renderer.prepare({QStringLiteral("Berlin"), QStringLiteral("Madrid"), QStringLiteral("Berlin")},
+                     QStringLiteral("de"));
+    renderer.prepare({QStringLiteral("Berlin")}, QStringLiteral("de"));
+    renderer.prepare({QStringLiteral("Berlin")}, QStringLiteral("en"));
+    renderer.waitUntilIdle();
+    EXPECT_EQ(done, (QStringList{QStringLiteral("de:Berlin"), QStringLiteral("de:Madrid"),
+                                 QStringLiteral("en:Berlin")}));
+    const QString german = renderer.wavePath(QStringLiteral("Berlin"), QStringLiteral("de"));
+    const QString english = renderer.wavePath(QStringLiteral("Berlin"), QStringLiteral("en"));
+    EXPECT_NE(german, english);
+    const auto info = sound::WaveInfo::read(german);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->sampleRate, 44100);
+    EXPECT_EQ(info->channels, 2);
+    EXPECT_GT(info->durationMs(), 200);
+    EXPECT_EQ(renderer.state(QStringLiteral("Rom"), QStringLiteral("de")),
+              SpeechRenderer::State::Unasked);
+}
+
+TEST(Speech, theDefaultVoiceFollowsTheDesktopsLanguage)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE", "de"}, {"fr_CA", "fr"}, {"es_ES", "es"}, {"en_GB", "en"}, {"ja_JP", "en"}, {"C", "en"},
+    };
+    for (const auto& [locale, voice] : cases) {
+        EXPECT_EQ(sound::defaultSpeechVoice(QString::fromLatin1(locale)), QString::fromLatin1(voice))
+            << locale;
+    }
+    for (const sound::SpeechVoice& voice : sound::SpeechVoices) {
+        EXPECT_TRUE(sound::missingSpeechPackage(QString::fromLatin1(voice.name)).isEmpty()) << voice.name;
+    }
+    EXPECT_EQ(sound::missingSpeechPackage(QStringLiteral("no-such-voice")), QStringLiteral("espeak-ng-data"));
+}
+
+} // namespace
