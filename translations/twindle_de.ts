@@ -202,10 +202,6 @@ fehlt</translation>
         <translation>Neu mischen</translation>
     </message>
     <message>
-        <source>If you&apos;re tired of waiting for a sound to play, and it is the second item attempted, Press SPACE or ESC to terminate it early.</source>
-        <translation>Dauert dir ein Ton zu lange und ist es die zweite Karte, drücke LEERTASTE oder ESC, um ihn abzubrechen.</translation>
-    </message>
-    <message>
         <source>If you missed the last sound played, you can replay it by pressing R.</source>
         <translation>Hast du den letzten Ton verpasst, drücke R, um ihn noch einmal zu hören.</translation>
     </message>
@@ -658,10 +654,6 @@ fehlt</translation>
         <translation>Karte %1: %2</translation>
     </message>
     <message>
-        <source>Card %1: picture</source>
-        <translation>Karte %1: Bild</translation>
-    </message>
-    <message>
         <source>Card %1: sound</source>
         <translation>Karte %1: Ton</translation>
     </message>
@@ -948,6 +940,38 @@ fehlt</translation>
     <message>
         <source>At least one person plays, so the computer cannot take every seat</source>
         <translation>Mindestens ein Mensch spielt mit, also kann der Computer nicht alle Plätze nehmen</translation>
+    </message>
+    <message>
+        <source>If you&apos;re tired of waiting for a sound to play, and it is the second item attempted, Press SPACE or ESC to terminate it early.</source>
+        <translation>Dauert dir ein Ton zu lange und ist es die zweite Karte, drücke LEERTASTE oder ESC, um ihn abzubrechen.</translation>
+    </message>
+    <message>
+        <source>&amp;New Game...</source>
+        <translation>&amp;Neues Spiel...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to end this game?</source>
+        <translation>Möchtest du dieses Spiel wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Card %1: picture, %2</source>
+        <translation>Karte %1: Bild, %2</translation>
+    </message>
+    <message>
+        <source>Match. %1 has %2 pairs.</source>
+        <translation>Paar gefunden. %1 hat %2 Paare.</translation>
+    </message>
+    <message>
+        <source>Match. %1 has 1 pair.</source>
+        <translation>Paar gefunden. %1 hat 1 Paar.</translation>
+    </message>
+    <message>
+        <source>No match. Go, %1.</source>
+        <translation>Kein Paar. Los, %1.</translation>
+    </message>
+    <message>
+        <source>No match. Hurry, %1.</source>
+        <translation>Kein Paar. Schnell, %1.</translation>
     </message>
 </context>
 </TS>

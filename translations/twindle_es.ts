@@ -202,10 +202,6 @@ no disponible</translation>
         <translation>Mezclando</translation>
     </message>
     <message>
-        <source>If you&apos;re tired of waiting for a sound to play, and it is the second item attempted, Press SPACE or ESC to terminate it early.</source>
-        <translation>Si un sonido tarda mucho y es la segunda carta, pulsa ESPACIO o ESC para pararlo.</translation>
-    </message>
-    <message>
         <source>If you missed the last sound played, you can replay it by pressing R.</source>
         <translation>Si no oíste el último sonido, pulsa R para oírlo otra vez.</translation>
     </message>
@@ -658,10 +654,6 @@ no disponible</translation>
         <translation>Carta %1: %2</translation>
     </message>
     <message>
-        <source>Card %1: picture</source>
-        <translation>Carta %1: imagen</translation>
-    </message>
-    <message>
         <source>Card %1: sound</source>
         <translation>Carta %1: sonido</translation>
     </message>
@@ -948,6 +940,38 @@ no disponible</translation>
     <message>
         <source>At least one person plays, so the computer cannot take every seat</source>
         <translation>Al menos juega una persona, así que el ordenador no puede ocupar todos los puestos</translation>
+    </message>
+    <message>
+        <source>If you&apos;re tired of waiting for a sound to play, and it is the second item attempted, Press SPACE or ESC to terminate it early.</source>
+        <translation>Si un sonido tarda mucho y es la segunda carta, pulsa ESPACIO o ESC para pararlo.</translation>
+    </message>
+    <message>
+        <source>&amp;New Game...</source>
+        <translation>&amp;Nueva partida...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to end this game?</source>
+        <translation>¿Seguro que quieres terminar esta partida?</translation>
+    </message>
+    <message>
+        <source>Card %1: picture, %2</source>
+        <translation>Carta %1: imagen, %2</translation>
+    </message>
+    <message>
+        <source>Match. %1 has %2 pairs.</source>
+        <translation>Pareja. %1 tiene %2 parejas.</translation>
+    </message>
+    <message>
+        <source>Match. %1 has 1 pair.</source>
+        <translation>Pareja. %1 tiene 1 pareja.</translation>
+    </message>
+    <message>
+        <source>No match. Go, %1.</source>
+        <translation>No es pareja. Te toca, %1.</translation>
+    </message>
+    <message>
+        <source>No match. Hurry, %1.</source>
+        <translation>No es pareja. Rápido, %1.</translation>
     </message>
 </context>
 </TS>

@@ -202,10 +202,6 @@ absente</translation>
         <translation>On mélange</translation>
     </message>
     <message>
-        <source>If you&apos;re tired of waiting for a sound to play, and it is the second item attempted, Press SPACE or ESC to terminate it early.</source>
-        <translation>Si un son est trop long et que c&apos;est la deuxième carte, appuie sur ESPACE ou ÉCHAP pour l&apos;arrêter.</translation>
-    </message>
-    <message>
         <source>If you missed the last sound played, you can replay it by pressing R.</source>
         <translation>Si tu as manqué le dernier son, appuie sur R pour l&apos;entendre encore.</translation>
     </message>
@@ -658,10 +654,6 @@ absente</translation>
         <translation>Carte %1 : %2</translation>
     </message>
     <message>
-        <source>Card %1: picture</source>
-        <translation>Carte %1 : image</translation>
-    </message>
-    <message>
         <source>Card %1: sound</source>
         <translation>Carte %1 : son</translation>
     </message>
@@ -948,6 +940,38 @@ absente</translation>
     <message>
         <source>At least one person plays, so the computer cannot take every seat</source>
         <translation>Au moins une personne joue, donc l&apos;ordinateur ne peut pas prendre toutes les places</translation>
+    </message>
+    <message>
+        <source>If you&apos;re tired of waiting for a sound to play, and it is the second item attempted, Press SPACE or ESC to terminate it early.</source>
+        <translation>Si un son est trop long et que c&apos;est la deuxième carte, appuie sur ESPACE ou ÉCHAP pour l&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>&amp;New Game...</source>
+        <translation>&amp;Nouvelle partie...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to end this game?</source>
+        <translation>Veux-tu vraiment arrêter cette partie ?</translation>
+    </message>
+    <message>
+        <source>Card %1: picture, %2</source>
+        <translation>Carte %1 : image, %2</translation>
+    </message>
+    <message>
+        <source>Match. %1 has %2 pairs.</source>
+        <translation>Paire trouvée. %1 a %2 paires.</translation>
+    </message>
+    <message>
+        <source>Match. %1 has 1 pair.</source>
+        <translation>Paire trouvée. %1 a 1 paire.</translation>
+    </message>
+    <message>
+        <source>No match. Go, %1.</source>
+        <translation>Pas de paire. À toi, %1.</translation>
+    </message>
+    <message>
+        <source>No match. Hurry, %1.</source>
+        <translation>Pas de paire. Vite, %1.</translation>
     </message>
 </context>
 </TS>

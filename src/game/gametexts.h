@@ -135,6 +135,9 @@ inline constexpr Text TimedCategoryCaption{QT_TRANSLATE_NOOP("Twindle", "TIMED C
 inline constexpr Text MatchesCaption{QT_TRANSLATE_NOOP("Twindle", "Matches:")};
 inline constexpr Text GoCaption{QT_TRANSLATE_NOOP("Twindle", "Go, %1")};
 inline constexpr Text HurryCaption{QT_TRANSLATE_NOOP("Twindle", "HURRY, %1")};
+inline constexpr Text BoardNewGameEntry{QT_TRANSLATE_NOOP("Twindle", "&New Game...")};
+inline constexpr Text AskEndGame{
+    QT_TRANSLATE_NOOP("Twindle", "Are you sure you want to end this game?")};
 inline constexpr Text InvalidItem{
     QT_TRANSLATE_NOOP("Twindle", "Invalid entry found in game %1, Item # %2")};
 inline constexpr Text CannotProceed{QT_TRANSLATE_NOOP("Twindle", "This program cannot proceed.")};
@@ -382,9 +385,14 @@ inline constexpr Text CategoryCharacterRefused{QT_TRANSLATE_NOOP(
 // What screen readers say of controls that show no caption of their own.
 inline constexpr Text CardFaceDown{QT_TRANSLATE_NOOP("Twindle", "Card %1, face down")};
 inline constexpr Text CardText{QT_TRANSLATE_NOOP("Twindle", "Card %1: %2")};
-inline constexpr Text CardPicture{QT_TRANSLATE_NOOP("Twindle", "Card %1: picture")};
+inline constexpr Text CardPicture{QT_TRANSLATE_NOOP("Twindle", "Card %1: picture, %2")};
 inline constexpr Text CardSound{QT_TRANSLATE_NOOP("Twindle", "Card %1: sound")};
 inline constexpr Text BoardName{QT_TRANSLATE_NOOP("Twindle", "Board")};
+// What screen readers say of each turn's outcome, and of the turn that follows.
+inline constexpr Text TurnMatched{QT_TRANSLATE_NOOP("Twindle", "Match. %1 has %2 pairs.")};
+inline constexpr Text TurnMatchedFirst{QT_TRANSLATE_NOOP("Twindle", "Match. %1 has 1 pair.")};
+inline constexpr Text TurnMissed{QT_TRANSLATE_NOOP("Twindle", "No match. Go, %1.")};
+inline constexpr Text TimedTurnMissed{QT_TRANSLATE_NOOP("Twindle", "No match. Hurry, %1.")};
 inline constexpr Text StopName{QT_TRANSLATE_NOOP("Twindle", "Stop the sound")};
 inline constexpr Text RepeatName{QT_TRANSLATE_NOOP("Twindle", "Replay the last sound")};
 inline constexpr Text PlayerNameBox{QT_TRANSLATE_NOOP("Twindle", "Player %1 Name")};

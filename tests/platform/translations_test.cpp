@@ -107,6 +107,7 @@ const QList<QStringList> KeyGroups = {
     {"&Person", "Computer - &Easy", "Computer - &Medium", "Computer - &Hard"},
     // Board.
     {"&File", "&Help"},
+    {"&New Game...", "E&xit"},
     // Results screens.
     {"&File", "&Help"},
     {"&Play Again", "E&xit"},

@@ -84,6 +84,7 @@ private:
     void soundAnimTick();
     void stopSoundAnimation();
     void exitClicked();
+    void newGameClicked();
     void cardClicked(int index);
     // The seat's player turns the card at `place`, as a click would.
     bool reveal(int seat, int place);
@@ -96,6 +97,10 @@ private:
     void showBoardState();
     void showFocusFrame();
     void nameCards();
+    // Screen readers speak `text` at once, as a status message.
+    void announce(const QString& text);
+    void announceMatch();
+    void announceMiss();
     KeyboardFocus::OnBoard onBoard() const;
 
     // What the director reports, applied in order.
@@ -133,9 +138,13 @@ private:
     KeyboardFocus m_focus;
     bool m_closed = false;
     bool m_shown = false;
+    bool m_handedOver = false; // a new launcher took over; its sounds are not cut
+    bool m_missToAnnounce = false; // said with the player whose turn follows
+    std::array<QString, 43> m_cardNames; // as screen readers last heard them
 
     BoardArea* m_board = nullptr;
     FocusFrame* m_focusFrame = nullptr;
+    QWidget* m_status = nullptr; // draws nothing; screen readers speak its name
     std::array<ImageControl*, 43> card{};
     std::array<widgets::FitLabel*, 43> txtCard{};
     widgets::FitLabel* Label1 = nullptr;
@@ -148,6 +157,7 @@ private:
     ImageControl* imgRepeat = nullptr;
     QMenu* mnuFile = nullptr;
     QMenu* mnuHelp = nullptr;
+    QAction* mnuNewGame = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
     QAction* mnuAbout = nullptr;
