@@ -424,6 +424,12 @@ void GameForm::apply(const BoardEvents& events)
     }
 }
 
+void GameForm::setPlayersWaiting(bool waiting)
+{
+    for (const auto& player : m_players)
+        player->setWaiting(waiting);
+}
+
 void GameForm::tellPlayers()
 {
     for (const MatchEvent& event : m_director.takeMatchEvents()) {
@@ -663,7 +669,11 @@ void GameForm::closeEvent(QCloseEvent* event)
 
 void GameForm::exitClicked()
 {
-    if (!m_context.services.messages.askYesNo(game::texts::AskExit))
+    // The computer does not play on behind the question.
+    setPlayersWaiting(true);
+    const bool exit = m_context.services.messages.askYesNo(game::texts::AskExit);
+    setPlayersWaiting(false);
+    if (!exit)
         return;
     OmegaWave1.StopWave();
     close();

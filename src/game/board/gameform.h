@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/board/boardlayout.h"
 #include "game/board/boarddirector.h"
+#include "game/board/boardlayout.h"
 #include "game/board/imagelist.h"
 #include "game/board/keyboardfocus.h"
 #include "game/board/player.h"
@@ -90,6 +90,7 @@ private:
     bool reveal(int seat, int place);
     void createPlayers(std::uint32_t seed);
     void tellPlayers();
+    void setPlayersWaiting(bool waiting);
     void tellTurnStarted();
     bool arrowPressed(int key);
 

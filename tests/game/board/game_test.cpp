@@ -1,6 +1,7 @@
 // Whole games on the board: turns, scores, players, the countdown and the end.
 #include "boardfixture.h"
 
+#include <QAccessible>
 #include <QMenu>
 
 namespace
@@ -79,6 +80,9 @@ TEST_F(Game, OnePlayerPlaysEveryPairWithExactStepsAndSounds)
     EXPECT_TRUE(turnIsOpen());
     EXPECT_EQ(ctx.state.CardMissCounts[a], 1);
     EXPECT_EQ(ctx.state.CardMissCounts[b], 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(child("status"))->text(QAccessible::Name),
+              QStringLiteral("No match. Go, Ann."))
+        << "screen readers hear the miss as the next turn opens";
 
     for (int pair = 4; pair <= 9; ++pair)
         playMatch();
