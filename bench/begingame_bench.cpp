@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a click on Begin Game to the first card of the deal, on the real screens, services and
 // sound of the program, in a copy of the staged program folder. The launcher's wait after the
 // start sound (800 ms) and the board's first tick of the deal timer (100 ms) are the game's own

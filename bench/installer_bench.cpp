@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scanning a folder for gamesets and installing a large gameset, from a folder and from a
 // gameset file (.twdz), and exporting one, against a plain copy of the same files.
 #include "installer/gamesetinstall.h"

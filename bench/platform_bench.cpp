@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The busy wait of the deal and of Begin Game: how far past its end it returns, and that it
 // sleeps rather than spins (CPU time far below the wall time).
 #include "platform/qtclock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latency of the wave player: from PlayWave to the first samples of the sound leaving the
 // service for the audio device. SDL's disk driver stands in for a sound card (writing to
 // /dev/null), so the figure holds on machines without one; a real device adds its own

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: builds the bare Qt window, the window probe and both programs, then on a
 # private Xvfb (1280x1024) starts the bare window, the launcher (with the real audio probing and
 # with SDL's dummy driver) and the installer in turns, RUNS times each, and prints each one's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install build --prefix ~/.local` makes a per-user program folder,
 # <prefix>/share/twindle-zodovovavor/, holding both programs and their data as build/game/
 # has them, plus commands in <prefix>/bin, desktop entries, icons and AppStream metainfo.

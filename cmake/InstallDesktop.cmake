@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time, when the prefix is known: the desktop entries name the programs by
 # their full installed path.
 set(folder "${CMAKE_INSTALL_PREFIX}/${TWZ_PROGRAM_FOLDER}")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stages the data files of the program folder into build/game/ beside the programs.
 # The player's own files (qorvel.cfg, qorvel.ini) are copied only when missing, so a
 # rebuild never throws away saved settings or installed categories.

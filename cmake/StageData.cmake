@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 file(MAKE_DIRECTORY ${DEST})
 foreach(name qorvel.cfg qorvel.ini)
   if(NOT EXISTS ${DEST}/${name})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # twz_library(name SOURCES ... LIBS ...): one library per source folder.
 function(twz_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parses arbitrary bytes as a category index and checks what the launcher relies on.
 #include "records/categories.h"
 #include "records/gameset.h"

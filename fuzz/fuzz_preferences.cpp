@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parses arbitrary bytes as a preferences file, rewrites it and checks that the rewritten file
 // reads back with the same records.
 #include "records/preferences.h"

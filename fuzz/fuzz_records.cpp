@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads every record of arbitrary bytes and checks that each record without a double quote
 // survives being written and read again.
 #include "records/gameset.h"

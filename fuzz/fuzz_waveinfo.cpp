@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the WAV header of arbitrary bytes and checks that what it tells stays within the file:
 // a data chunk no larger than the bytes after its header, and a length that follows from the
 // data and the format without overflowing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a library of src/ includes a header of a library above it. Every target sees all
 # of src/, so the compiler would not notice. The arrows (docs/architecture.md):
 #   platform: nothing of ours               records: platform's file primitives (atomicfile.h,

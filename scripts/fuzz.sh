@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for a bounded time on
 # the seed corpus in fuzz/corpus/. Does nothing when clang is missing.
 set -euo pipefail

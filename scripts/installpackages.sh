@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of the given lists (one a line, '#' starts a comment) that are
 # not installed yet. Usage: scripts/installpackages.sh LIST...
 set -euo pipefail

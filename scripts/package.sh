@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twindle-zodovovavor_<version>_<arch>.deb from this tree (with
 # its tests) and checks it with lintian, which must report no error; its warnings are shown and
 # explained in the README. Installs the packages it needs first, like the other scripts.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds what playing needs (both programs and their data, staged in build/game/) and starts
 # the game. One line per step on the terminal; the whole log is in build/play.log. The tests
 # and benchmarks are built by scripts/test.sh.

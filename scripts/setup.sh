@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the missing Debian packages, configures, builds and stages build/game/.
 # Usage: scripts/setup.sh [build-dir] [extra cmake options...]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Unpacks the Debian package into a throw-away root made read-only and plays it as a new
 # player would (a fresh HOME) on a private X server: the player's program folder is made, the
 # launcher opens, a one-player timed game is played to its results screen, qorvel.cfg is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts both programs from a copy of the staged program folder on a private X server,
 # waits for each one's window by its title, takes a screenshot and closes it again.
 # Fails when a program is missing or does not show its window (or shows an error box).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up, builds and runs every test, then builds the Debian package and plays it;
 # exits non-zero when any fails.
 # With --sanitize the tests run again in a separate AddressSanitizer/UBSan build.

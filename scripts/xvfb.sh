@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the programs on a private X server.
 # start_xvfb WORK GEOMETRY: starts Xvfb on a display it picks itself (its number comes back
 # through a pipe into WORK/display), sets xvfb_pid and exports DISPLAY; fails when it does not

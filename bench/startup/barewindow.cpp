@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: a bare Qt Widgets window with a label and a combo
 // box, built like the programs.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that a quick player's first click is heard whole. Starts PROGRAM with SDL's disk audio
 // driver, clicks at X, Y in its window titled TITLE as soon as the window is visible (polled
 // every 5 ms), waits 1.5 s and looks for every sample of SOUND (16-bit PCM at 44.1 kHz), from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times programs from their start to their first visible window, side by side.
 //
 //   windowprobe [--runs N] --program LABEL TITLE PATH [--env NAME=VALUE]... [--program ...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the start-up benchmark's tools share: top-level windows of a process on the X display
 // of $DISPLAY, and starting a program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork/artworklog.h"
 
 // Messages go out as info: below the threshold, so nothing is shown until a rule turns them on.

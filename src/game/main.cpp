@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork/artwork.h"
 #include "game/appscreens.h"
 #include "game/gamestate.h"

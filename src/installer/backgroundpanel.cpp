@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "installer/backgroundpanel.h"
 
 #include "artwork/artwork.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gameset installer: copies gamesets from the product disc, any folder or a gameset file
 // (.twdz, given as the one argument) into the program folder and records their categories.
 #include "artwork/artwork.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound device module that the programs load on the thread that opens the audio device.
 #include "sound/sounddevice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content that ships: every bundled and disc gameset must be playable at every size,
 // the category index must offer exactly the bundled gamesets, and the default files must be
 // written the way the programs write them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, as a user would with --prefix ~/.local, and checks
 # the program folder, the desktop entries (by the desktop's own validators, and that their
 # Exec lines name the installed programs), the icons and the metainfo.

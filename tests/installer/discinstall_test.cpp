@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product disc's gamesets, installed through the screen into a program folder that has no
 // category yet, as a new player does it.
 #include "installer/frmcardinstall.h"

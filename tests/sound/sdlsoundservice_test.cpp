@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtclock.h"
 #include "platform/qtfilesystem.h"
 #include "sound/sdlsoundservice.h"

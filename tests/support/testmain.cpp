@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test program: a QApplication on the offscreen platform, then GoogleTest.
 // The environment CTest gives a test is filled in here too, so a test program run by hand
 // behaves the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter on the focused button, the order of Tab, and the names screen readers hear.
 #include "widgets/accessibility.h"
 

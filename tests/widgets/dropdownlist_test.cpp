@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse wheel over a closed drop-down list, and the handler it runs.
 #include "widgets/dropdownlist.h"
 

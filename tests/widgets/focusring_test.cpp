@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ring around the focused control.
 #include "widgets/focusring.h"
 #include "support/focusring.h"

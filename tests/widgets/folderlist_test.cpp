@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/testservices.h"
 #include "widgets/drivelist.h"
 #include "widgets/folderlist.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every picture of the game to PNG files and lays them out on one contact sheet.
 //
 //   artwork_contact_sheet OUTPUT_FOLDER

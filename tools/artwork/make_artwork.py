@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the game's SVG artwork into assets/artwork/.
 
 All pictures share one palette and one set of shapes (rounded cards with a

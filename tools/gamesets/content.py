@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the gamesets hold. An item is ("T", text) or (kind, file name, maker,
 maker arguments...); each gameset lists its pairs in file order."""
 

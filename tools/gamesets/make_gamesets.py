@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Regenerates every bundled gameset (gamesets/<dir>/), the product disc's gamesets
 (cd/twindle association install/gamesets/) and the category index assets/qorvel.ini.
 

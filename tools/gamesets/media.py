@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Media makers for the bundled gamesets: pictures through ImageMagick, speech
 through espeak-ng and sox, tones synthesised here. Every maker writes one file
 and gives the same bytes on every run."""

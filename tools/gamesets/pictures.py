@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drawings of the picture gamesets: shapes, clock faces and digital times."""
 
 import math

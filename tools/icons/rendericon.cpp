@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG picture into square PNG files of the given sizes, for the desktop's icon
 // theme: rendericon <picture.svg> <output-folder> <size>... writes <folder>/<size>.png.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays seeded games of the computer player at each level against models of other players,
 // without a window, and prints the computer's share of the pairs and its wins.
 // Usage: simulatecomputer [games per table row, default 2000] [pairs, default 10]

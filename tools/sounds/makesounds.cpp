@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the system sounds of the program folder: short 16-bit mono WAV files synthesised from
 // sines, band-limited tones and filtered noise. Deterministic: the same files on every build.
 //

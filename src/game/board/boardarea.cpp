@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/boardarea.h"
 
 BoardArea::BoardArea(QWidget* parent) : QWidget(parent) {}

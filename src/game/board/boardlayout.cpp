@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/boardlayout.h"
 
 BoardLayout BoardLayout::forPairCount(int pairCount)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/computermind.h"
 
 #include "game/board/matchview.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as it is built: menus, faces, card backs and the gamesets it refuses.
 #include "boardfixture.h"
 

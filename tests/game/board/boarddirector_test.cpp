@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's director without a window: whole games as inputs and the events they yield.
 #include "game/board/boarddirector.h"
 #include "game/gamestate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the board's controls lie for each game size.
 #include "boardfixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a test: replays whole games on fixed seeds with the test doubles and writes, for each, what
 // the board showed (a hash of the window every 5 ms of game time, with a PNG of each new
 // picture) and every sound request, so that two builds can be compared file by file:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game on the board between a person and the computer, on the manual clock.
 #include "boardfixture.h"
 #include "game/board/computerplayer.h"

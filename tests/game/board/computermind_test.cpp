@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's memory and choices, through Match alone.
 #include "game/board/autoplay.h"
 #include "game/board/computermind.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's timing: it thinks before each card and never turns one while a sound
 // plays.
 #include "game/board/computerplayer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games on the board: turns, scores, players, the countdown and the end.
 #include "boardfixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the board with the keyboard alone, and what screen readers learn of it.
 #include "boardfixture.h"
 

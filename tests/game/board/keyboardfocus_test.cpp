@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the arrow keys take the keyboard's frame on the board, and when it shows.
 #include "game/board/keyboardfocus.h"
 

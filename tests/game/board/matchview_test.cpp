@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player may see of a match: only what was turned face up, wherever the game goes.
 #include "game/board/match.h"
 #include "game/board/player.h"

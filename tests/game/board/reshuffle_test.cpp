@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Intermittent reshuffles after every tenth turn.
 #include "boardfixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound cards: waiting for the second card's sound, cutting it short, replaying, animation.
 #include "boardfixture.h"
 

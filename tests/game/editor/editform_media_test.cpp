@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's screen with its pictures, sounds, item fields and sample area: what a user does
 // with the mouse and the keyboard, from a click to the files, the boxes and the sounds.
 #include "game/editor/editform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's screen: its controls at their places with their captions, the view following the
 // rules (slot colours, the yellow box, the gameset list), the menus, the close box; and whole
 // flows from the real launcher through AppScreens and back.

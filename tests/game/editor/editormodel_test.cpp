@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's slot grid without a screen: what the slots show, selection, the four paging
 // steps with their focus moves and sounds, INS and DEL, and the 30000-item limit.
 #include "game/editor/editormodel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's file operations on a temporary program folder: opening, saving (also under a
 // new directory name with its media), creating and loading gamesets, the category index, every
 // question and message, and the names and files that are refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's item fields without a screen: the media browser's preview and placing of
 // pictures and sounds, the type letter, the sample card and the two name boxes.
 #include "game/editor/gamesetfiles.h"

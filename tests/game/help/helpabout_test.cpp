@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/help/helpabout.h"
 #include "support/testgamecontext.h"
 #include "widgets/fitlabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/help/helptextwindow.h"
 #include "game/help/opentexteditor.h"
 #include "support/testgamecontext.h"

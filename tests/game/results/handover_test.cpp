@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/appscreens.h"
 #include "game/help/helpabout.h"
 #include "game/launcher/introform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows one results screen, or the about screen, over a game filled in by hand, on the real
 // services and the staged program folder: for looking at the screens without playing a game.
 //   results_preview stats|onestat|timed|timed-out|about

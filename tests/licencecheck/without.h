@@ -1,0 +1,2 @@
+#pragma once
+// This check's example of a source file without its licence line.
