@@ -102,10 +102,10 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
       OmegaWave1(context.sound),
       m_model(
           *m_messages, context.services.files, context.services.programFolder,
-          [this](const QString& name) { playSound(name); },
+          [this](sound::Sound sound) { playSound(sound); },
           [this](const QString& path) { playFile(path); }),
       m_files(m_model, context.state, *m_messages, context.services.files,
-              context.services.programFolder, [this](const QString& name) { playSound(name); })
+              context.services.programFolder, [this](sound::Sound sound) { playSound(sound); })
 {
     setObjectName(QStringLiteral("EditForm"));
     m_background =
@@ -116,8 +116,8 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
     buildControls();
     makeKeyboardReachable();
     m_chooseExport = [this](const QString& proposed) {
-        QFileDialog dialog(this, QString::fromUtf8(texts::ExportDialogTitle), proposed,
-                           QString::fromUtf8(texts::GamesetFileFilter));
+        QFileDialog dialog(this, QString(texts::ExportDialogTitle), proposed,
+                           QString(texts::GamesetFileFilter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("twdz"));
         dialog.selectFile(proposed);
@@ -145,7 +145,7 @@ void EditForm::buildMenus()
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
 
-    QMenu* mnuFule = widgets::addMenu(bar, "mnuFule", QStringLiteral("&File"));
+    QMenu* mnuFule = widgets::addFileMenu(bar, "mnuFule");
     mnuNew = widgets::addEntry(mnuFule, "mnuNew", texts::NewGameEntry);
     mnuLoad = widgets::addEntry(mnuFule, "mnuLoad", texts::LoadGameEntry);
     mnuSave = widgets::addEntry(mnuFule, "mnuSave", texts::SaveGameEntry);
@@ -422,9 +422,9 @@ void EditForm::run(const std::function<void()>& step)
     refresh();
 }
 
-void EditForm::playSound(const QString& name)
+void EditForm::playSound(sound::Sound sound)
 {
-    OmegaWave1.WaveFile = m_context.systemSound(name);
+    OmegaWave1.WaveFile = m_context.systemSound(sound);
     OmegaWave1.PlayWave();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/systemsounds.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -58,7 +60,7 @@ enum class Sample { Hidden, Card, Picture, PlaySound, NotFound };
 class EditorModel
 {
 public:
-    using SoundPlayer = std::function<void(const QString& systemSound)>;
+    using SoundPlayer = std::function<void(sound::Sound)>;
 
     EditorModel(platform::MessageBoxes& messages, SoundPlayer playSound);
     virtual ~EditorModel() = default;
@@ -159,7 +161,7 @@ private:
     }
     void focusAfterTenRows(int item, int leftSlot);
     void moveItem(int from, int to);
-    void refuseLimit(const char* text);
+    void refuseLimit(const QString& text);
 
     Focus m_focus;
 };

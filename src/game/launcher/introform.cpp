@@ -8,9 +8,11 @@
 #include "game/launcher/launcherlog.h"
 #include "game/launcher/launchermodel.h"
 #include "game/launcher/seatchoice.h"
+#include "platform/language.h"
 #include "platform/twips.h"
 #include "records/categories.h"
 #include "records/preferences.h"
+#include "records/settings.h"
 #include "widgets/accessibility.h"
 #include "widgets/captionfit.h"
 #include "widgets/dropdownlist.h"
@@ -19,6 +21,7 @@
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -214,7 +217,7 @@ void IntroForm::createControls()
     connect(Choose_Game_Type, &widgets::DropDownList::chosen, this, &IntroForm::gameTypeChosen);
     for (widgets::DropDownList* list : {Choose_Category, Choose_Game_Type})
         connect(list, &widgets::DropDownList::droppedDown, this,
-                [this] { playSound("_click1.wav"); });
+                [this] { playSound(sound::Sound::Click1); });
     connect(cmdAutoShuffle, &QPushButton::clicked, this, &IntroForm::autoShuffleClicked);
     connect(cmdPlus, &QPushButton::clicked, this, &IntroForm::plusClicked);
     connect(cmdMinus, &QPushButton::clicked, this, &IntroForm::minusClicked);
@@ -261,11 +264,49 @@ void IntroForm::createMenus()
     mnuExit = widgets::addExitEntry(file);
     connect(mnuExit, &QAction::triggered, this, &IntroForm::exitClicked);
 
+    createLanguageMenu(widgets::addOptionsMenu(menuBar()));
+
     QMenu* help = widgets::addHelpMenu(menuBar());
     mnuHowTo = widgets::addHowToPlayEntry(help);
     connect(mnuHowTo, &QAction::triggered, this, &IntroForm::howToClicked);
     mnuHelpAbout = widgets::addAboutEntry(help, "mnuHelpAbout");
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { m_context.screens.showHelpAbout(); });
+}
+
+// Options > Language: the desktop's language or one the programs speak, kept in the settings
+// file at once and used from the next start (the texts of open windows stay as they are).
+void IntroForm::createLanguageMenu(QMenu* options)
+{
+    mnuLanguage = widgets::addMenu(options, "mnuLanguage", game::texts::LanguageMenu);
+    mnuLanguage->setToolTip(game::texts::LanguageTip);
+    mnuLanguage->setToolTipsVisible(true);
+    auto* group = new QActionGroup(mnuLanguage);
+    const QString kept = records::keptLanguage(m_context.services.programFolder);
+    auto addChoice = [&](const char* objectName, const QString& caption, const QString& code) {
+        QAction* entry = widgets::addEntry(mnuLanguage, objectName, caption);
+        entry->setCheckable(true);
+        entry->setChecked(code == kept);
+        entry->setToolTip(game::texts::LanguageTip);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+    };
+    addChoice("mnuLanguageDesktop", game::texts::DesktopLanguageEntry, QString());
+    for (const platform::Language& language : platform::Languages) {
+        const QByteArray objectName = QByteArray("mnuLanguage_") + language.code;
+        addChoice(objectName.constData(), QString::fromUtf8(language.name),
+                  QLatin1String(language.code));
+    }
+}
+
+void IntroForm::chooseLanguage(const QString& code)
+{
+    const platform::Services& services = m_context.services;
+    if (records::keepLanguage(services.programFolder, code))
+        services.messages.information(game::texts::LanguageChosen, game::texts::InformationTitle);
+    else
+        services.messages.error(
+            QString(game::texts::LanguageNotKept).arg(QLatin1String(records::SettingsName)),
+            game::texts::ErrorTitle);
 }
 
 void IntroForm::fitCaptions()
@@ -388,16 +429,16 @@ bool IntroForm::SavePreferences()
     return m_model.savePreferences();
 }
 
-void IntroForm::playSound(const char* name)
+void IntroForm::playSound(sound::Sound sound)
 {
-    OmegaWave1.WaveFile = m_context.systemSound(QString::fromLatin1(name));
+    OmegaWave1.WaveFile = m_context.systemSound(sound);
     OmegaWave1.PlayWave();
 }
 
 void IntroForm::categoryChosen(int index)
 {
     m_model.chooseCategory(index);
-    playSound("_click2.wav");
+    playSound(sound::Sound::Click2);
 }
 
 // A size the screen cannot show is refused with a message and the size it keeps is chosen in
@@ -414,7 +455,7 @@ void IntroForm::gameTypeChosen(int index)
         Choose_Game_Type->select(fallback->kept);
     }
     m_model.chooseGameSize(Choose_Game_Type->currentIndex());
-    playSound("_click2.wav");
+    playSound(sound::Sound::Click2);
 }
 
 void IntroForm::autoShuffleClicked()
@@ -422,7 +463,7 @@ void IntroForm::autoShuffleClicked()
     const bool on = !m_model.isShuffle();
     m_model.setShuffle(on);
     showSettings();
-    playSound(on ? "_click1.wav" : "_click2.wav");
+    playSound(on ? sound::Sound::Click1 : sound::Sound::Click2);
 }
 
 void IntroForm::plusClicked()
@@ -430,7 +471,7 @@ void IntroForm::plusClicked()
     if (!m_model.addPlayer())
         return;
     showSettings();
-    playSound("_click3.wav");
+    playSound(sound::Sound::Click3);
 }
 
 void IntroForm::minusClicked()
@@ -438,7 +479,7 @@ void IntroForm::minusClicked()
     if (!m_model.removePlayer())
         return;
     showSettings();
-    playSound("_click4.wav");
+    playSound(sound::Sound::Click4);
 }
 
 void IntroForm::timedGameClicked()
@@ -446,7 +487,7 @@ void IntroForm::timedGameClicked()
     const bool on = !m_model.isTimedGame();
     m_model.setTimedGame(on);
     showSettings();
-    playSound(on ? "_click1.wav" : "_click2.wav");
+    playSound(on ? sound::Sound::Click1 : sound::Sound::Click2);
 }
 
 void IntroForm::timeLimitClicked(int stepSeconds)
@@ -454,7 +495,7 @@ void IntroForm::timeLimitClicked(int stepSeconds)
     if (!m_model.stepTimeLimit(stepSeconds))
         return;
     showSettings();
-    playSound(stepSeconds > 0 ? "_click3.wav" : "_click4.wav");
+    playSound(stepSeconds > 0 ? sound::Sound::Click3 : sound::Sound::Click4);
 }
 
 void IntroForm::beginGameClicked()
@@ -480,7 +521,7 @@ void IntroForm::beginGameClicked()
         qCWarning(lcLauncher)
             << "The settings file could not be written; the game begins all the same";
     m_model.handOverTimeLimit();
-    playSound("_start.wav");
+    playSound(sound::Sound::Start);
     m_context.services.clock.busyWait(StartWaitMs);
 
     hide();
@@ -491,7 +532,7 @@ void IntroForm::beginGameClicked()
 // The editor takes over: the launcher closes without cutting the click.
 void IntroForm::editClicked()
 {
-    playSound("_click2.wav");
+    playSound(sound::Sound::Click2);
     m_handedOver = true;
     hide();
     m_context.screens.showEditForm();
@@ -504,9 +545,9 @@ void IntroForm::installFileClicked()
     if (!m_chooseInstallFile) {
         m_chooseInstallFile = [this] {
             return QFileDialog::getOpenFileName(
-                this, QString::fromUtf8(game::texts::InstallFileTitle),
+                this, QString(game::texts::InstallFileTitle),
                 QStandardPaths::writableLocation(QStandardPaths::HomeLocation),
-                QString::fromUtf8(game::texts::GamesetFileFilter));
+                QString(game::texts::GamesetFileFilter));
         };
     }
     const QString path = m_chooseInstallFile();

@@ -2,6 +2,7 @@
 
 #include "game/launcher/launchermodel.h"
 #include "sound/owave.h"
+#include "sound/systemsounds.h"
 
 #include <QMainWindow>
 #include <array>
@@ -52,13 +53,15 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createLanguageMenu(QMenu* options);
+    void chooseLanguage(const QString& code);
     void fitCaptions();
     void makeKeyboardReachable();
 
     bool ReadCategories();
     void endProgram();
     void showSettings();
-    void playSound(const char* name);
+    void playSound(sound::Sound sound);
 
     void categoryChosen(int index);
     void gameTypeChosen(int index);
@@ -110,6 +113,7 @@ private:
     QAction* mnuInstallFile = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
+    QMenu* mnuLanguage = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
     LauncherModel m_model;
