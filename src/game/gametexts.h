@@ -113,6 +113,8 @@ inline constexpr char TimedCategoryCaption[] = "TIMED Category:  ";
 inline constexpr char MatchesCaption[] = "Matches:";
 inline constexpr char GoCaption[] = "Go, ";
 inline constexpr char HurryCaption[] = "HURRY, ";
+inline constexpr char BoardNewGameEntry[] = "&New Game...";
+inline constexpr char AskEndGame[] = "Are you sure you want to end this game?";
 inline constexpr char InvalidItem[] = "Invalid entry found in game %1, Item # %2";
 inline constexpr char CannotProceed[] = "This program cannot proceed.";
 inline constexpr char GameUnreadable[] = "The game %1 cannot be read.  Please choose it again.";
@@ -309,9 +311,14 @@ inline constexpr char CategoryCharacterRefused[] =
 // What screen readers say of controls that show no caption of their own.
 inline constexpr char CardFaceDown[] = "Card %1, face down";
 inline constexpr char CardText[] = "Card %1: %2";
-inline constexpr char CardPicture[] = "Card %1: picture";
+inline constexpr char CardPicture[] = "Card %1: picture, %2";
 inline constexpr char CardSound[] = "Card %1: sound";
 inline constexpr char BoardName[] = "Board";
+// What screen readers say of each turn's outcome, and of the turn that follows.
+inline constexpr char TurnMatched[] = "Match. %1 has %2 pairs.";
+inline constexpr char TurnMatchedFirst[] = "Match. %1 has 1 pair.";
+inline constexpr char TurnMissed[] = "No match. Go, %1.";
+inline constexpr char TimedTurnMissed[] = "No match. Hurry, %1.";
 inline constexpr char StopName[] = "Stop the sound";
 inline constexpr char RepeatName[] = "Replay the last sound";
 inline constexpr char PlayerNameBox[] = "Player %1 Name";

@@ -13,6 +13,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/drivelist.h"
 #include "widgets/fitlabel.h"
+#include "widgets/focusring.h"
 #include "widgets/folderlist.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
@@ -197,12 +198,15 @@ void frmCardInstall::createControls()
     setStatusBar(StatusBar1);
 
     // Tab: the drive and the folder, the gamesets and their pages, then the three commands.
+    // The focused control is ringed, the drive first.
     QList<QWidget*> tabOrder{Drive1, Dir1};
     for (int i = 1; i <= RowsPerPage; ++i)
         tabOrder.append(Check1[i]);
     tabOrder << cmdUp << cmdDown << cmdInstall << cmdPlay << cmdExit;
     widgets::setTabOrder(tabOrder);
     widgets::pressOnEnter(m_panel);
+    widgets::showFocusRing(this);
+    Drive1->setFocus();
 }
 
 // A row's title; screen readers hear its check box by it.

@@ -1,6 +1,7 @@
 #include "gamesetfolders.h"
 #include "installer/frmcardinstall.h"
 #include "platform/qtfilesystem.h"
+#include "support/focusring.h"
 #include "support/testservices.h"
 #include "widgets/drivelist.h"
 #include "widgets/fitlabel.h"
@@ -555,9 +556,11 @@ TEST_F(CardInstallScreen, TabReachesEveryControlAndEnterPressesTheFocusedButton)
     for (int row = 1; row <= 10; ++row)
         expected << form.Check1[row];
     expected << form.cmdUp << form.cmdDown << form.cmdInstall << form.cmdPlay << form.cmdExit;
-    form.Drive1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), form.Drive1) << "the drive has the focus first";
     for (QWidget* control : expected) {
         EXPECT_EQ(QApplication::focusWidget(), control);
+        EXPECT_GE(support::focusRingContrast(&form, control), 3.0)
+            << control->metaObject()->className();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(form.Check1[1]->accessibleName(), form.gamesets().GamesetTitles(1))

@@ -69,6 +69,17 @@ private:
     BoardArea* area() const { return static_cast<BoardArea*>(widget()); }
 };
 
+// A picture as its author named it: "Golden_Retriever.jpg" reads "Golden Retriever".
+QString pictureName(const QByteArray& fileName)
+{
+    QString name = records::displayText(fileName);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        name.truncate(dot);
+    name.replace(QLatin1Char('_'), QLatin1Char(' '));
+    return name.simplified();
+}
+
 QAccessibleInterface* boardInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("ImageControl"))
@@ -99,7 +110,7 @@ QString cardName(int place, const Card& card, bool faceUp)
         return QString(CardText).arg(QString::number(place),
                                      records::displayText(card.content).simplified());
     if (faceUp && card.type == "P")
-        return QString(CardPicture).arg(place);
+        return QString(CardPicture).arg(QString::number(place), pictureName(card.content));
     if (faceUp && card.type == "S")
         return QString(CardSound).arg(place);
     return QString(CardFaceDown).arg(place);

@@ -13,7 +13,8 @@ namespace boardaccessible
 // Makes Qt use the board's interfaces; once per process, before the first board is made.
 void install();
 
-// "Card 7, face down", or the face: "Card 7: Paris", "Card 7: picture", "Card 7: sound".
+// "Card 7, face down", or the face: "Card 7: Paris", "Card 7: picture, dog" (for dog.jpg, never
+// the name of its partner), "Card 7: sound".
 // A face-up card of an unknown type shows its back, and is named so.
 QString cardName(int place, const Card& card, bool faceUp);
 

@@ -62,7 +62,7 @@ void ComputerPlayer::tick()
         m_timer->setInterval(m_thinkingMs);
         return;
     }
-    if (m_step == Step::Think)
+    if (m_step == Step::Think && !m_waiting)
         turnCard();
 }
 

@@ -31,6 +31,8 @@ public:
 
     void turnStarted(const MatchView& view, const Reveal& reveal) override;
     void observe(const MatchView& view, const MatchEvent& event) override;
+    // Waiting, it turns no card; the card comes at the first tick of its thinking after.
+    void setWaiting(bool waiting) override { m_waiting = waiting; }
     // The game is over or the board closes: no card is turned any more.
     void stop();
 
@@ -51,4 +53,5 @@ private:
     Reveal m_reveal;
     Step m_step = Step::Idle;
     int m_first = 0; // the turn's first card, once turned
+    bool m_waiting = false;
 };

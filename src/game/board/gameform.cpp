@@ -13,12 +13,14 @@
 #include "platform/timer.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
+#include "widgets/accessibility.h"
 #include "widgets/cardpicture.h"
 #include "widgets/cardtext.h"
 #include "widgets/fitlabel.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -133,6 +135,8 @@ void GameForm::createPlayers(std::uint32_t seed)
 void GameForm::createMenus()
 {
     mnuFile = widgets::addFileMenu(menuBar());
+    mnuNewGame = widgets::addEntry(mnuFile, "mnuNewGame", game::texts::BoardNewGameEntry);
+    connect(mnuNewGame, &QAction::triggered, this, &GameForm::newGameClicked);
     mnuExit = widgets::addExitEntry(mnuFile);
     connect(mnuExit, &QAction::triggered, this, &GameForm::exitClicked);
     mnuHelp = widgets::addHelpMenu(menuBar());
@@ -217,7 +221,13 @@ void GameForm::createControls()
     QList<QWidget*> readingOrder{Label1};
     for (int i = 1; i <= GameState::MaxCards; ++i)
         readingOrder.append(card[i]);
-    readingOrder << Label2 << Label3 << Label4 << labTimeDisplay << labReShuffle << imgStop
+    // Label4 reads with its caption, "Matches: 3": Label3 alone would be heard twice.
+    m_status = new QWidget(m_board);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_status->setGeometry(0, 0, 1, 1);
+    widgets::readAsStatus(m_status);
+    readingOrder << Label2 << Label4 << labTimeDisplay << labReShuffle << m_status << imgStop
                  << imgRepeat;
     m_board->setReadingOrder(readingOrder);
 }
@@ -466,6 +476,12 @@ void GameForm::apply(const BoardEvents& events)
     }
 }
 
+void GameForm::setPlayersWaiting(bool waiting)
+{
+    for (const auto& player : m_players)
+        player->setWaiting(waiting);
+}
+
 void GameForm::tellPlayers()
 {
     for (const MatchEvent& event : m_director.takeMatchEvents()) {
@@ -506,6 +522,7 @@ void GameForm::apply(const board::FaceShown& event)
 
 void GameForm::apply(const board::PairTakenOff& event)
 {
+    announceMatch();
     for (const int index : {event.second, event.first}) {
         card[index]->hide();
         card[index]->setEnabled(false);
@@ -516,6 +533,7 @@ void GameForm::apply(const board::PairTakenOff& event)
 
 void GameForm::apply(const board::PairTurnedBack& event)
 {
+    m_missToAnnounce = true;
     renewCardCover();
     for (const int index : {event.second, event.first}) {
         card[index]->setPicture(CardCover);
@@ -548,6 +566,8 @@ void GameForm::apply(const board::CardsLaidOut& event)
 
 void GameForm::apply(const board::CardsEnabled& event)
 {
+    if (event.on && m_missToAnnounce)
+        announceMiss();
     for (int i = 1; i <= m_director.cardCount(); ++i)
         card[i]->setEnabled(event.on && m_director.isOnBoard(i));
 }
@@ -557,6 +577,14 @@ void GameForm::apply(const board::LabelSet& event)
     widgets::FitLabel* label = labelControl(event.label);
     label->setText(event.text);
     label->show();
+    if (event.label == BoardLabel::Matches)
+        widgets::nameValue(Label4, Label3->fullText(), event.text);
+    if (event.label == BoardLabel::Turn) {
+        if (m_missToAnnounce)
+            announceMiss();
+        else
+            announce(event.text);
+    }
 }
 
 void GameForm::apply(const board::SoundPlayed& event)
@@ -683,7 +711,7 @@ void GameForm::stopSoundAnimation()
 
 void GameForm::closeEvent(QCloseEvent* event)
 {
-    if (m_director.isGameInProgress())
+    if (m_director.isGameInProgress() && !m_handedOver)
         OmegaWave1.StopWave();
     for (auto* timer : {Timer1.get(), GameTimer.get(), TimeDisplay.get(), SoundAnimTimer.get()})
         timer->setEnabled(false);
@@ -693,9 +721,26 @@ void GameForm::closeEvent(QCloseEvent* event)
 
 void GameForm::exitClicked()
 {
-    if (!m_context.services.messages.askYesNo(game::texts::AskExit))
+    // The computer does not play on behind the question.
+    setPlayersWaiting(true);
+    const bool exit = m_context.services.messages.askYesNo(game::texts::AskExit);
+    setPlayersWaiting(false);
+    if (!exit)
         return;
     OmegaWave1.StopWave();
+    close();
+}
+
+// As Play Again does: a new launcher opens before the board closes, so the program never runs
+// out of screens, and the board's sound is cut first, not the launcher's clicks on closing.
+void GameForm::newGameClicked()
+{
+    if (m_director.isGameInProgress() &&
+        !m_context.services.messages.askYesNo(game::texts::AskEndGame))
+        return;
+    OmegaWave1.StopWave();
+    m_handedOver = true;
+    m_context.screens.showIntroForm();
     close();
 }
 
@@ -818,12 +863,46 @@ void GameForm::showFocusFrame()
         card[i]->setKeyboardFocused(shown && i == place);
 }
 
+// Each name change is an event that screen readers receive: a card is renamed only when what
+// it shows has changed.
 void GameForm::nameCards()
 {
     for (int i = 1; i <= m_director.cardCount(); ++i) {
-        card[i]->setAccessibleName(
-            boardaccessible::cardName(i, m_director.deck().card(i), m_director.isFaceUp(i)));
+        QString name =
+            boardaccessible::cardName(i, m_director.deck().card(i), m_director.isFaceUp(i));
+        if (name == m_cardNames[i])
+            continue;
+        card[i]->setAccessibleName(name);
+        m_cardNames[i] = std::move(name);
     }
+}
+
+void GameForm::announce(const QString& text)
+{
+    if (m_status->accessibleName() != text) {
+        m_status->setAccessibleName(text);
+        return;
+    }
+    // The same words again ("No match. Go, Ann." after each miss) are a new message all the same.
+    QAccessibleEvent again(m_status, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&again);
+}
+
+void GameForm::announceMatch()
+{
+    const Seat& seat = m_context.state.Seats[m_context.state.CurrentPlayer];
+    const QString& name = seat.name;
+    const int matches = seat.matches;
+    announce(matches == 1 ? QString(game::texts::TurnMatchedFirst).arg(name)
+                          : QString(game::texts::TurnMatched).arg(name, QString::number(matches)));
+}
+
+void GameForm::announceMiss()
+{
+    m_missToAnnounce = false;
+    const GameState& state = m_context.state;
+    const char* text = state.TimedGame ? game::texts::TimedTurnMissed : game::texts::TurnMissed;
+    announce(QString(text).arg(state.Seats[state.CurrentPlayer].name));
 }
 
 KeyboardFocus::OnBoard GameForm::onBoard() const

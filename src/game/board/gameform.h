@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/board/boardlayout.h"
 #include "game/board/boarddirector.h"
+#include "game/board/boardlayout.h"
 #include "game/board/imagelist.h"
 #include "game/board/keyboardfocus.h"
 #include "game/board/player.h"
@@ -93,11 +93,13 @@ private:
     void soundAnimTick();
     void stopSoundAnimation();
     void exitClicked();
+    void newGameClicked();
     void cardClicked(int index);
     // The seat's player turns the card at `place`, as a click would.
     bool reveal(int seat, int place);
     void createPlayers(std::uint32_t seed);
     void tellPlayers();
+    void setPlayersWaiting(bool waiting);
     void tellTurnStarted();
     bool arrowPressed(int key);
 
@@ -105,6 +107,10 @@ private:
     void showBoardState();
     void showFocusFrame();
     void nameCards();
+    // Screen readers speak `text` at once, as a status message.
+    void announce(const QString& text);
+    void announceMatch();
+    void announceMiss();
     KeyboardFocus::OnBoard onBoard() const;
 
     // What the director reports, applied in order.
@@ -142,9 +148,13 @@ private:
     KeyboardFocus m_focus;
     bool m_closed = false;
     bool m_shown = false;
+    bool m_handedOver = false; // a new launcher took over; its sounds are not cut
+    bool m_missToAnnounce = false; // said with the player whose turn follows
+    std::array<QString, 43> m_cardNames; // as screen readers last heard them
 
     BoardArea* m_board = nullptr;
     FocusFrame* m_focusFrame = nullptr;
+    QWidget* m_status = nullptr; // draws nothing; screen readers speak its name
     std::array<ImageControl*, 43> card{};
     std::array<widgets::FitLabel*, 43> txtCard{};
     widgets::FitLabel* Label1 = nullptr;
@@ -157,6 +167,7 @@ private:
     ImageControl* imgRepeat = nullptr;
     QMenu* mnuFile = nullptr;
     QMenu* mnuHelp = nullptr;
+    QAction* mnuNewGame = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
     QAction* mnuAbout = nullptr;

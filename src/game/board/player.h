@@ -30,6 +30,8 @@ public:
         (void)view;
         (void)event;
     }
+    // While the window waits for an answer (a question box), the player turns no card.
+    virtual void setWaiting(bool waiting) { (void)waiting; }
 };
 
 // A person's player: the cards that the mouse or the keyboard choose are turned through the

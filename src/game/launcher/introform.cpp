@@ -15,6 +15,7 @@
 #include "widgets/captionfit.h"
 #include "widgets/dropdownlist.h"
 #include "widgets/fitlabel.h"
+#include "widgets/focusring.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
@@ -182,6 +183,8 @@ void IntroForm::createControls()
 
     cmdTimedGame = makeButton(c, "cmdTimedGame", game::texts::TimeGameCaption,
                               platform::fromTwips(720, 4680, 1695, 495));
+    // Pressed while the timed game is on; screen readers hear it as checked.
+    cmdTimedGame->setCheckable(true);
     cmdTimeMinus = makeButton(c, "cmdTimeMinus", QStringLiteral("-"),
                               platform::fromTwips(720, 5280, 495, 495));
     labTimeGame = makeBoxLabel(c, "labTimeGame", records::timeLimitText(m_model.timeLimitSeconds()),
@@ -226,9 +229,12 @@ void IntroForm::createControls()
 }
 
 // Tab goes down the screen: the lists, the players, the options, Begin Game; Enter presses the
-// focused button. Screen readers hear each control by its caption.
+// focused button; the focused control is ringed, the game size first. Screen readers hear each
+// control by its caption.
 void IntroForm::makeKeyboardReachable()
 {
+    widgets::showFocusRing(this);
+    Choose_Game_Type->setFocus();
     widgets::setTabOrder({Choose_Game_Type, Choose_Category, cmdEdit, cmdMinus, cmdPlus, Player[1],
                           Player[2], Player[3], Player[4], cmdTimedGame, cmdTimeMinus, cmdTimePlus,
                           cmdAutoShuffle, cmdBeginGame});
@@ -309,6 +315,7 @@ bool IntroForm::LoadPreferences()
 void IntroForm::showSettings()
 {
     const bool timed = m_model.isTimedGame();
+    cmdTimedGame->setChecked(timed);
     for (QWidget* control :
          {static_cast<QWidget*>(cmdTimePlus), static_cast<QWidget*>(cmdTimeMinus),
           static_cast<QWidget*>(labTimeGame)}) {

@@ -17,6 +17,7 @@ OneStatForm::OneStatForm(GameContext& context, QWidget* parent)
     labScoreOne = addLabel("labScoreOne", game::texts::ScorePlaceholder, {3360, 1680, 375, 375});
     Label5 = addLabel("Label5", game::texts::RatioCaption, {1920, 2640, 1215, 375});
     labRatioOne = addLabel("labRatioOne", game::texts::ScorePlaceholder, {3360, 2640, 3015, 375});
+    setReadingOrder({Label1, labPlayerOne, labScoreOne, labRatioOne});
 }
 
 bool OneStatForm::load()

@@ -7,6 +7,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 #include "widgets/fixedscreen.h"
+#include "widgets/focusring.h"
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
@@ -27,11 +28,14 @@ ResultsForm::ResultsForm(GameContext& context, artwork::Picture background, QSiz
     : QWidget(parent), m_context(context), OmegaWave1(context.sound)
 {
     m_background = widgets::makeFixedScreen(this, game::texts::GameCaption, background, areaTwips);
+    widgets::readAsDialog(this);
     widgets::centreOnFirstShow(this);
 
     buildMenus();
     buildButtons(buttonTop);
     widgets::pressOnEnter(this);
+    widgets::showFocusRing(this);
+    cmdRestart->setFocus();
 }
 
 void ResultsForm::buildMenus()
@@ -79,6 +83,11 @@ widgets::FitLabel* ResultsForm::addLabel(const char* name, const QString& captio
     label->setFont(platform::screenFont(ControlPointSize));
     label->setAlignment(alignment);
     return label;
+}
+
+void ResultsForm::setReadingOrder(const QList<QWidget*>& lines)
+{
+    widgets::setReadingOrder(m_background, lines + QList<QWidget*>{cmdRestart, cmdExit});
 }
 
 void ResultsForm::playWinSound()

@@ -34,6 +34,9 @@ protected:
     widgets::FitLabel* addLabel(const char* name, const QString& caption, QRect placeTwips,
                                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     void playWinSound();
+    // Screen readers hear `lines` (the heading and one line for each value, each naming its
+    // caption), then the buttons; the captions on their own are left out.
+    void setReadingOrder(const QList<QWidget*>& lines);
 
     GameContext& m_context;
     sound::OWave OmegaWave1;

@@ -32,6 +32,8 @@ StatsForm::StatsForm(GameContext& context, QWidget* parent)
         labPlayer[row]->hide();
         labScore[row]->hide();
     }
+    // A row is one line, its score named by the player: "Ann Matches: 5".
+    setReadingOrder({Label1, labScore[1], labScore[2], labScore[3], labScore[4]});
 }
 
 bool StatsForm::load()

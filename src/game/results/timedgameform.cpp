@@ -23,6 +23,7 @@ TimedGameForm::TimedGameForm(GameContext& context, QWidget* parent)
     labRatioOne = addLabel("labRatioOne", game::texts::ScorePlaceholder, {2280, 2640, 2535, 375});
     labCongrats = addLabel("labCongrats", game::texts::Congratulations, {480, 3600, 2295, 375});
     labCongrats->hide();
+    setReadingOrder({Label1, labPlayerOne, labTimeLimit, labScoreOne, labRatioOne, labCongrats});
 }
 
 bool TimedGameForm::load()
@@ -31,7 +32,8 @@ bool TimedGameForm::load()
     const int found = state.Seats[1].matches;
     labPlayerOne->setText(state.Seats[1].name);
     labScoreOne->setText(QString::number(found));
-    labTotal->setText(QString::number(2 * state.PairCount));
+    // Out of the pairs dealt, as the matches count pairs: a perfect game reads "10 of 10".
+    labTotal->setText(QString::number(state.PairCount));
     labTimeLimit->setText(state.TimeLimitText);
     if (found != state.PairCount || state.IntermittentShuffle) {
         Label5->hide();

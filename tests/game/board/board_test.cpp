@@ -30,7 +30,8 @@ TEST_F(Board, MenusAndToolTips)
                                               ? QString()
                                               : ' ' + entry->shortcut().toString()));
     }
-    EXPECT_EQ(texts, (QStringList{"&File", "E&xit", "&Help", "&How to Play F1", "&About"}));
+    EXPECT_EQ(texts, (QStringList{"&File", "&New Game...", "E&xit", "&Help", "&How to Play F1",
+                                  "&About"}));
     EXPECT_EQ(child("imgRepeat")->toolTip(),
               "If you missed the last sound played, you can replay it by pressing R.");
     EXPECT_EQ(child("imgStop")->toolTip(),

@@ -106,3 +106,20 @@ TEST_F(ComputerPlayerTiming, TurnsNothingOnceStopped)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ComputerPlayerTiming, TurnsNoCardWhileTheWindowWaitsForAnAnswer)
+{
+    makeComputer(Seat::Level::Hard);
+    m_computer->turnStarted(m_match.view(), reveal());
+    m_computer->setWaiting(true);
+    m_clock.advance(5000);
+    EXPECT_TRUE(m_revealedAt.empty());
+    m_computer->setWaiting(false);
+    m_clock.advance(700);
+    EXPECT_EQ(m_revealedAt.size(), 1u);
+}
+
+} // namespace

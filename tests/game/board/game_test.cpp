@@ -1,6 +1,9 @@
 // Whole games on the board: turns, scores, players, the countdown and the end.
 #include "boardfixture.h"
 
+#include <QAccessible>
+#include <QMenu>
+
 namespace
 {
 
@@ -77,6 +80,9 @@ TEST_F(Game, OnePlayerPlaysEveryPairWithExactStepsAndSounds)
     EXPECT_TRUE(turnIsOpen());
     EXPECT_EQ(ctx.state.CardMissCounts[a], 1);
     EXPECT_EQ(ctx.state.CardMissCounts[b], 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(child("status"))->text(QAccessible::Name),
+              QStringLiteral("No match. Go, Ann."))
+        << "screen readers hear the miss as the next turn opens";
 
     for (int pair = 4; pair <= 9; ++pair)
         playMatch();
@@ -310,6 +316,50 @@ TEST_F(Game, ExitAsksFirstAndTheCloseBoxDoesNot)
     flushDeletes();
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(ctx.messages.shown().size(), 2);
+}
+
+TEST_F(Game, NewGameAsksFirstThenOpensAFreshLauncherBeforeTheBoardCloses)
+{
+    writeTextGameset(10);
+    start(10);
+    click(firstOnBoard());
+    auto* file = form->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->actions().size(), 2);
+    QAction* newGame = file->actions().first();
+    EXPECT_EQ(newGame->objectName(), QStringLiteral("mnuNewGame"));
+    EXPECT_EQ(newGame->text(), QStringLiteral("&New Game..."));
+    EXPECT_EQ(file->actions().last()->objectName(), QStringLiteral("mnuExit"));
+
+    ctx.messages.expect(platform::MessageButton::No);
+    newGame->trigger();
+    ASSERT_EQ(ctx.messages.shown().size(), 1);
+    const platform::MessageRequest& question = ctx.messages.last();
+    EXPECT_EQ(question.text, QStringLiteral("Are you sure you want to end this game?"));
+    EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultButton, platform::MessageButton::No);
+    EXPECT_EQ(question.icon, platform::MessageIcon::None);
+    flushDeletes();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_NE(form->director().firstCard(), 0) << "the turn goes on";
+    EXPECT_TRUE(ctx.screens.calls().isEmpty());
+
+    bool boardOpenWhenLauncherShown = false;
+    qsizetype requestsWhenLauncherShown = 0;
+    ctx.screens.setHook([&](const QString&) {
+        boardOpenWhenLauncherShown = form && form->isVisible();
+        requestsWhenLauncherShown = ctx.sound.requests().size();
+    });
+    ctx.messages.expect(platform::MessageButton::Yes);
+    newGame->trigger();
+    flushDeletes();
+    ctx.screens.setHook(nullptr);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(ctx.screens.calls(), QStringList{QStringLiteral("showIntroForm")});
+    EXPECT_TRUE(boardOpenWhenLauncherShown);
+    EXPECT_TRUE(ctx.sound.requests().last().path.isEmpty()) << "the board's sound is cut";
+    EXPECT_EQ(ctx.sound.requests().size(), requestsWhenLauncherShown)
+        << "and nothing after the launcher opened, whose clicks play on";
 }
 
 TEST_F(Game, PairsAreTheirNumbersNotTheirContents)

@@ -82,8 +82,11 @@ TEST_F(Keyboard, AWholeGameWithArrowsAndEnterOnlyReachesTheResults)
         ASSERT_EQ(form->director().firstCard(), first);
         enterOn(form->director().partnerOnBoard(first));
         finishTurn();
-        if (boardOpen())
+        if (boardOpen()) {
             expectFrameOnFocusedCard();
+            EXPECT_TRUE(cardInterface(focused())->state().focused)
+                << "screen readers follow the frame off the pair taken";
+        }
     }
     flushDeletes();
     EXPECT_EQ(ctx.screens.calls(), QStringList{QStringLiteral("showOneStatForm")});
@@ -167,17 +170,18 @@ TEST_F(Keyboard, ScreenReadersHearEachCardsStateAndCannotReachTakenPlaces)
     support::writeWave(folder, QStringLiteral("bark.wav"), 300);
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
-    ASSERT_TRUE(picture.save(folder + QStringLiteral("/dog.bmp")));
-    QList<QByteArray> items = {"T Paris", "T France", "P dog.bmp", "S bark.wav"};
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/Big_dog.bmp")));
+    QList<QByteArray> items = {"T Paris", "T France", "P Big_dog.bmp", "S bark.wav"};
     for (int pair = 3; pair <= 10; ++pair)
         items << "T word " + QByteArray::number(pair) << "T mate " + QByteArray::number(pair);
     writeGameset(items);
     start(10);
     const int paris = placeOf("Paris"), france = placeOf("France");
-    const int dog = placeOf("dog.bmp"), bark = placeOf("bark.wav");
+    const int dog = placeOf("Big_dog.bmp"), bark = placeOf("bark.wav");
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(child("board"));
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->childCount(), 1 + 20 + 3 + 1) << "title, cards, turn row, stop button";
+    EXPECT_EQ(board->childCount(), 1 + 20 + 2 + 1 + 1)
+        << "title, cards, the turn and the matches, the status message, stop button";
 
     QAccessibleInterface* card = cardInterface(paris);
     EXPECT_EQ(card->role(), QAccessible::Button);
@@ -192,7 +196,7 @@ TEST_F(Keyboard, ScreenReadersHearEachCardsStateAndCannotReachTakenPlaces)
         QString secondFace;
     };
     const auto name = [this](int place) { return cardInterface(place)->text(QAccessible::Name); };
-    for (const Miss& m : {Miss{paris, QStringLiteral("Paris"), dog, QStringLiteral("picture")},
+    for (const Miss& m : {Miss{paris, QStringLiteral("Paris"), dog, QStringLiteral("picture, Big dog")},
                           Miss{bark, QStringLiteral("sound"), france, QStringLiteral("France")}}) {
         click(m.first);
         EXPECT_EQ(name(m.first), QStringLiteral("Card %1: ").arg(m.first) + m.firstFace);
@@ -212,7 +216,7 @@ TEST_F(Keyboard, ScreenReadersHearEachCardsStateAndCannotReachTakenPlaces)
         EXPECT_TRUE(cardInterface(place)->state().invisible);
         EXPECT_EQ(board->indexOfChild(cardInterface(place)), -1) << place;
     }
-    EXPECT_EQ(board->childCount(), 1 + 18 + 3 + 1);
+    EXPECT_EQ(board->childCount(), 1 + 18 + 2 + 1 + 1);
 
     // The card under the frame is the one focused.
     key(Qt::Key_Right);
@@ -232,14 +236,21 @@ TEST_F(Keyboard, TheTurnTheMatchesTheTimeAndTheReshuffleAreTextNamedAsTheyRead)
         EXPECT_EQ(label->role(), QAccessible::StaticText) << name;
         return label->text(QAccessible::Name);
     };
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(child("status"));
+    EXPECT_EQ(status->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("HURRY, Ann")) << "the first turn";
     playMatch();
-    EXPECT_EQ(spoken("Label4"), QStringLiteral("1"));
+    EXPECT_EQ(spoken("Label4"), QStringLiteral("Matches: 1")) << "the score with its caption";
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("Match. Ann has 1 pair."));
+    playMatch();
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("Match. Ann has 2 pairs."));
     playMiss();
     EXPECT_EQ(spoken("Label2"), QStringLiteral("HURRY, Bob"));
-    EXPECT_EQ(spoken("Label4"), QStringLiteral("0"));
+    EXPECT_EQ(spoken("Label4"), QStringLiteral("Matches: 0"));
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("No match. Hurry, Bob."));
     EXPECT_EQ(spoken("labTimeDisplay"), label("labTimeDisplay"));
     EXPECT_NE(label("labTimeDisplay"), QStringLiteral("1:00"));
-    for (int tries = 3; tries <= 9; ++tries)
+    for (int tries = 4; tries <= 9; ++tries)
         playMiss();
     const int a = firstOnBoard();
     click(a);

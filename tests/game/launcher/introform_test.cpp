@@ -1,4 +1,5 @@
 #include "game/launcher/introform.h"
+#include "support/focusring.h"
 #include "support/testgamecontext.h"
 
 #include <QAccessible>
@@ -163,6 +164,7 @@ TEST_P(LauncherLoadTest, AppliesThePreferences)
     EXPECT_EQ(shown("cmdPlus"), !c.timed);
     EXPECT_EQ(shown("labCounter"), !c.timed);
     EXPECT_EQ(t.state.TimedGame, c.timed);
+    EXPECT_EQ(button("cmdTimedGame")->isChecked(), c.timed);
     EXPECT_EQ(text("labAutoShuffle"), c.shuffle);
     EXPECT_EQ(t.state.IntermittentShuffle, c.shuffle == "on");
     EXPECT_EQ(selected("Choose_Game_Type"), c.size);
@@ -482,8 +484,17 @@ TEST_F(LauncherTest, TimedModeHasOnePlayer)
 {
     loadWith({"plyrs=3"});
 
+    const QRect timeGamePlace = button("cmdTimedGame")->geometry();
+    const auto checked = [this] {
+        return QAccessible::queryAccessibleInterface(button("cmdTimedGame"))->state().checked;
+    };
+    EXPECT_FALSE(button("cmdTimedGame")->isChecked());
+    EXPECT_FALSE(checked());
     click("cmdTimedGame");
     EXPECT_TRUE(t.state.TimedGame);
+    EXPECT_TRUE(button("cmdTimedGame")->isChecked()) << "pressed while the timed game is on";
+    EXPECT_TRUE(checked());
+    EXPECT_EQ(button("cmdTimedGame")->geometry(), timeGamePlace);
     EXPECT_EQ(text("labCounter"), "1");
     EXPECT_EQ(rowsShown(), 1);
     EXPECT_FALSE(shown("cmdPlus"));
@@ -494,6 +505,8 @@ TEST_F(LauncherTest, TimedModeHasOnePlayer)
 
     click("cmdTimedGame");
     EXPECT_FALSE(t.state.TimedGame);
+    EXPECT_FALSE(button("cmdTimedGame")->isChecked());
+    EXPECT_FALSE(checked());
     EXPECT_EQ(text("labCounter"), "1");
     EXPECT_EQ(rowsShown(), 1);
     EXPECT_TRUE(shown("cmdPlus"));
@@ -863,6 +876,20 @@ TEST_F(LauncherKeyboardTest, TabVisitsEveryControlShownDownTheScreen)
     }
 }
 
+TEST_F(LauncherKeyboardTest, OpensOnTheGameSizeAndRingsEveryFocusedControlClearly)
+{
+    loadWith(Defaults);
+    showActive();
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("Choose_Game_Type"));
+    EXPECT_GE(support::focusRingContrast(form, QApplication::focusWidget()), 3.0)
+        << "shown at once, before any key";
+    for (const char* name : {"Choose_Category", "cmdEdit", "cmdPlus", "Player1", "cmdTimedGame",
+                             "cmdAutoShuffle", "cmdBeginGame"}) {
+        control<QWidget>(name)->setFocus(Qt::TabFocusReason);
+        EXPECT_GE(support::focusRingContrast(form, control<QWidget>(name)), 3.0) << name;
+    }
+}
+
 TEST_F(LauncherKeyboardTest, EnterPressesTheFocusedButton)
 {
     loadWith(Defaults);
@@ -909,7 +936,8 @@ TEST_F(LauncherKeyboardTest, ScreenReadersHearEveryControlByItsCaption)
         {"cmdMinus", QAccessible::Button, "-"},
         {"cmdPlus", QAccessible::Button, "+"},
         {"Player2", QAccessible::EditableText, "Player 2 Name"},
-        {"cmdTimedGame", QAccessible::Button, "Time Game"},
+        // A button that stays pressed while its option is on: Qt's role for it.
+        {"cmdTimedGame", QAccessible::CheckBox, "Time Game"},
         {"cmdAutoShuffle", QAccessible::Button, "Intermittent Shuffle:"},
         {"cmdBeginGame", QAccessible::Button, "Begin Game"},
     };

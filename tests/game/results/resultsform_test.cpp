@@ -2,6 +2,7 @@
 #include "game/results/statsform.h"
 #include "game/results/timedgameform.h"
 #include "resultsfixture.h"
+#include "support/focusring.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -21,7 +22,24 @@ struct Screen {
     FormFactory make;
     // What screen readers hear of each value shown, for the game of the fixture.
     QList<std::pair<const char*, QString>> spoken;
+    QString heading;
 };
+
+// The names of what screen readers find in `face`, depth first, without the menus.
+QStringList linesIn(QAccessibleInterface* face)
+{
+    QStringList lines;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* child = face->child(i);
+        if (child->role() == QAccessible::MenuBar)
+            continue;
+        if (child->childCount() == 0)
+            lines.append(child->text(QAccessible::Name));
+        else
+            lines += linesIn(child);
+    }
+    return lines;
+}
 
 void PrintTo(const Screen& value, std::ostream* out)
 {
@@ -147,8 +165,10 @@ TEST_P(EveryResultsForm, ThePlayerTabsBetweenTheButtonsAndPressesThemWithEnter)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     QPushButton* restart = button(*form, "cmdRestart");
     EXPECT_EQ(QApplication::focusWidget(), restart) << "Play Again has the focus first";
+    EXPECT_GE(support::focusRingContrast(form, restart), 3.0) << "ringed at once";
     QTest::keyClick(restart, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), button(*form, "cmdExit"));
+    EXPECT_GE(support::focusRingContrast(form, button(*form, "cmdExit")), 3.0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -165,6 +185,24 @@ TEST_P(EveryResultsForm, ScreenReadersHearEachValueWithItsCaption)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name), spoken)
             << name;
     }
+    closeAndSettle(form);
+}
+
+TEST_P(EveryResultsForm, ScreenReadersMeetADialogThatReadsEachValueOnce)
+{
+    QPointer<ResultsForm> form = open();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.data());
+    EXPECT_EQ(window->role(), QAccessible::Dialog);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Twindle - Zodovovavor Version"));
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(
+        form->findChild<QWidget*>(QStringLiteral("background")));
+    EXPECT_EQ(area->role(), QAccessible::Pane) << "a panel, not a picture";
+
+    QStringList expected{GetParam().heading};
+    for (const auto& value : GetParam().spoken)
+        expected.append(value.second);
+    expected << QStringLiteral("Play Again") << QStringLiteral("Exit");
+    EXPECT_EQ(linesIn(window), expected);
     closeAndSettle(form);
 }
 
@@ -191,17 +229,20 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, EveryResultsForm,
     testing::Values(Screen{"StatsForm",
                            [](GameContext& c) -> ResultsForm* { return new StatsForm(c); },
-                           {{"labScore1", "Bob Matches: 6"}, {"labScore2", "Ann Matches: 4"}}},
+                           {{"labScore1", "Bob Matches: 6"}, {"labScore2", "Ann Matches: 4"}},
+                           "Game Statistics:"},
                     Screen{"OneStatForm",
                            [](GameContext& c) -> ResultsForm* { return new OneStatForm(c); },
                            {{"labPlayerOne", "Player: Ann"},
                             {"labScoreOne", "Matches: 4"},
-                            {"labRatioOne", "Ratio: 80 %"}}},
+                            {"labRatioOne", "Ratio: 80 %"}},
+                           "Game Statistics:"},
                     Screen{"TimedGameForm",
                            [](GameContext& c) -> ResultsForm* { return new TimedGameForm(c); },
                            {{"labPlayerOne", "Player: Ann"},
                             {"labTimeLimit", "Time Limit: 2:00"},
-                            {"labScoreOne", "Matches: 4 of 20"}}}),
+                            {"labScoreOne", "Matches: 4 of 10"}},
+                           "Timed Game Statistics:"}),
     [](const testing::TestParamInfo<Screen>& info) { return info.param.title; });
 
 } // namespace

@@ -23,7 +23,7 @@ class TimedGameFormResults : public ResultsFixture, public testing::WithParamInt
 {
 };
 
-TEST_P(TimedGameFormResults, ShowsMatchesOfCardsTimeLimitAndRatio)
+TEST_P(TimedGameFormResults, ShowsMatchesOfPairsTimeLimitAndRatio)
 {
     const TimedCase& game = GetParam();
     setOnePlayer(QStringLiteral("Max"), game.found);
@@ -37,7 +37,7 @@ TEST_P(TimedGameFormResults, ShowsMatchesOfCardsTimeLimitAndRatio)
 
     EXPECT_EQ(shown(form, "labPlayerOne"), QStringLiteral("Max"));
     EXPECT_EQ(shown(form, "labScoreOne"), QString::number(game.found));
-    EXPECT_EQ(shown(form, "labTotal"), QString::number(2 * game.pairs));
+    EXPECT_EQ(shown(form, "labTotal"), QString::number(game.pairs)) << "the pairs dealt";
     EXPECT_EQ(shown(form, "labTimeLimit"), QStringLiteral("1:30"));
     EXPECT_EQ(shown(form, "labRatioOne"), QString::fromLatin1(game.ratio));
     EXPECT_EQ(shown(form, "Label5") == QStringLiteral("Ratio:"),
