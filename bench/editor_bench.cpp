@@ -124,9 +124,9 @@ void saveGamesetOf30000Items(benchmark::State& state)
     ensureApplication();
     BenchEditor bench;
     platform::Services& services = bench.services();
-    editor::EditorModel model(services.messages, [](const QString&) {});
+    editor::EditorModel model(services.messages, [](sound::Sound) {});
     editor::GamesetFiles files(model, bench.state(), services.messages, services.files,
-                               services.programFolder, [](const QString&) {});
+                               services.programFolder, [](sound::Sound) {});
     files.Form_Load();
     for (auto _ : state) {
         if (!files.WriteGameFile())

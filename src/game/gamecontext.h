@@ -13,7 +13,9 @@ struct GameContext {
     GameState& state;
     Screens& screens;
 
-    // Full path of a system sound such as "_click1.wav".
-    QString systemSound(const QString& name) const { return services.inProgramFolder(name); }
-    QString systemSound(sound::Sound sound) const { return systemSound(sound::fileName(sound)); }
+    // Full path of a system sound's file in the program folder.
+    QString systemSound(sound::Sound sound) const
+    {
+        return services.inProgramFolder(sound::fileName(sound));
+    }
 };

@@ -22,7 +22,8 @@ enum class Sound {
     Delete, // an item row is deleted
     Start,  // a game begins
     CardPlaced,         // a card laid down in the opening deal
-    FirstCard,          // the first card of a turn is turned (not a sound card)
+    FirstCard,          // the first card of a turn is turned (not a sound card); the editor
+                        // takes a picture into a picture item
     SecondCardNoPair,   // the second card is turned and does not pair with the first
     Silent,             // the probe that tells when the second card's sound is over
     Match,              // a pair found, the first in a seat's run

@@ -102,10 +102,10 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
       OmegaWave1(context.sound),
       m_model(
           *m_messages, context.services.files, context.services.programFolder,
-          [this](const QString& name) { playSound(name); },
+          [this](sound::Sound sound) { playSound(sound); },
           [this](const QString& path) { playFile(path); }),
       m_files(m_model, context.state, *m_messages, context.services.files,
-              context.services.programFolder, [this](const QString& name) { playSound(name); })
+              context.services.programFolder, [this](sound::Sound sound) { playSound(sound); })
 {
     setObjectName(QStringLiteral("EditForm"));
     m_background =
@@ -416,9 +416,9 @@ void EditForm::run(const std::function<void()>& step)
     refresh();
 }
 
-void EditForm::playSound(const QString& name)
+void EditForm::playSound(sound::Sound sound)
 {
-    OmegaWave1.WaveFile = m_context.systemSound(name);
+    OmegaWave1.WaveFile = m_context.systemSound(sound);
     OmegaWave1.PlayWave();
 }
 

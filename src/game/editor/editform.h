@@ -91,7 +91,7 @@ private:
     // Runs a step of the rules after the box that has the focus has given it up, as a click on a
     // button takes it, then shows the result.
     void run(const std::function<void()>& step);
-    void playSound(const QString& name);
+    void playSound(sound::Sound sound);
     void watchBox(editor::TextBox* box);
     void boxFocusMoved(QLineEdit* box, bool gained, Qt::FocusReason reason);
     void boxFocused(QLineEdit* box, bool gained);

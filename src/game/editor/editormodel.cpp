@@ -66,7 +66,7 @@ void EditorModel::cmdUp_Click()
     HideSample();
     if (SelectedSlot > 0)
         focusContentBox(SelectedSlot + 2 > SlotCount ? SelectedSlot : SelectedSlot + 2);
-    m_playSound(QStringLiteral("_click3.wav"));
+    m_playSound(sound::Sound::Click3);
 }
 
 void EditorModel::cmdDown_Click()
@@ -79,7 +79,7 @@ void EditorModel::cmdDown_Click()
     HideSample();
     if (SelectedSlot > 0)
         focusContentBox(SelectedSlot - 2 > 0 ? SelectedSlot - 2 : SelectedSlot);
-    m_playSound(QStringLiteral("_click4.wav"));
+    m_playSound(sound::Sound::Click4);
 }
 
 void EditorModel::cmdUpUp_Click()
@@ -92,7 +92,7 @@ void EditorModel::cmdUpUp_Click()
     ShowSlots();
     HideSample();
     focusAfterTenRows(item, SlotCount - 1);
-    m_playSound(QStringLiteral("_clickd.wav"));
+    m_playSound(sound::Sound::ClickD);
 }
 
 void EditorModel::cmdDownDown_Click()
@@ -108,7 +108,7 @@ void EditorModel::cmdDownDown_Click()
     ShowSlots();
     HideSample();
     focusAfterTenRows(item, 1);
-    m_playSound(QStringLiteral("_clicku.wav"));
+    m_playSound(sound::Sound::ClickU);
 }
 
 // The selected item keeps the focus while it stays in the window; otherwise the focus goes to the
@@ -140,7 +140,7 @@ void EditorModel::cmdINS_Click(int row)
     }
     ShowSlots();
     focusTypeBox(2 * row - 1);
-    m_playSound(QStringLiteral("_ins.wav"));
+    m_playSound(sound::Sound::Insert);
 }
 
 void EditorModel::cmdDEL_Click(int row)
@@ -158,7 +158,7 @@ void EditorModel::cmdDEL_Click(int row)
     ItemCount -= 2;
     ShowSlots();
     focusTypeBox(2 * row - 1);
-    m_playSound(QStringLiteral("_del.wav"));
+    m_playSound(sound::Sound::Delete);
 }
 
 void EditorModel::moveItem(int from, int to)

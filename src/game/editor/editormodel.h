@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/systemsounds.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -58,7 +60,7 @@ enum class Sample { Hidden, Card, Picture, PlaySound, NotFound };
 class EditorModel
 {
 public:
-    using SoundPlayer = std::function<void(const QString& systemSound)>;
+    using SoundPlayer = std::function<void(sound::Sound)>;
 
     EditorModel(platform::MessageBoxes& messages, SoundPlayer playSound);
     virtual ~EditorModel() = default;

@@ -117,7 +117,7 @@ void GamesetFiles::Form_Unload()
     m_state.CategoryName = m_model.categoryBox;
     m_state.GameDir = m_model.dirNameBox;
     m_state.CategoryToSelect = m_model.OpenedDirName;
-    m_playSound(QStringLiteral("_click1.wav"));
+    m_playSound(sound::Sound::Click1);
 }
 
 // Read as the editor opens it: past the items it can hold, and past the characters of an item
@@ -449,7 +449,7 @@ void GamesetFiles::LoadGame()
 {
     if (m_model.gameListVisible) {
         closeGameList();
-        m_playSound(QStringLiteral("_clickd.wav"));
+        m_playSound(sound::Sound::ClickD);
         return;
     }
     m_model.HideMediaLists();
@@ -471,7 +471,7 @@ void GamesetFiles::ShowGameList()
 {
     m_gameListPath = m_programFolder;
     m_model.gameListVisible = true;
-    m_playSound(QStringLiteral("_clicku.wav"));
+    m_playSound(sound::Sound::ClickU);
 }
 
 void GamesetFiles::dlbGameList_Change(const QString& path)
@@ -510,7 +510,7 @@ void GamesetFiles::flbGameList_Click(const QString& fileName)
     m_model.OpenedCategory = m_model.categoryBox;
     m_model.OpenedDirName = dir;
     m_model.noGamesetOpen = false;
-    m_playSound(QStringLiteral("_clickd.wav"));
+    m_playSound(sound::Sound::ClickD);
     LoadGameFile();
     m_model.ShowSlots();
     m_model.saveEnabled = true;

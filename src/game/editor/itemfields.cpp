@@ -60,14 +60,14 @@ void ItemFields::OpenMediaBrowser()
         SelectedSlot = 1;
     mediaListsVisible = true;
     focusContentBox(SelectedSlot);
-    m_playSound(QStringLiteral("_click2.wav"));
+    m_playSound(sound::Sound::Click2);
 }
 
 void ItemFields::CloseMediaBrowser()
 {
     focusElsewhere();
     HideMediaLists();
-    m_playSound(QStringLiteral("_click1.wav"));
+    m_playSound(sound::Sound::Click1);
 }
 
 void ItemFields::File1_Click(const QString& folder, const QString& name)
@@ -124,7 +124,7 @@ void ItemFields::PlaceMediaFile(const QString& folder, const QString& name)
     store(ItemContents[item], contentBox[slot]);
     store(ItemTypes[item], typeBox[slot]);
     if (typeBox[slot] == u"P")
-        m_playSound(QStringLiteral("_swipe1.wav"));
+        m_playSound(sound::Sound::FirstCard);
     focusContentBox(slot);
 }
 

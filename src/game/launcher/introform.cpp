@@ -214,7 +214,7 @@ void IntroForm::createControls()
     connect(Choose_Game_Type, &widgets::DropDownList::chosen, this, &IntroForm::gameTypeChosen);
     for (widgets::DropDownList* list : {Choose_Category, Choose_Game_Type})
         connect(list, &widgets::DropDownList::droppedDown, this,
-                [this] { playSound("_click1.wav"); });
+                [this] { playSound(sound::Sound::Click1); });
     connect(cmdAutoShuffle, &QPushButton::clicked, this, &IntroForm::autoShuffleClicked);
     connect(cmdPlus, &QPushButton::clicked, this, &IntroForm::plusClicked);
     connect(cmdMinus, &QPushButton::clicked, this, &IntroForm::minusClicked);
@@ -388,16 +388,16 @@ bool IntroForm::SavePreferences()
     return m_model.savePreferences();
 }
 
-void IntroForm::playSound(const char* name)
+void IntroForm::playSound(sound::Sound sound)
 {
-    OmegaWave1.WaveFile = m_context.systemSound(QString::fromLatin1(name));
+    OmegaWave1.WaveFile = m_context.systemSound(sound);
     OmegaWave1.PlayWave();
 }
 
 void IntroForm::categoryChosen(int index)
 {
     m_model.chooseCategory(index);
-    playSound("_click2.wav");
+    playSound(sound::Sound::Click2);
 }
 
 // A size the screen cannot show is refused with a message and the size it keeps is chosen in
@@ -414,7 +414,7 @@ void IntroForm::gameTypeChosen(int index)
         Choose_Game_Type->select(fallback->kept);
     }
     m_model.chooseGameSize(Choose_Game_Type->currentIndex());
-    playSound("_click2.wav");
+    playSound(sound::Sound::Click2);
 }
 
 void IntroForm::autoShuffleClicked()
@@ -422,7 +422,7 @@ void IntroForm::autoShuffleClicked()
     const bool on = !m_model.isShuffle();
     m_model.setShuffle(on);
     showSettings();
-    playSound(on ? "_click1.wav" : "_click2.wav");
+    playSound(on ? sound::Sound::Click1 : sound::Sound::Click2);
 }
 
 void IntroForm::plusClicked()
@@ -430,7 +430,7 @@ void IntroForm::plusClicked()
     if (!m_model.addPlayer())
         return;
     showSettings();
-    playSound("_click3.wav");
+    playSound(sound::Sound::Click3);
 }
 
 void IntroForm::minusClicked()
@@ -438,7 +438,7 @@ void IntroForm::minusClicked()
     if (!m_model.removePlayer())
         return;
     showSettings();
-    playSound("_click4.wav");
+    playSound(sound::Sound::Click4);
 }
 
 void IntroForm::timedGameClicked()
@@ -446,7 +446,7 @@ void IntroForm::timedGameClicked()
     const bool on = !m_model.isTimedGame();
     m_model.setTimedGame(on);
     showSettings();
-    playSound(on ? "_click1.wav" : "_click2.wav");
+    playSound(on ? sound::Sound::Click1 : sound::Sound::Click2);
 }
 
 void IntroForm::timeLimitClicked(int stepSeconds)
@@ -454,7 +454,7 @@ void IntroForm::timeLimitClicked(int stepSeconds)
     if (!m_model.stepTimeLimit(stepSeconds))
         return;
     showSettings();
-    playSound(stepSeconds > 0 ? "_click3.wav" : "_click4.wav");
+    playSound(stepSeconds > 0 ? sound::Sound::Click3 : sound::Sound::Click4);
 }
 
 void IntroForm::beginGameClicked()
@@ -480,7 +480,7 @@ void IntroForm::beginGameClicked()
         qCWarning(lcLauncher)
             << "The settings file could not be written; the game begins all the same";
     m_model.handOverTimeLimit();
-    playSound("_start.wav");
+    playSound(sound::Sound::Start);
     m_context.services.clock.busyWait(StartWaitMs);
 
     hide();
@@ -491,7 +491,7 @@ void IntroForm::beginGameClicked()
 // The editor takes over: the launcher closes without cutting the click.
 void IntroForm::editClicked()
 {
-    playSound("_click2.wav");
+    playSound(sound::Sound::Click2);
     m_handedOver = true;
     hide();
     m_context.screens.showEditForm();

@@ -2,6 +2,7 @@
 
 #include "game/launcher/launchermodel.h"
 #include "sound/owave.h"
+#include "sound/systemsounds.h"
 
 #include <QMainWindow>
 #include <array>
@@ -58,7 +59,7 @@ private:
     bool ReadCategories();
     void endProgram();
     void showSettings();
-    void playSound(const char* name);
+    void playSound(sound::Sound sound);
 
     void categoryChosen(int index);
     void gameTypeChosen(int index);

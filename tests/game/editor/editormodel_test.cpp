@@ -17,7 +17,8 @@ namespace
 struct Grid {
     support::ScriptedMessageBoxes messages;
     QStringList sounds;
-    EditorModel model{messages, [this](const QString& name) { sounds.append(name); }};
+    EditorModel model{messages,
+                      [this](sound::Sound played) { sounds.append(sound::fileName(played)); }};
 
     // Items "T" / "item n" for n = 1..count, shown from `first`.
     void fill(int count, int first = 1)

@@ -95,10 +95,11 @@ protected:
     support::TestServices t;
     GameState state;
     QStringList sounds;
-    EditorModel model{t.messages, [this](const QString& name) { sounds.append(name); }};
+    EditorModel model{t.messages,
+                      [this](sound::Sound played) { sounds.append(sound::fileName(played)); }};
     GamesetFiles files{
-        model, state, t.messages, t.files, t.programFolder(), [this](const QString& name) {
-            sounds.append(name);
+        model, state, t.messages, t.files, t.programFolder(), [this](sound::Sound played) {
+            sounds.append(sound::fileName(played));
         }};
 };
 

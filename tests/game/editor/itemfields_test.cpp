@@ -69,7 +69,7 @@ protected:
     QStringList sounds;
     QStringList playedFiles;
     ItemFields f{services.messages, services.files, services.programFolder(),
-                 [this](const QString& name) { sounds << name; },
+                 [this](sound::Sound played) { sounds << sound::fileName(played); },
                  [this](const QString& path) { playedFiles << path; }};
 };
 
@@ -469,7 +469,7 @@ TEST_F(Fields, LineBreaksOfATextItemSurviveASaveAndALoad)
     state.GameFile = "animals/animals.twd";
     state.GameDir = "animals";
     GamesetFiles files(f, state, services.messages, services.files, services.programFolder(),
-                       [](const QString&) {});
+                       [](sound::Sound) {});
     items({{"T", "Dog"}, {"T", "Cat"}});
     f.focusContentBox(2);
     f.txtContent1_Click(2);
