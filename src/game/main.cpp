@@ -4,6 +4,7 @@
 #include "game/gametexts.h"
 #include "platform/applicationname.h"
 #include "platform/atomicfile.h"
+#include "platform/language.h"
 #include "platform/programfolders.h"
 #include "platform/programstyle.h"
 #include "platform/qtclock.h"
@@ -11,6 +12,7 @@
 #include "platform/qtservices.h"
 #include "platform/twips.h"
 #include "records/categories.h"
+#include "records/settings.h"
 #include "sound/soundsystem.h"
 #include "widgets/afterfirstframe.h"
 
@@ -33,16 +35,17 @@ int main(int argc, char* argv[])
     const platform::QtFileSystem soundFiles;
     const auto sound = sound::createSoundService(soundClock, soundFiles, sound::Opening::WhenAsked);
     QApplication application(argc, argv);
-    platform::nameApplication(QString::fromUtf8(game::texts::ApplicationName));
+    const QString programFolder = platform::preparedProgramFolder(
+        QCoreApplication::applicationDirPath(), platform::dataHome(), records::offerCategories);
+    // The language before the first window: the one chosen on the launcher, else the desktop's.
+    platform::installTranslations(application,
+                                  platform::spokenLocale(records::keptLanguage(programFolder)));
+    platform::nameApplication(QString(game::texts::ApplicationName));
     QApplication::setStyle(new ProgramStyle);
     // Menus and message boxes use the screens' font at the desktop's usual 9 points, so the
     // first window loads one font, not two.
     QApplication::setFont(platform::screenFont(MenuPoints));
-    platform::QtServices services(
-        game::texts::ProgramTitle,
-        platform::preparedProgramFolder(QCoreApplication::applicationDirPath(),
-                                        platform::dataHome(), records::offerCategories));
-    const QString programFolder = services.services().programFolder;
+    platform::QtServices services(game::texts::ProgramTitle, programFolder);
     platform::ignoreFileSizeSignal();
     GameState state;
     AppScreens screens(services.services(), *sound, state);

@@ -9,11 +9,11 @@ namespace installer
 QString archiveMessage(const records::ArchiveProblem& problem, const QString& path)
 {
     using records::ArchiveRefusal;
-    const char* text = texts::CopyError;
+    platform::Text text = texts::CopyError;
     switch (problem.refusal) {
     case ArchiveRefusal::None:
     case ArchiveRefusal::WriteFailed:
-        return QString::fromUtf8(texts::CopyError);
+        return QString(texts::CopyError);
     case ArchiveRefusal::NotArchive:
         text = texts::ArchiveNotZip;
         break;
@@ -52,7 +52,7 @@ QString archiveMessage(const records::ArchiveProblem& problem, const QString& pa
         break;
     }
     // One pass, so that a "%2" in a file name is never taken for a place of its own.
-    const QString message = QString::fromUtf8(text);
+    const QString message = text;
     if (message.contains(QLatin1String("%3")))
         return message.arg(path, problem.name, problem.other);
     if (message.contains(QLatin1String("%2")))

@@ -123,9 +123,9 @@ frmCardInstall::frmCardInstall(platform::Services& services, const QString& star
            menuBar()->sizeHint().height() + platform::fromTwips(ClientHeightTwips));
     m_chooseFile = [this] {
         return QFileDialog::getOpenFileName(
-            this, QString::fromUtf8(texts::OpenArchiveTitle),
+            this, QString(texts::OpenArchiveTitle),
             QStandardPaths::writableLocation(QStandardPaths::HomeLocation),
-            QString::fromUtf8(texts::ArchiveFilter));
+            QString(texts::ArchiveFilter));
     };
 }
 
@@ -136,14 +136,14 @@ void frmCardInstall::createControls()
     m_panel = new BackgroundPanel(this);
     setCentralWidget(m_panel);
 
-    auto boldLabel = [this](const char* text, QRect place, bool wrap) {
+    auto boldLabel = [this](const QString& text, QRect place, bool wrap) {
         auto* label = makeLabel(boldFont(), m_panel);
         // Black on the light background picture, whatever the desktop's colours.
         setTextColour(label, Qt::black);
         label->setWordWrap(wrap);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setGeometry(place);
-        label->setText(QString::fromUtf8(text));
+        label->setText(text);
         return label;
     };
     labText1 = boldLabel(texts::Text1, platform::fromTwips(480, 240, 5295, 735), true);
@@ -213,7 +213,7 @@ void frmCardInstall::createControls()
 void frmCardInstall::showTitle(int row, const QString& title)
 {
     labTitle[row]->setText(title);
-    Check1[row]->setAccessibleName(title.isEmpty() ? QStringLiteral("Select gameset %1").arg(row)
+    Check1[row]->setAccessibleName(title.isEmpty() ? QString(texts::SelectGameset).arg(row)
                                                    : title);
 }
 
@@ -221,7 +221,7 @@ void frmCardInstall::createMenu()
 {
     QMenu* file = widgets::addFileMenu(menuBar());
     mnuOpenArchive =
-        widgets::addEntry(file, "mnuOpenArchive", QString::fromUtf8(texts::OpenArchiveEntry));
+        widgets::addEntry(file, "mnuOpenArchive", QString(texts::OpenArchiveEntry));
     file->addSeparator();
     mnuExit = widgets::addExitEntry(file);
 }
@@ -341,7 +341,7 @@ void frmCardInstall::openArchive(const QString& path)
     setCheckValue(1, 1);
     m_archive = std::move(archive);
     m_archivePath = path;
-    setStatusText(QString::fromUtf8(texts::StatusArchiveOpened).arg(path));
+    setStatusText(QString(texts::StatusArchiveOpened).arg(path));
 }
 
 void frmCardInstall::menuOpenArchiveClicked()

@@ -53,7 +53,7 @@ ArchiveInstall GamesetInstall::InstallArchive(records::GamesetArchive& archive, 
             fail(texts::CopyError);
             return ArchiveInstall::Failed;
         }
-        if (!m_messages.askYesNo(QString::fromUtf8(texts::AskReplaceFolder).arg(destination),
+        if (!m_messages.askYesNo(QString(texts::AskReplaceFolder).arg(destination),
                                  texts::ProgramTitle))
             return ArchiveInstall::Declined;
     }
@@ -72,7 +72,7 @@ ArchiveInstall GamesetInstall::InstallArchive(records::GamesetArchive& archive, 
 bool GamesetInstall::unpackArchive(records::GamesetArchive& archive, const QString& path,
                                    const QString& destination)
 {
-    status(QString::fromUtf8(texts::StatusUnpacking).arg(path, destination));
+    status(QString(texts::StatusUnpacking).arg(path, destination));
     records::ArchiveProblem problem;
     const QString unpacked = archive.unpackInto(m_programFolder, problem);
     if (unpacked.isEmpty()) {
@@ -138,7 +138,7 @@ bool GamesetInstall::deleteExisting(const QString& destination, const QString& s
         const QString target = destination + '/' + entry;
         if (!m_files.exists(target))
             continue;
-        status(QStringLiteral("Deleting Existing ") + target);
+        status(QString(texts::StatusDeleting).arg(target));
         if (!m_files.deleteFile(staged + '/' + entry))
             return fail(texts::ReplaceError);
     }
@@ -153,8 +153,7 @@ bool GamesetInstall::copyEntries(const QString& source, const QString& destinati
         return fail(texts::CopyError);
     for (const QString& entry : names) {
         const QString from = source + '/' + entry;
-        status(QStringLiteral("Copying ") + from + QStringLiteral("   to   ") + destination + '/' +
-               entry);
+        status(QString(texts::StatusCopying).arg(from, destination + '/' + entry));
         if (!m_files.copyFile(from, staged + '/' + entry))
             return fail(texts::CopyError);
     }
@@ -202,10 +201,9 @@ bool GamesetInstall::recordCategories(const QList<std::pair<QString, QString>>& 
 // The final status, saying which titles are listed without their full stops.
 QString GamesetInstall::installedStatus() const
 {
-    QString text = QString::fromUtf8(texts::StatusInstalled);
+    QString text = QString(texts::StatusInstalled);
     for (const auto& [title, recorded] : m_renamed)
-        text += QStringLiteral("  \"%1\" is listed as \"%2\": a category name holds no full stop.")
-                    .arg(title, recorded);
+        text += QStringLiteral("  ") + QString(texts::StatusRenamed).arg(title, recorded);
     return text;
 }
 
@@ -248,7 +246,7 @@ void GamesetInstall::status(const QString& text)
         m_status(text);
 }
 
-bool GamesetInstall::fail(const char* text)
+bool GamesetInstall::fail(const QString& text)
 {
     m_messages.error(text, texts::ErrorTitle);
     return false;

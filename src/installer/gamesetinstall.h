@@ -68,7 +68,7 @@ private:
     // The names of the entries of `folder`, sub-folders included; false when there are too many.
     bool listEntries(const QString& folder, QStringList& names) const;
     void status(const QString& text);
-    bool fail(const char* text);
+    bool fail(const QString& text);
 
     platform::FileSystem& m_files;
     platform::MessageBoxes& m_messages;

@@ -1,6 +1,7 @@
 #include "installer/gamesetscan.h"
 
 #include "installer/installerlog.h"
+#include "installer/installertexts.h"
 #include "platform/filesystem.h"
 #include "records/gameset.h"
 #include "records/recordfile.h"
@@ -26,10 +27,9 @@ bool ScanGamesets(const platform::FileSystem& files, const QString& folder, Game
 
 QString foundStatus(const GamesetList& list)
 {
-    QString status = QStringLiteral("Found %1 Gamesets.").arg(list.found());
     if (list.notListed() > 0)
-        status += QStringLiteral("  Only the first %1 are listed.").arg(MaxGamesets);
-    return status;
+        return QString(texts::StatusFoundSomeListed).arg(list.found()).arg(MaxGamesets);
+    return QString(texts::StatusFound).arg(list.found());
 }
 
 } // namespace installer

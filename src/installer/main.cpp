@@ -5,10 +5,12 @@
 #include "installer/installertexts.h"
 #include "platform/applicationname.h"
 #include "platform/atomicfile.h"
+#include "platform/language.h"
 #include "platform/programfolders.h"
 #include "platform/programstyle.h"
 #include "platform/qtservices.h"
 #include "records/categories.h"
+#include "records/settings.h"
 #include "widgets/afterfirstframe.h"
 
 #include <QApplication>
@@ -20,15 +22,16 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle);
-    platform::nameApplication(QString::fromUtf8(installer::texts::Caption));
+    const QString programFolder = platform::preparedProgramFolder(
+        QCoreApplication::applicationDirPath(), platform::dataHome(), records::offerCategories);
+    // The game's language: the one chosen on its launcher, else the desktop's.
+    platform::installTranslations(app,
+                                  platform::spokenLocale(records::keptLanguage(programFolder)));
+    platform::nameApplication(QString(installer::texts::Caption));
     // Matches the window to its desktop entry, for the icon and the name the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.twindle.Zodovovavor.Installer"));
-    platform::QtServices services(
-        QString::fromUtf8(installer::texts::ProgramTitle),
-        platform::preparedProgramFolder(QCoreApplication::applicationDirPath(),
-                                        platform::dataHome(), records::offerCategories));
+    platform::QtServices services(QString(installer::texts::ProgramTitle), programFolder);
     platform::ignoreFileSizeSignal();
-    const QString programFolder = services.services().programFolder;
     widgets::afterFirstFrame([programFolder] {
         QApplication::setWindowIcon(artwork::appIcon());
         platform::removeUnfinishedFiles(programFolder);

@@ -116,4 +116,22 @@ bool Settings::save(const QString& path) const
     return writeFileAtomically(path, bytes());
 }
 
+QString settingsPath(const QString& programFolder)
+{
+    return programFolder + '/' + QLatin1String(SettingsName);
+}
+
+QString keptLanguage(const QString& programFolder)
+{
+    return Settings::load(settingsPath(programFolder)).value(QLatin1String(settingkeys::Language));
+}
+
+bool keepLanguage(const QString& programFolder, const QString& code)
+{
+    const QString path = settingsPath(programFolder);
+    Settings settings = Settings::load(path);
+    settings.setValue(QLatin1String(settingkeys::Language), code);
+    return settings.save(path);
+}
+
 } // namespace records

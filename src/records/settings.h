@@ -22,6 +22,13 @@ QString playerKind(int player);                // "person" or "computer"
 QString playerLevel(int player);               // "easy", "medium" or "hard"
 } // namespace settingkeys
 
+// The settings file of a program folder.
+QString settingsPath(const QString& programFolder);
+// The language kept in the program folder's settings file; empty for the desktop's.
+QString keptLanguage(const QString& programFolder);
+// Keeps `code` ("" for the desktop's) in the settings file; false if it could not be written.
+bool keepLanguage(const QString& programFolder, const QString& code);
+
 // Settings as lines of "key=value" (UTF-8). Key and value are taken without the blanks around
 // them; where a key stands twice, the last line counts. Rewriting keeps every other line as it
 // stands (unknown keys, comments, blank lines) in its place, changes a set key's line where it

@@ -11,9 +11,15 @@ namespace widgets
 
 // The menus every screen of both programs carries. Each entry has an object name, by which
 // tests find it whatever its caption; a screen connects the entries to its own handlers.
-QMenu* addFileMenu(QMenuBar* bar);
+// File, named "mnuFile" unless the screen names it otherwise.
+QMenu* addFileMenu(QMenuBar* bar, const char* objectName = "mnuFile");
+// Options, named "mnuOptions": placed after File and before Help, it holds the settings kept in the
+// program folder's settings file (language, speech).
+QMenu* addOptionsMenu(QMenuBar* bar);
 QMenu* addHelpMenu(QMenuBar* bar);
 QMenu* addMenu(QMenuBar* bar, const char* objectName, const QString& caption);
+// A submenu of `menu`.
+QMenu* addMenu(QMenu* menu, const char* objectName, const QString& caption);
 QAction* addEntry(QMenu* menu, const char* objectName, const QString& caption);
 
 // File > Exit, named "mnuExit".

@@ -85,9 +85,9 @@ MatchEvents BoardDirector::heard(MatchEvents events)
 
 BoardEvents BoardDirector::openGame()
 {
-    const char* category =
+    const QString category =
         m_state.TimedGame ? game::texts::TimedCategoryCaption : game::texts::CategoryCaption;
-    report(LabelSet{BoardLabel::Category, category + m_state.CategoryName});
+    report(LabelSet{BoardLabel::Category, category.arg(m_state.CategoryName)});
     report(LabelSet{BoardLabel::MatchesTitle, game::texts::MatchesCaption});
     for (const MatchEvent& event : heard(m_match.begin())) {
         if (const auto* started = std::get_if<matchevent::TurnStarted>(&event)) {
@@ -439,9 +439,8 @@ void BoardDirector::ChangePlayer(int seat)
     GameState& state = m_state;
     m_shownSeat = seat;
     state.CurrentPlayer = std::int16_t(seat);
-    report(LabelSet{BoardLabel::Turn,
-                    (state.TimedGame ? game::texts::HurryCaption : game::texts::GoCaption) +
-                        state.Seats[seat].name});
+    const QString turn = state.TimedGame ? game::texts::HurryCaption : game::texts::GoCaption;
+    report(LabelSet{BoardLabel::Turn, turn.arg(state.Seats[seat].name)});
     report(LabelSet{BoardLabel::Matches, QString::number(state.Seats[seat].matches)});
     report(SoundPlayed{Sound::TurnPasses});
 }

@@ -901,8 +901,8 @@ void GameForm::announceMiss()
 {
     m_missToAnnounce = false;
     const GameState& state = m_context.state;
-    const char* text = state.TimedGame ? game::texts::TimedTurnMissed : game::texts::TurnMissed;
-    announce(QString(text).arg(state.Seats[state.CurrentPlayer].name));
+    const QString text = state.TimedGame ? game::texts::TimedTurnMissed : game::texts::TurnMissed;
+    announce(text.arg(state.Seats[state.CurrentPlayer].name));
 }
 
 KeyboardFocus::OnBoard GameForm::onBoard() const

@@ -116,8 +116,8 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
     buildControls();
     makeKeyboardReachable();
     m_chooseExport = [this](const QString& proposed) {
-        QFileDialog dialog(this, QString::fromUtf8(texts::ExportDialogTitle), proposed,
-                           QString::fromUtf8(texts::GamesetFileFilter));
+        QFileDialog dialog(this, QString(texts::ExportDialogTitle), proposed,
+                           QString(texts::GamesetFileFilter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("twdz"));
         dialog.selectFile(proposed);
@@ -139,7 +139,7 @@ void EditForm::buildMenus()
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
 
-    QMenu* mnuFule = widgets::addMenu(bar, "mnuFule", QStringLiteral("&File"));
+    QMenu* mnuFule = widgets::addFileMenu(bar, "mnuFule");
     mnuNew = widgets::addEntry(mnuFule, "mnuNew", texts::NewGameEntry);
     mnuLoad = widgets::addEntry(mnuFule, "mnuLoad", texts::LoadGameEntry);
     mnuSave = widgets::addEntry(mnuFule, "mnuSave", texts::SaveGameEntry);

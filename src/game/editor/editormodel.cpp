@@ -168,7 +168,7 @@ void EditorModel::moveItem(int from, int to)
 }
 
 // Nothing changes: the request would reach past the last item the lists hold.
-void EditorModel::refuseLimit(const char* text)
+void EditorModel::refuseLimit(const QString& text)
 {
     m_messages.information(text, game::texts::EditorNoticeTitle);
 }

@@ -161,7 +161,7 @@ private:
     }
     void focusAfterTenRows(int item, int leftSlot);
     void moveItem(int from, int to);
-    void refuseLimit(const char* text);
+    void refuseLimit(const QString& text);
 
     Focus m_focus;
 };

@@ -37,7 +37,7 @@ bool GamesetExport::exportGameset(const QString& gameFile, const QString& destin
     const auto bytes = gamesetPath.isEmpty() ? std::nullopt : records::readWholeFile(gamesetPath);
     const auto content = bytes ? records::decodeGameset(*bytes) : std::nullopt;
     if (!content) {
-        error(QString::fromUtf8(texts::GameFileNotRead).arg(gameFile));
+        error(QString(texts::GameFileNotRead).arg(gameFile));
         return false;
     }
     const QFileInfo gameset(gamesetPath);
@@ -52,7 +52,7 @@ bool GamesetExport::exportGameset(const QString& gameFile, const QString& destin
         const QString path = records::isArchiveEntryName(name) ? m_files.resolvedIn(folder, name)
                                                                : QString();
         if (path.isEmpty()) {
-            error(QString::fromUtf8(texts::ExportFileMissing).arg(name, dirName));
+            error(QString(texts::ExportFileMissing).arg(name, dirName));
             return false;
         }
         // Two items naming one file, in any spelling, put it into the archive once.
@@ -63,10 +63,10 @@ bool GamesetExport::exportGameset(const QString& gameFile, const QString& destin
         members.append({stored, path});
     }
     if (!records::writeGamesetArchive(destination, members)) {
-        error(QString::fromUtf8(texts::ExportNotWritten).arg(destination));
+        error(QString(texts::ExportNotWritten).arg(destination));
         return false;
     }
-    m_messages.information(QString::fromUtf8(texts::GamesetExported).arg(dirName, destination),
+    m_messages.information(QString(texts::GamesetExported).arg(dirName, destination),
                            texts::EditorNoticeTitle);
     return true;
 }

@@ -64,7 +64,7 @@ void HelpAbout::buildControls()
                       platform::fromTwips(2160, 1440, 1935, 375), 12, true, left);
     Label5 = addLabel("Label5", game::texts::AboutMore, platform::fromTwips(4080, 1440, 3015, 375),
                       12, true, left);
-    Label6 = addLabel("Label6", QString::fromUtf8(game::texts::AboutVersion).arg(TWZ_VERSION),
+    Label6 = addLabel("Label6", QString(game::texts::AboutVersion).arg(TWZ_VERSION),
                       platform::fromTwips(2160, 1800, 3735, 255), 12, true, left);
     QPalette darkBlue = Label6->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));

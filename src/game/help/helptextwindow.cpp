@@ -21,13 +21,13 @@ constexpr int Rows = 30;
 HelpTextWindow::HelpTextWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(game::texts::HelpWindowCaption));
+    setWindowTitle(QString(game::texts::HelpWindowCaption));
     txtHelp = new QPlainTextEdit(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     txtHelp->setReadOnly(true);
     txtHelp->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtHelp->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    txtHelp->setAccessibleName(QString::fromUtf8(game::texts::HelpWindowCaption));
+    txtHelp->setAccessibleName(QString(game::texts::HelpWindowCaption));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtHelp);

@@ -8,9 +8,11 @@
 #include "game/launcher/launcherlog.h"
 #include "game/launcher/launchermodel.h"
 #include "game/launcher/seatchoice.h"
+#include "platform/language.h"
 #include "platform/twips.h"
 #include "records/categories.h"
 #include "records/preferences.h"
+#include "records/settings.h"
 #include "widgets/accessibility.h"
 #include "widgets/captionfit.h"
 #include "widgets/dropdownlist.h"
@@ -19,6 +21,7 @@
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -261,11 +264,49 @@ void IntroForm::createMenus()
     mnuExit = widgets::addExitEntry(file);
     connect(mnuExit, &QAction::triggered, this, &IntroForm::exitClicked);
 
+    createLanguageMenu(widgets::addOptionsMenu(menuBar()));
+
     QMenu* help = widgets::addHelpMenu(menuBar());
     mnuHowTo = widgets::addHowToPlayEntry(help);
     connect(mnuHowTo, &QAction::triggered, this, &IntroForm::howToClicked);
     mnuHelpAbout = widgets::addAboutEntry(help, "mnuHelpAbout");
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { m_context.screens.showHelpAbout(); });
+}
+
+// Options > Language: the desktop's language or one the programs speak, kept in the settings
+// file at once and used from the next start (the texts of open windows stay as they are).
+void IntroForm::createLanguageMenu(QMenu* options)
+{
+    mnuLanguage = widgets::addMenu(options, "mnuLanguage", game::texts::LanguageMenu);
+    mnuLanguage->setToolTip(game::texts::LanguageTip);
+    mnuLanguage->setToolTipsVisible(true);
+    auto* group = new QActionGroup(mnuLanguage);
+    const QString kept = records::keptLanguage(m_context.services.programFolder);
+    auto addChoice = [&](const char* objectName, const QString& caption, const QString& code) {
+        QAction* entry = widgets::addEntry(mnuLanguage, objectName, caption);
+        entry->setCheckable(true);
+        entry->setChecked(code == kept);
+        entry->setToolTip(game::texts::LanguageTip);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+    };
+    addChoice("mnuLanguageDesktop", game::texts::DesktopLanguageEntry, QString());
+    for (const platform::Language& language : platform::Languages) {
+        const QByteArray objectName = QByteArray("mnuLanguage_") + language.code;
+        addChoice(objectName.constData(), QString::fromUtf8(language.name),
+                  QLatin1String(language.code));
+    }
+}
+
+void IntroForm::chooseLanguage(const QString& code)
+{
+    const platform::Services& services = m_context.services;
+    if (records::keepLanguage(services.programFolder, code))
+        services.messages.information(game::texts::LanguageChosen, game::texts::InformationTitle);
+    else
+        services.messages.error(
+            QString(game::texts::LanguageNotKept).arg(QLatin1String(records::SettingsName)),
+            game::texts::ErrorTitle);
 }
 
 void IntroForm::fitCaptions()
@@ -504,9 +545,9 @@ void IntroForm::installFileClicked()
     if (!m_chooseInstallFile) {
         m_chooseInstallFile = [this] {
             return QFileDialog::getOpenFileName(
-                this, QString::fromUtf8(game::texts::InstallFileTitle),
+                this, QString(game::texts::InstallFileTitle),
                 QStandardPaths::writableLocation(QStandardPaths::HomeLocation),
-                QString::fromUtf8(game::texts::GamesetFileFilter));
+                QString(game::texts::GamesetFileFilter));
         };
     }
     const QString path = m_chooseInstallFile();

@@ -53,6 +53,8 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createLanguageMenu(QMenu* options);
+    void chooseLanguage(const QString& code);
     void fitCaptions();
     void makeKeyboardReachable();
 
@@ -111,6 +113,7 @@ private:
     QAction* mnuInstallFile = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
+    QMenu* mnuLanguage = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
     LauncherModel m_model;

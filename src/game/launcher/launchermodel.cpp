@@ -203,7 +203,7 @@ bool LauncherModel::setSeatKind(int player, Seat::Kind kind)
             return false;
         changed.personName = changed.typedName;
         changed.typedName = game::texts::ComputerName;
-    } else if (changed.typedName == QLatin1String(game::texts::ComputerName)) {
+    } else if (changed.typedName == QString(game::texts::ComputerName)) {
         changed.typedName = changed.personName;
     }
     changed.kind = kind;

@@ -36,9 +36,9 @@ SeatChoice::SeatChoice(QLineEdit* nameBox, int player)
     updateButton();
 }
 
-void SeatChoice::addEntry(const char* text, Seat::Kind kind, Seat::Level level)
+void SeatChoice::addEntry(const QString& text, Seat::Kind kind, Seat::Level level)
 {
-    QAction* entry = m_menu->addAction(QString::fromUtf8(text));
+    QAction* entry = m_menu->addAction(text);
     entry->setCheckable(true);
     entry->setData(QVariant::fromValue(int(kind) * 10 + int(level)));
     m_entries->addAction(entry);

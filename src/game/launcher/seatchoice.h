@@ -35,7 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void addEntry(const char* text, Seat::Kind kind, Seat::Level level);
+    void addEntry(const QString& text, Seat::Kind kind, Seat::Level level);
     void showContextMenu(const QPoint& at);
     void updateButton();
 

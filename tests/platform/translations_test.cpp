@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The translation files (translations/twindle_<language>.ts): complete, the same placeholders as
+// the English source, an access key kept where the source has one and unique within each menu
+// and screen.
+#include "platform/language.h"
+#include "platform/text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QString SourceFolder = QStringLiteral(TWZ_SOURCE_DIR);
+const QStringList TranslatedLanguages = {QStringLiteral("de"), QStringLiteral("es"),
+                                         QStringLiteral("fr")};
+
+struct Message {
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+// The messages of a .ts file by their source text.
+QMap<QString, Message> readTs(const QString& path)
+{
+    QMap<QString, Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("message")) {
+            message = {};
+        } else if (xml.name() == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            message.finished = type.isEmpty();
+            message.translation = xml.readElementText();
+            messages.insert(message.source, message);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << qPrintable(path) << ": " << qPrintable(xml.errorString());
+    return messages;
+}
+
+QString tsPath(const QString& language)
+{
+    return SourceFolder + QStringLiteral("/translations/twindle_%1.ts").arg(language);
+}
+
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression marker(QStringLiteral("%(\\d+)"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : marker.globalMatch(text))
+        found.append(match.captured(0));
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// The access key of a caption: the letter after a single "&", lower case; empty for none.
+QString accessKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return caption.mid(i + 1, 1).toLower();
+    }
+    return {};
+}
+
+int accessKeyCount(const QString& caption)
+{
+    return int(caption.count('&')) - 2 * int(caption.count(QLatin1String("&&")));
+}
+
+// The captions that share one window's keys: its menu bar's titles with its buttons, and each
+// menu's entries.
+const QList<QStringList> KeyGroups = {
+    // Launcher: the menu bar and the screen's buttons, then each menu.
+    {"&File", "&Options", "&Help", "&Edit Game", "&Time Game", "&Intermittent Shuffle:",
+     "&Begin Game"},
+    {"&Edit Game", "&Install Gameset File...", "E&xit"},
+    {"&Language"},
+    {"As the &Desktop"},
+    {"&How to Play", "&About"},
+    {"&Person", "Computer - &Easy", "Computer - &Medium", "Computer - &Hard"},
+    // Board.
+    {"&File", "&Help"},
+    {"&New Game...", "E&xit"},
+    // Results screens.
+    {"&File", "&Help"},
+    {"&Play Again", "E&xit"},
+    // About screen.
+    {"&File", "&Edit Categories", "&Help"},
+    {"Edit Categories in &INI File"},
+    // Editor: the menu bar and the screen's buttons, then each menu.
+    {"&File", "&Edit", "&Help", "&New Game", "&Load Game", "S&ave Game", "Load &Picture ->",
+     "Load &Sound ->", "&Close ->", "E&xit Editor"},
+    {"&New Game", "&Load Game", "&Save Game", "&Export Gameset...", "E&xit"},
+    {"Load &Picture", "Load &Sound"},
+    // Installer.
+    {"&File", "&Help"},
+    {"&Open Gameset File...", "E&xit"},
+};
+
+// The source texts the programs hold today, as lupdate finds them in src/.
+QSet<QString> currentSources()
+{
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("twindle_de.ts"));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(TWZ_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"),
+                   QStringLiteral("none"), SourceFolder + QStringLiteral("/src"),
+                   QStringLiteral("-ts"), ts});
+    EXPECT_TRUE(lupdate.waitForFinished(120000));
+    EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().constData();
+    const QMap<QString, Message> messages = readTs(ts);
+    return QSet<QString>(messages.keyBegin(), messages.keyEnd());
+}
+
+class TranslationFile : public testing::TestWithParam<QString>
+{
+};
+
+TEST_P(TranslationFile, HoldsEveryTextOfTheProgramsFinished)
+{
+    static const QSet<QString> sources = currentSources();
+    ASSERT_GT(sources.size(), 200);
+    const QMap<QString, Message> messages = readTs(tsPath(GetParam()));
+    for (const QString& source : sources) {
+        const auto found = messages.constFind(source);
+        ASSERT_NE(found, messages.constEnd()) << "not in the file: " << qPrintable(source);
+        EXPECT_TRUE(found->finished && !found->translation.isEmpty())
+            << "unfinished: " << qPrintable(source);
+    }
+}
+
+TEST_P(TranslationFile, KeepsThePlaceholdersAndTheAccessKeys)
+{
+    for (const Message& message : readTs(tsPath(GetParam()))) {
+        EXPECT_EQ(placeholders(message.translation), placeholders(message.source))
+            << qPrintable(message.source) << " -> " << qPrintable(message.translation);
+        EXPECT_EQ(accessKeyCount(message.translation), accessKeyCount(message.source))
+            << qPrintable(message.source) << " -> " << qPrintable(message.translation);
+        EXPECT_EQ(message.translation.count('\n'), message.source.count('\n'))
+            << qPrintable(message.source);
+    }
+}
+
+TEST_P(TranslationFile, GivesEachCaptionOfAMenuOrScreenItsOwnAccessKey)
+{
+    const QMap<QString, Message> messages = readTs(tsPath(GetParam()));
+    for (const QStringList& group : KeyGroups) {
+        QMap<QString, QString> taken;
+        for (const QString& source : group) {
+            ASSERT_TRUE(messages.contains(source)) << qPrintable(source);
+            const QString caption = messages.value(source).translation;
+            const QString key = accessKey(caption);
+            ASSERT_FALSE(key.isEmpty()) << qPrintable(caption);
+            EXPECT_FALSE(taken.contains(key))
+                << qPrintable(caption) << " and " << qPrintable(taken.value(key)) << " share "
+                << qPrintable(key);
+            taken.insert(key, caption);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, testing::ValuesIn(TranslatedLanguages),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+// The built translations, loaded as the programs load them.
+class InstalledTranslations : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        QLocale::setDefault(QLocale::c());
+    }
+    static QString shown(const char* source) { return platform::Text{source}; }
+};
+
+TEST_F(InstalledTranslations, ShowTheChosenLanguageWithQtsOwnButtons)
+{
+    platform::installTranslations(*QCoreApplication::instance(), QLocale(QLocale::French));
+    EXPECT_EQ(shown("&File"), QStringLiteral("&Fichier"));
+    EXPECT_EQ(shown("Go, %1"), QStringLiteral("À toi, %1"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+}
+
+TEST_F(InstalledTranslations, LeaveEnglishAndUntranslatedLanguagesAsTheSource)
+{
+    for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Italian)}) {
+        platform::installTranslations(*QCoreApplication::instance(), locale);
+        EXPECT_EQ(shown("&File"), QStringLiteral("&File"));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QStringLiteral("Cancel"));
+    }
+}
+
+TEST(SpokenLocale, FollowsTheChoiceThenTheDesktopAndFallsBackToEnglish)
+{
+    struct Case {
+        const char* chosen;
+        const char* desktop;
+        QLocale::Language spoken;
+    };
+    const Case cases[] = {
+        {"", "fr_FR", QLocale::French},     {"", "de_AT", QLocale::German},
+        {"", "es_MX", QLocale::Spanish},    {"", "it_IT", QLocale::English},
+        {"", "en_GB", QLocale::English},    {"", "C", QLocale::English},
+        {"de", "fr_FR", QLocale::German},   {"en", "fr_FR", QLocale::English},
+        {"it", "fr_FR", QLocale::English},  {"xx", "de_DE", QLocale::English},
+        {"es", "C", QLocale::Spanish},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::spokenLocale(QString::fromLatin1(c.chosen),
+                                         QLocale(QString::fromLatin1(c.desktop)))
+                      .language(),
+                  c.spoken)
+            << c.chosen << " / " << c.desktop;
+}
+
+} // namespace

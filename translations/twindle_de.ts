@@ -1,0 +1,977 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Twindle</name>
+    <message>
+        <source>Twindle Zodovovavor Error!</source>
+        <translation>Twindle Zodovovavor – Fehler!</translation>
+    </message>
+    <message>
+        <source>Twindle Zodovovavor Information.</source>
+        <translation>Twindle Zodovovavor – Hinweis.</translation>
+    </message>
+    <message>
+        <source>Twindle Zodovovavor Version</source>
+        <translation>Twindle Zodovovavor Version</translation>
+    </message>
+    <message>
+        <source>Twindle Error!</source>
+        <translation>Twindle – Fehler!</translation>
+    </message>
+    <message>
+        <source>Twindle Information.</source>
+        <translation>Twindle – Hinweis.</translation>
+    </message>
+    <message>
+        <source>QORVEL Error!</source>
+        <translation>QORVEL – Fehler!</translation>
+    </message>
+    <message>
+        <source>QORVEL Information</source>
+        <translation>QORVEL – Hinweis</translation>
+    </message>
+    <message>
+        <source>Twindle - Zodovovavor Version</source>
+        <translation>Twindle - Zodovovavor Version</translation>
+    </message>
+    <message>
+        <source>Twindle - Zodovovavor Version - Version 1.0</source>
+        <translation>Twindle - Zodovovavor Version - Version 1.0</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Möchtest du wirklich aufhören?</translation>
+    </message>
+    <message>
+        <source>%1 was not found.  It belongs in the program folder:  %2</source>
+        <translation>%1 wurde nicht gefunden.  Die Datei gehört in den Programmordner:  %2</translation>
+    </message>
+    <message>
+        <source>Twindle Zodovovavor - How to Play</source>
+        <translation>Twindle Zodovovavor - Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Unable to start a text editor for %1.  Please open this file with any text editor:  %2</source>
+        <translation>Für %1 ließ sich kein Texteditor starten.  Bitte öffne diese Datei mit einem beliebigen Texteditor:  %2</translation>
+    </message>
+    <message>
+        <source>QORVEL.CFG not found in current directory.</source>
+        <translation>QORVEL.CFG wurde im aktuellen Ordner nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>QORVEL.INI not found in current directory.</source>
+        <translation>QORVEL.INI wurde im aktuellen Ordner nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in QORVEL.INI.  This category will be skipped.</source>
+        <translation>Ungültige CATEGORY-Zeile in QORVEL.INI.  Diese Kategorie wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 more invalid CATEGORY statements found in QORVEL.INI were skipped.</source>
+        <translation>%1 weitere ungültige CATEGORY-Zeilen in QORVEL.INI wurden übersprungen.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in QORVEL.INI.</source>
+        <translation>In QORVEL.INI steht keine gültige CATEGORY-Zeile.</translation>
+    </message>
+    <message>
+        <source>The Twindle Zodovovavor Card Installer will run.  This program will guide you through installing the gamesets that come with Twindle Zodovovavor.</source>
+        <translation>Jetzt startet das Kartenprogramm von Twindle Zodovovavor.  Es hilft dir, die Kartensätze von Twindle Zodovovavor einzurichten.</translation>
+    </message>
+    <message>
+        <source>Find the pairs that belong together: words, pictures and sounds.</source>
+        <translation>Finde die Paare, die zusammengehören: Wörter, Bilder und Töne.</translation>
+    </message>
+    <message>
+        <source>Choose Category</source>
+        <translation>Kategorie wählen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Spielgröße:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Klein - 20 Karten</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Mittel - 30 Karten</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Groß - 42 Karten</translation>
+    </message>
+    <message>
+        <source>Current Game:</source>
+        <translation>Aktuelles Spiel:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Game</source>
+        <translation>Spiel &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Time Game</source>
+        <translation>Auf &amp;Zeit spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Intermittent Shuffle:</source>
+        <translation>Zwischendurch &amp;mischen:</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>&amp;Begin Game</source>
+        <translation>Spiel &amp;starten</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Das mittlere Spiel braucht eine Bildschirmauflösung von mindestens 800 x 600.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Das große Spiel braucht eine Bildschirmauflösung von mindestens 1024 x 867.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in QORVEL.CFG.  The game begins with them all the same.</source>
+        <translation>Deine Einstellungen ließen sich nicht in QORVEL.CFG speichern.  Das Spiel beginnt trotzdem mit ihnen.</translation>
+    </message>
+    <message>
+        <source>No game has been selected yet.</source>
+        <translation>Es ist noch kein Spiel ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The game file &apos;%1&apos; does not exist.</source>
+        <translation>Die Spieldatei &apos;%1&apos; gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The game file &apos;%1&apos; cannot be read.</source>
+        <translation>Die Spieldatei &apos;%1&apos; lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Invalid entry found:  %1</source>
+        <translation>Ungültiger Eintrag:  %1</translation>
+    </message>
+    <message>
+        <source>Invalid Picture Extention %1 found (must be .GIF, .BMP, or .JPG)</source>
+        <translation>Ungültige Bild-Endung %1 (erlaubt sind .GIF, .BMP und .JPG)</translation>
+    </message>
+    <message>
+        <source>Invalid Sound Extention %1 found (must be .WAV)</source>
+        <translation>Ungültige Ton-Endung %1 (erlaubt ist .WAV)</translation>
+    </message>
+    <message>
+        <source>File referenced in game not found:  %1</source>
+        <translation>Eine Datei aus dem Spiel fehlt:  %1</translation>
+    </message>
+    <message>
+        <source>Not enough item pairs found for the selected gamesize.  Need %1 pairs.</source>
+        <translation>Für diese Spielgröße gibt es nicht genug Paare.  Nötig sind %1 Paare.</translation>
+    </message>
+    <message>
+        <source>picture
+not available</source>
+        <translation>Bild
+fehlt</translation>
+    </message>
+    <message>
+        <source>Reshuffling</source>
+        <translation>Neu mischen</translation>
+    </message>
+    <message>
+        <source>If you missed the last sound played, you can replay it by pressing R.</source>
+        <translation>Hast du den letzten Ton verpasst, drücke R, um ihn noch einmal zu hören.</translation>
+    </message>
+    <message>
+        <source>Category:  %1</source>
+        <translation>Kategorie:  %1</translation>
+    </message>
+    <message>
+        <source>TIMED Category:  %1</source>
+        <translation>Kategorie AUF ZEIT:  %1</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paare:</translation>
+    </message>
+    <message>
+        <source>Go, %1</source>
+        <translation>Los, %1</translation>
+    </message>
+    <message>
+        <source>HURRY, %1</source>
+        <translation>SCHNELL, %1</translation>
+    </message>
+    <message>
+        <source>Invalid entry found in game %1, Item # %2</source>
+        <translation>Ungültiger Eintrag im Spiel %1, Eintrag Nr. %2</translation>
+    </message>
+    <message>
+        <source>This program cannot proceed.</source>
+        <translation>Das Programm kann nicht weitermachen.</translation>
+    </message>
+    <message>
+        <source>The game %1 cannot be read.  Please choose it again.</source>
+        <translation>Das Spiel %1 lässt sich nicht lesen.  Bitte wähle es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The game %1 does not hold enough pairs for this game size.  Please choose a smaller game.</source>
+        <translation>Das Spiel %1 hat nicht genug Paare für diese Spielgröße.  Bitte wähle ein kleineres Spiel.</translation>
+    </message>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Spielergebnis:</translation>
+    </message>
+    <message>
+        <source>Timed Game Statistics:</source>
+        <translation>Ergebnis auf Zeit:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Time Limit:</source>
+        <translation>Zeitlimit:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Quote:</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>A memory game of associations for one to four players</source>
+        <translation>Ein Memory-Spiel der Zusammenhänge für ein bis vier Spieler</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>Nach dem klassischen Memory-Spiel</translation>
+    </message>
+    <message>
+        <source>Create your own association game!  See QORVEL.TXT</source>
+        <translation>Mach dein eigenes Spiel!  Siehe QORVEL.TXT</translation>
+    </message>
+    <message>
+        <source>(F1) for details.</source>
+        <translation>(F1) für mehr.</translation>
+    </message>
+    <message>
+        <source>For more gamesets, see</source>
+        <translation>Mehr Kartensätze unter</translation>
+    </message>
+    <message>
+        <source>Version %1, free software under the GPL</source>
+        <translation>Version %1, freie Software unter der GPL</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Kategorien bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Kategorien in der &amp;INI-Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
+        <translation>HINWEIS:  Änderungen an der INI-Datei gelten erst, wenn du das Programm neu startest oder am Ende dieses Spiels NOCHMAL wählst</translation>
+    </message>
+    <message>
+        <source>Twindle - Zodovovavor Version - Edit Game Screen</source>
+        <translation>Twindle - Zodovovavor Version - Spiel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Game Name:</source>
+        <translation>Spielname:</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Item 1</source>
+        <translation>Karte 1</translation>
+    </message>
+    <message>
+        <source>- Pairs With -</source>
+        <translation>- passt zu -</translation>
+    </message>
+    <message>
+        <source>Item 2</source>
+        <translation>Karte 2</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>EINF</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>ENTF</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>runter</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>Spiel &amp;laden</translation>
+    </message>
+    <message>
+        <source>S&amp;ave Game</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Load &amp;Picture -&gt;</source>
+        <translation>B&amp;ild laden -&gt;</translation>
+    </message>
+    <message>
+        <source>Load &amp;Sound -&gt;</source>
+        <translation>&amp;Ton laden -&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close -&gt;</source>
+        <translation>S&amp;chließen -&gt;</translation>
+    </message>
+    <message>
+        <source># of Pairs:</source>
+        <translation>Paare:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Editor</source>
+        <translation>Editor &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>Spiel &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Load &amp;Picture</source>
+        <translation>B&amp;ild laden</translation>
+    </message>
+    <message>
+        <source>Load &amp;Sound</source>
+        <translation>&amp;Ton laden</translation>
+    </message>
+    <message>
+        <source>Use this window to work on alignment, or to add blank lines before short phrases.</source>
+        <translation>Hier kannst du die Ausrichtung ausprobieren oder vor kurzen Sätzen Leerzeilen einfügen.</translation>
+    </message>
+    <message>
+        <source>Editable Sample Text Box</source>
+        <translation>Beispieltext zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Object Not Found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>T = text, P = picture, S = sound</source>
+        <translation>T = Text, P = Bild, S = Ton</translation>
+    </message>
+    <message>
+        <source>QORVEL Information!</source>
+        <translation>QORVEL – Hinweis!</translation>
+    </message>
+    <message>
+        <source>To start, type an 8-character game name in the yellow box and hit the NEW GAME button.</source>
+        <translation>Tippe zuerst einen Spielnamen mit höchstens 8 Zeichen in das gelbe Feld und klicke auf NEUES SPIEL.</translation>
+    </message>
+    <message>
+        <source>Unexpected error checking existing game file:  %1 not found.</source>
+        <translation>Unerwarteter Fehler bei der Prüfung der Spieldatei:  %1 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Save Existing %1.TWD first?</source>
+        <translation>Zuerst %1.TWD speichern?</translation>
+    </message>
+    <message>
+        <source>Cannot save without a directory name.</source>
+        <translation>Ohne Ordnernamen lässt sich nichts speichern.</translation>
+    </message>
+    <message>
+        <source>Save %1.TWD?</source>
+        <translation>%1.TWD speichern?</translation>
+    </message>
+    <message>
+        <source>The Directory Name Box has changed.  Save to the new file?</source>
+        <translation>Der Ordnername hat sich geändert.  In die neue Datei speichern?</translation>
+    </message>
+    <message>
+        <source>A file by this name already exists.  Replace?</source>
+        <translation>Eine Datei mit diesem Namen gibt es schon.  Ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 directory&apos;s sound and graphics files copied to %2 directory.  If any files already existed there, they were not replaced.</source>
+        <translation>Die Ton- und Bilddateien aus dem Ordner %1 wurden in den Ordner %2 kopiert.  Dateien, die dort schon waren, blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>Please specify a new 8-character name in the yellow box before trying to create a new game.</source>
+        <translation>Bitte tippe zuerst einen neuen Namen mit höchstens 8 Zeichen in das gelbe Feld.</translation>
+    </message>
+    <message>
+        <source>Create a New Game called %1?</source>
+        <translation>Ein neues Spiel namens %1 anlegen?</translation>
+    </message>
+    <message>
+        <source>A directory by this name already exists.  New game not created.</source>
+        <translation>Einen Ordner mit diesem Namen gibt es schon.  Kein neues Spiel angelegt.</translation>
+    </message>
+    <message>
+        <source>Game Created.</source>
+        <translation>Spiel angelegt.</translation>
+    </message>
+    <message>
+        <source>Cannot navigate to a higher level directory than %1</source>
+        <translation>Höher als %1 geht es nicht.</translation>
+    </message>
+    <message>
+        <source>file is not a valid TWD file.  Ignoring.</source>
+        <translation>Die Datei ist keine gültige TWD-Datei und wird übergangen.</translation>
+    </message>
+    <message>
+        <source>Directory Name cannot exceed 8 characters.  Changing the name to %1</source>
+        <translation>Ein Ordnername hat höchstens 8 Zeichen.  Der Name wird zu %1</translation>
+    </message>
+    <message>
+        <source>There was an error accessing QORVEL.INI.</source>
+        <translation>Beim Zugriff auf QORVEL.INI ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 items of %2 are shown; saving will drop the rest.</source>
+        <translation>Nur die ersten %1 Karten von %2 sind zu sehen; beim Speichern fällt der Rest weg.</translation>
+    </message>
+    <message>
+        <source>Some items of %1 are longer than %2 characters; the editor shows the first %2 characters of each, and saving will drop the rest.</source>
+        <translation>Einige Karten von %1 sind länger als %2 Zeichen; der Editor zeigt jeweils die ersten %2 Zeichen, und beim Speichern fällt der Rest weg.</translation>
+    </message>
+    <message>
+        <source>%1 holds more than the editor shows.  Saving over it will drop the rest.  Save anyway?</source>
+        <translation>%1 enthält mehr, als der Editor zeigt.  Beim Überschreiben fällt der Rest weg.  Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>An item can hold at most %1 characters.</source>
+        <translation>Eine Karte fasst höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The editor holds at most 30000 items (15000 pairs).  There is no room to insert another row; delete a row first.</source>
+        <translation>Der Editor fasst höchstens 30000 Karten (15000 Paare).  Für eine weitere Zeile ist kein Platz; lösche zuerst eine Zeile.</translation>
+    </message>
+    <message>
+        <source>The editor holds at most 30000 items (15000 pairs).  There are no rows after item 30000.</source>
+        <translation>Der Editor fasst höchstens 30000 Karten (15000 Paare).  Nach Karte 30000 gibt es keine Zeilen mehr.</translation>
+    </message>
+    <message>
+        <source>The directory name must be a plain name: it cannot hold &quot;/&quot;, &quot;\&quot;, a double quote or control characters, and it cannot be &quot;.&quot; or &quot;..&quot;.  Please type another name in the yellow box.</source>
+        <translation>Der Ordnername muss ein einfacher Name sein: ohne &quot;/&quot;, &quot;\&quot;, Anführungszeichen oder Steuerzeichen, und weder &quot;.&quot; noch &quot;..&quot;.  Bitte tippe einen anderen Namen in das gelbe Feld.</translation>
+    </message>
+    <message>
+        <source>The game name cannot be empty or hold a full stop (&quot;.&quot;) or a double quote.  Please change it before saving.</source>
+        <translation>Der Spielname darf nicht leer sein und keinen Punkt (&quot;.&quot;) und kein Anführungszeichen enthalten.  Bitte ändere ihn vor dem Speichern.</translation>
+    </message>
+    <message>
+        <source>Pair %1 (items %2 and %3) cannot have one side empty.  Please fill it in or clear both sides before saving.</source>
+        <translation>Bei Paar %1 (Karten %2 und %3) ist eine Seite leer.  Bitte fülle sie aus oder leere beide Seiten vor dem Speichern.</translation>
+    </message>
+    <message>
+        <source>A game file opens from its own directory inside the program folder.  Ignoring.</source>
+        <translation>Eine Spieldatei öffnet sich nur aus ihrem eigenen Ordner im Programmordner.  Sie wird übergangen.</translation>
+    </message>
+    <message>
+        <source>The game file %1 could not be written.  The game was not saved.</source>
+        <translation>Die Spieldatei %1 ließ sich nicht schreiben.  Das Spiel wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game file %1 could not be read.  The editor shows no items.</source>
+        <translation>Die Spieldatei %1 ließ sich nicht lesen.  Der Editor zeigt keine Karten.</translation>
+    </message>
+    <message>
+        <source>The directory %1 could not be created.  Nothing was saved or created.</source>
+        <translation>Der Ordner %1 ließ sich nicht anlegen.  Es wurde nichts gespeichert oder angelegt.</translation>
+    </message>
+    <message>
+        <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>
+        <translation>Nicht alle Ton- und Bilddateien aus dem Ordner %1 ließen sich in den Ordner %2 kopieren.</translation>
+    </message>
+    <message>
+        <source>&amp;Install Gameset File...</source>
+        <translation>Kartensatz-Datei &amp;installieren...</translation>
+    </message>
+    <message>
+        <source>Install Gameset File</source>
+        <translation>Kartensatz-Datei installieren</translation>
+    </message>
+    <message>
+        <source>The Twindle Zodovovavor Card Installer could not be started.  Please check that &quot;qorvel card install&quot; lies in the game&apos;s folder.</source>
+        <translation>Das Kartenprogramm von Twindle Zodovovavor ließ sich nicht starten.  Bitte prüfe, ob &quot;qorvel card install&quot; im Ordner des Spiels liegt.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Gameset...</source>
+        <translation>Kartensatz e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Export Gameset</source>
+        <translation>Kartensatz exportieren</translation>
+    </message>
+    <message>
+        <source>Gameset Files (*.twdz)</source>
+        <translation>Kartensatz-Dateien (*.twdz)</translation>
+    </message>
+    <message>
+        <source>Please create or load a game before exporting it as a gameset file.</source>
+        <translation>Bitte lege zuerst ein Spiel an oder lade eins, bevor du es als Kartensatz-Datei exportierst.</translation>
+    </message>
+    <message>
+        <source>The file %1 that this game names is not in the %2 directory.  The gameset file was not written.</source>
+        <translation>Die Datei %1, die dieses Spiel nennt, liegt nicht im Ordner %2.  Die Kartensatz-Datei wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The gameset file %1 could not be written.  Nothing was exported.</source>
+        <translation>Die Kartensatz-Datei %1 ließ sich nicht schreiben.  Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2.  Open this file on another computer to install the gameset there.</source>
+        <translation>%1 wurde nach %2 exportiert.  Öffne diese Datei auf einem anderen Computer, um den Kartensatz dort zu installieren.</translation>
+    </message>
+    <message>
+        <source>no slot is selected to put this file in.</source>
+        <translation>Es ist kein Feld für diese Datei ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The directory name has changed.  Before continuing, hit SAVE GAME to save this game to the new name, or hit NEW GAME to create an empty game by this name.</source>
+        <translation>Der Ordnername hat sich geändert.  Klicke zuerst auf SPEICHERN, um das Spiel unter dem neuen Namen zu speichern, oder auf NEUES SPIEL, um ein leeres Spiel mit diesem Namen anzulegen.</translation>
+    </message>
+    <message>
+        <source>This item already exists in the current game.  Insert here anyway?</source>
+        <translation>Diese Karte gibt es in diesem Spiel schon.  Trotzdem hier einfügen?</translation>
+    </message>
+    <message>
+        <source>An Unknown error has happened copying the file %1 to the directory %2</source>
+        <translation>Beim Kopieren der Datei %1 in den Ordner %2 ist ein unbekannter Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.  Nothing was copied.</source>
+        <translation>Die Datei %1 lässt sich nicht lesen.  Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; cannot be kept in a game file: a name cannot hold a double quote or begin or end with a blank.  Please rename the file.  Nothing was copied.</source>
+        <translation>Der Dateiname &quot;%1&quot; passt nicht in eine Spieldatei: Ein Name darf kein Anführungszeichen enthalten und nicht mit einem Leerzeichen beginnen oder enden.  Bitte benenne die Datei um.  Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  Nothing was copied.</source>
+        <translation>Der Ton %1 ist länger als %2 Minuten oder größer als %3 MB, und das Spiel kann ihn nicht abspielen.  Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot show it.  Nothing was copied.</source>
+        <translation>Das Bild %1 ist größer als %2 MB oder lässt sich nicht als Bild lesen, und das Spiel kann es nicht zeigen.  Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>The type must be T for text, P for picture, or S for sound.</source>
+        <translation>Die Art muss T für Text, P für Bild oder S für Ton sein.</translation>
+    </message>
+    <message>
+        <source>Quotes not allowed.</source>
+        <translation>Anführungszeichen sind nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>The category must have a name.</source>
+        <translation>Die Kategorie braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The game name cannot hold a full stop (&quot;.&quot;) or a double quote.</source>
+        <translation>Der Spielname darf keinen Punkt (&quot;.&quot;) und kein Anführungszeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Card %1, face down</source>
+        <translation>Karte %1, verdeckt</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Karte %1: %2</translation>
+    </message>
+    <message>
+        <source>Card %1: sound</source>
+        <translation>Karte %1: Ton</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Stop the sound</source>
+        <translation>Ton anhalten</translation>
+    </message>
+    <message>
+        <source>Replay the last sound</source>
+        <translation>Letzten Ton wiederholen</translation>
+    </message>
+    <message>
+        <source>Player %1 Name</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Item %1 type</source>
+        <translation>Art von Karte %1</translation>
+    </message>
+    <message>
+        <source>Item %1 content</source>
+        <translation>Inhalt von Karte %1</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Weniger Spieler</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Mehr Spieler</translation>
+    </message>
+    <message>
+        <source>Shorter time limit</source>
+        <translation>Weniger Zeit</translation>
+    </message>
+    <message>
+        <source>Longer time limit</source>
+        <translation>Mehr Zeit</translation>
+    </message>
+    <message>
+        <source>Twindle Zodovovavor - Card Install - Version 1.1</source>
+        <translation>Twindle Zodovovavor - Karten installieren - Version 1.1</translation>
+    </message>
+    <message>
+        <source>QORVEL Game Install</source>
+        <translation>QORVEL – Spiele installieren</translation>
+    </message>
+    <message>
+        <source>QORVEL Game Install Error!</source>
+        <translation>QORVEL – Fehler beim Installieren!</translation>
+    </message>
+    <message>
+        <source>Please make sure your Twindle Zodovovavor CD-Rom is in the drive and direct the Drive window to your CD-Rom drive.</source>
+        <translation>Lege bitte die CD-ROM von Twindle Zodovovavor ein und wähle im Laufwerksfenster dein CD-ROM-Laufwerk.</translation>
+    </message>
+    <message>
+        <source>If you have .TWD files in a location other than the Twindle Zodovovavor CD-Rom, you may use the Drive and Directory windows to find those as well.</source>
+        <translation>Liegen .TWD-Dateien an einem anderen Ort als auf der CD-ROM, findest du sie ebenso über die Laufwerks- und Ordnerfenster.</translation>
+    </message>
+    <message>
+        <source>The gameset installation is complete.  You may now start Twindle Zodovovavor, and play with these categories.</source>
+        <translation>Die Kartensätze sind installiert.  Du kannst jetzt Twindle Zodovovavor starten und mit diesen Kategorien spielen.</translation>
+    </message>
+    <message>
+        <source>To install another gameset, navigate to a new directory and select another gameset.</source>
+        <translation>Für einen weiteren Kartensatz gehe in einen anderen Ordner und wähle dort einen Kartensatz.</translation>
+    </message>
+    <message>
+        <source>Please navigate to a drive or directory with .TWS files.</source>
+        <translation>Bitte gehe zu einem Laufwerk oder Ordner mit .TWS-Dateien.</translation>
+    </message>
+    <message>
+        <source>Found QORVEL Gameset (.TWD) files.</source>
+        <translation>QORVEL-Kartensätze (.TWD) gefunden.</translation>
+    </message>
+    <message>
+        <source>No Gameset (.TWD) files found in this directory.</source>
+        <translation>In diesem Ordner gibt es keine Kartensätze (.TWD).</translation>
+    </message>
+    <message>
+        <source>Done copying cardsets.  Updating QORVEL.INI file with categories.</source>
+        <translation>Kartensätze kopiert.  QORVEL.INI bekommt die Kategorien.</translation>
+    </message>
+    <message>
+        <source>Files copied and QORVEL.INI updated with categories.</source>
+        <translation>Dateien kopiert und Kategorien in QORVEL.INI eingetragen.</translation>
+    </message>
+    <message>
+        <source>No gamesets have been selected.</source>
+        <translation>Es ist kein Kartensatz ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Source and Destination are the same.  Files WILL NOT be copied, but the QORVEL.INI will be updated with this category.</source>
+        <translation>Quelle und Ziel sind gleich.  Es werden KEINE Dateien kopiert, aber QORVEL.INI bekommt diese Kategorie.</translation>
+    </message>
+    <message>
+        <source>There was an error copying a file.</source>
+        <translation>Beim Kopieren einer Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>There was an error replacing a file.</source>
+        <translation>Beim Ersetzen einer Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>
+        <translation>Twindle Zodovovavor ließ sich nicht starten.  Bitte prüfe, ob &quot;twindle association version&quot; im Ordner des Installationsprogramms liegt.</translation>
+    </message>
+    <message>
+        <source>&amp;Open Gameset File...</source>
+        <translation>Kartensatz-Datei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open Gameset File</source>
+        <translation>Kartensatz-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Gameset Files (*.twdz *.TWDZ)</source>
+        <translation>Kartensatz-Dateien (*.twdz *.TWDZ)</translation>
+    </message>
+    <message>
+        <source>Found a QORVEL Gameset in %1.</source>
+        <translation>QORVEL-Kartensatz in %1 gefunden.</translation>
+    </message>
+    <message>
+        <source>Copying %1   to   %2</source>
+        <translation>Kopiere %1   nach   %2</translation>
+    </message>
+    <message>
+        <source>The directory %1 already exists.  Replace it and all of its files with this gameset?</source>
+        <translation>Den Ordner %1 gibt es schon.  Ihn und alle seine Dateien durch diesen Kartensatz ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 is not a gameset file.  Gameset files (.TWDZ) are made by the Twindle Zodovovavor editor.  Nothing was installed.</source>
+        <translation>%1 ist keine Kartensatz-Datei.  Kartensatz-Dateien (.TWDZ) macht der Editor von Twindle Zodovovavor.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.  Please copy the gameset file (.TWDZ) again.  Nothing was installed.</source>
+        <translation>%1 ist beschädigt.  Bitte kopiere die Kartensatz-Datei (.TWDZ) noch einmal.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 is protected by a password.  Gameset files (.TWDZ) cannot be encrypted.  Nothing was installed.</source>
+        <translation>%1 ist mit einem Passwort geschützt.  Kartensatz-Dateien (.TWDZ) können nicht verschlüsselt sein.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 is one part of an archive split into several files.  A gameset file (.TWDZ) must be one whole file.  Nothing was installed.</source>
+        <translation>%1 ist ein Teil eines Archivs aus mehreren Dateien.  Eine Kartensatz-Datei (.TWDZ) muss eine ganze Datei sein.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 holds more files than a gameset can have.  Nothing was installed.</source>
+        <translation>%1 enthält mehr Dateien, als ein Kartensatz haben kann.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is not a sound or graphics file of a gameset.  Nothing was installed.</source>
+        <translation>%1 enthält &quot;%2&quot;, keine Ton- oder Bilddatei eines Kartensatzes.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 holds both &quot;%2&quot; and &quot;%3&quot;, names that differ only in case.  Nothing was installed.</source>
+        <translation>%1 enthält &quot;%2&quot; und &quot;%3&quot;, Namen, die sich nur in Groß- und Kleinschreibung unterscheiden.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 holds no gameset (.TWD) file.  Nothing was installed.</source>
+        <translation>%1 enthält keine Kartensatz-Datei (.TWD).  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 holds two gameset (.TWD) files, &quot;%2&quot; and &quot;%3&quot;.  Nothing was installed.</source>
+        <translation>%1 enthält zwei Kartensatz-Dateien (.TWD), &quot;%2&quot; und &quot;%3&quot;.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 holds the gameset file &quot;%2&quot;, which has no title.  Nothing was installed.</source>
+        <translation>%1 enthält die Kartensatz-Datei &quot;%2&quot;, die keinen Titel hat.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the file &quot;%2&quot;, which the gameset names.  Nothing was installed.</source>
+        <translation>%1 enthält die Datei &quot;%2&quot; nicht, die der Kartensatz nennt.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>%1 unpacks to more than a gameset can hold (&quot;%2&quot; is too large).  Nothing was installed.</source>
+        <translation>%1 ist ausgepackt größer, als ein Kartensatz sein kann (&quot;%2&quot; ist zu groß).  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>Deleting Existing %1</source>
+        <translation>Lösche vorhandenes %1</translation>
+    </message>
+    <message>
+        <source>Found %1 Gamesets.</source>
+        <translation>%1 Kartensätze gefunden.</translation>
+    </message>
+    <message>
+        <source>Found %1 Gamesets.  Only the first %2 are listed.</source>
+        <translation>%1 Kartensätze gefunden.  Nur die ersten %2 stehen in der Liste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is listed as &quot;%2&quot;: a category name holds no full stop.</source>
+        <translation>&quot;%1&quot; steht als &quot;%2&quot; in der Liste: Ein Kategoriename enthält keinen Punkt.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>As the &amp;Desktop</source>
+        <translation>Wie der &amp;Desktop</translation>
+    </message>
+    <message>
+        <source>The language is used from the next start of the game.</source>
+        <translation>Die Sprache gilt ab dem nächsten Start des Spiels.</translation>
+    </message>
+    <message>
+        <source>The game speaks the chosen language from its next start, and so does the Card Installer.</source>
+        <translation>Ab dem nächsten Start spricht das Spiel die gewählte Sprache, das Kartenprogramm ebenso.</translation>
+    </message>
+    <message>
+        <source>The language could not be kept in %1.  The game keeps speaking as before.</source>
+        <translation>Die Sprache ließ sich nicht in %1 speichern.  Das Spiel spricht weiter wie bisher.</translation>
+    </message>
+    <message>
+        <source>Select gameset %1</source>
+        <translation>Kartensatz %1 auswählen</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Mensch</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Easy</source>
+        <translation>Computer - &amp;leicht</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Medium</source>
+        <translation>Computer - m&amp;ittel</translation>
+    </message>
+    <message>
+        <source>Computer - &amp;Hard</source>
+        <translation>Computer - &amp;schwer</translation>
+    </message>
+    <message>
+        <source>A person plays</source>
+        <translation>Ein Mensch spielt</translation>
+    </message>
+    <message>
+        <source>The computer plays</source>
+        <translation>Der Computer spielt</translation>
+    </message>
+    <message>
+        <source>Who plays: a person, or the computer at an easy, medium or hard level</source>
+        <translation>Wer spielt: ein Mensch oder der Computer, leicht, mittel oder schwer</translation>
+    </message>
+    <message>
+        <source>A timed game is played by one person, so the computer cannot play it</source>
+        <translation>Auf Zeit spielt ein Mensch allein, also kann der Computer nicht mitspielen</translation>
+    </message>
+    <message>
+        <source>At least one person plays, so the computer cannot take every seat</source>
+        <translation>Mindestens ein Mensch spielt mit, also kann der Computer nicht alle Plätze nehmen</translation>
+    </message>
+    <message>
+        <source>If you&apos;re tired of waiting for a sound to play, and it is the second item attempted, Press SPACE or ESC to terminate it early.</source>
+        <translation>Dauert dir ein Ton zu lange und ist es die zweite Karte, drücke LEERTASTE oder ESC, um ihn abzubrechen.</translation>
+    </message>
+    <message>
+        <source>&amp;New Game...</source>
+        <translation>&amp;Neues Spiel...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to end this game?</source>
+        <translation>Möchtest du dieses Spiel wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Card %1: picture, %2</source>
+        <translation>Karte %1: Bild, %2</translation>
+    </message>
+    <message>
+        <source>Match. %1 has %2 pairs.</source>
+        <translation>Paar gefunden. %1 hat %2 Paare.</translation>
+    </message>
+    <message>
+        <source>Match. %1 has 1 pair.</source>
+        <translation>Paar gefunden. %1 hat 1 Paar.</translation>
+    </message>
+    <message>
+        <source>No match. Go, %1.</source>
+        <translation>Kein Paar. Los, %1.</translation>
+    </message>
+    <message>
+        <source>No match. Hurry, %1.</source>
+        <translation>Kein Paar. Schnell, %1.</translation>
+    </message>
+</context>
+</TS>
