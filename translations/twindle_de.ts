@@ -973,5 +973,21 @@ fehlt</translation>
         <source>No match. Hurry, %1.</source>
         <translation>Kein Paar. Schnell, %1.</translation>
     </message>
+    <message>
+        <source>Select</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Game Title</source>
+        <translation>Spieltitel</translation>
+    </message>
+    <message>
+        <source>Install These Gamesets</source>
+        <translation>Diese Kartensätze installieren</translation>
+    </message>
+    <message>
+        <source>Return to Twindle Zodovovavor</source>
+        <translation>Zurück zu Twindle Zodovovavor</translation>
+    </message>
 </context>
 </TS>

@@ -973,5 +973,21 @@ no disponible</translation>
         <source>No match. Hurry, %1.</source>
         <translation>No es pareja. Rápido, %1.</translation>
     </message>
+    <message>
+        <source>Select</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Game Title</source>
+        <translation>Título del juego</translation>
+    </message>
+    <message>
+        <source>Install These Gamesets</source>
+        <translation>Instalar estos juegos de cartas</translation>
+    </message>
+    <message>
+        <source>Return to Twindle Zodovovavor</source>
+        <translation>Volver a Twindle Zodovovavor</translation>
+    </message>
 </context>
 </TS>

@@ -973,5 +973,21 @@ absente</translation>
         <source>No match. Hurry, %1.</source>
         <translation>Pas de paire. Vite, %1.</translation>
     </message>
+    <message>
+        <source>Select</source>
+        <translation>Choix</translation>
+    </message>
+    <message>
+        <source>Game Title</source>
+        <translation>Titre du jeu</translation>
+    </message>
+    <message>
+        <source>Install These Gamesets</source>
+        <translation>Installer ces jeux de cartes</translation>
+    </message>
+    <message>
+        <source>Return to Twindle Zodovovavor</source>
+        <translation>Retour à Twindle Zodovovavor</translation>
+    </message>
 </context>
 </TS>

@@ -35,4 +35,7 @@ struct GameState {
     bool IntermittentShuffle = false;
     bool CustomCardBack = false;
     std::array<std::int16_t, MaxCards + 1> CardMissCounts{}; // 1..42
+    // Text cards read aloud, in this espeak-ng voice (the desktop's language when empty).
+    bool ReadTextAloud = false;
+    QString Voice;
 };

@@ -150,8 +150,8 @@ void frmCardInstall::createControls()
     labText1 = boldLabel(texts::Text1, platform::fromTwips(480, 240, 5295, 735), true);
     Label4 = boldLabel("", platform::fromTwips(240, 960, 5295, 255), false);
     labText2 = boldLabel(texts::Text2, platform::fromTwips(480, 1200, 5295, 735), true);
-    labSelect = boldLabel("Select", platform::fromTwips(480, 2160, 735, 255), false);
-    labGameTitle = boldLabel("Game Title", platform::fromTwips(2160, 2160, 1335, 255), false);
+    labSelect = boldLabel(texts::SelectCaption, platform::fromTwips(480, 2160, 735, 255), false);
+    labGameTitle = boldLabel(texts::GameTitleCaption, platform::fromTwips(2160, 2160, 1335, 255), false);
 
     for (int i = 1; i <= RowsPerPage; ++i) {
         Check1[i] = new QCheckBox(m_panel);
@@ -171,8 +171,8 @@ void frmCardInstall::createControls()
         showTitle(i, {});
     }
 
-    auto button = [this](const char* text, QRect place) {
-        auto* push = new QPushButton(QString::fromUtf8(text), m_panel);
+    auto button = [this](const QString& text, QRect place) {
+        auto* push = new QPushButton(text, m_panel);
         push->setGeometry(place);
         return push;
     };
@@ -180,9 +180,9 @@ void frmCardInstall::createControls()
     cmdDown = button("DOWN", platform::fromTwips(4920, 5760, 735, 375));
     cmdUp->hide();
     cmdDown->hide();
-    cmdInstall = button("Install These Gamesets", platform::fromTwips(6000, 4800, 2775, 375));
-    cmdPlay = button("Return to Twindle Zodovovavor", platform::fromTwips(6000, 5280, 2775, 375));
-    cmdExit = button("Exit", platform::fromTwips(6000, 5760, 2775, 375));
+    cmdInstall = button(texts::InstallCaption, platform::fromTwips(6000, 4800, 2775, 375));
+    cmdPlay = button(texts::ReturnCaption, platform::fromTwips(6000, 5280, 2775, 375));
+    cmdExit = button(texts::ExitCaption, platform::fromTwips(6000, 5760, 2775, 375));
 
     Drive1 = new widgets::DriveList(m_services.drives, m_panel);
     Drive1->setGeometry(platform::fromTwips(6600, 600, 2175, 315));

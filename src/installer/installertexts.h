@@ -112,6 +112,13 @@ inline constexpr Text StatusFoundSomeListed{
 inline constexpr Text StatusRenamed{QT_TRANSLATE_NOOP(
     "Twindle", "\"%1\" is listed as \"%2\": a category name holds no full stop.")};
 
+// The list's headings and the buttons.
+inline constexpr Text SelectCaption{QT_TRANSLATE_NOOP("Twindle", "Select")};
+inline constexpr Text GameTitleCaption{QT_TRANSLATE_NOOP("Twindle", "Game Title")};
+inline constexpr Text InstallCaption{QT_TRANSLATE_NOOP("Twindle", "Install These Gamesets")};
+inline constexpr Text ReturnCaption{QT_TRANSLATE_NOOP("Twindle", "Return to Twindle Zodovovavor")};
+inline constexpr Text ExitCaption{QT_TRANSLATE_NOOP("Twindle", "Exit")};
+
 // What screen readers say of a row's check box before the row shows a gameset.
 inline constexpr Text SelectGameset{QT_TRANSLATE_NOOP("Twindle", "Select gameset %1")};
 

@@ -124,3 +124,23 @@ TEST(Settings, FileThatIsNoPlainSmallFileIsNotRead)
     ASSERT_TRUE(file.resize(records::MaxSettingsBytes));
     EXPECT_EQ(Settings::load(large).value(keys::Language), "de");
 }
+
+TEST(Settings, LanguageChosenIsKeptBesideTheOtherSettingsAndReadBack)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_EQ(records::keptLanguage(folder.path()), QString());
+    QFile file(records::settingsPath(folder.path()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("speech=1\nlanguage=de\n");
+    file.close();
+    EXPECT_EQ(records::keptLanguage(folder.path()), QStringLiteral("de"));
+
+    ASSERT_TRUE(records::keepLanguage(folder.path(), QStringLiteral("fr")));
+    EXPECT_EQ(records::keptLanguage(folder.path()), QStringLiteral("fr"));
+    const Settings kept = Settings::load(records::settingsPath(folder.path()));
+    EXPECT_EQ(kept.value(QLatin1String(keys::Speech)), QStringLiteral("1"));
+
+    ASSERT_TRUE(records::keepLanguage(folder.path(), QString()));
+    EXPECT_EQ(records::keptLanguage(folder.path()), QString());
+}

@@ -125,8 +125,11 @@ void BoardDirector::firstCardRevealed(int place, const Face& face)
 {
     report(FaceShown{place, 1});
     report(SoundsForced{});
+    m_awaitedSpeech.reset();
     if (face.type == "S") {
         playCardSound(face);
+    } else if (isSpoken(face) && speakCard(place, 1, face)) {
+        return;
     } else {
         report(SoundPlayed{Sound::FirstCard});
         setLastSoundFile({});
@@ -135,13 +138,16 @@ void BoardDirector::firstCardRevealed(int place, const Face& face)
 
 void BoardDirector::secondCardRevealed(int place, const Face& face)
 {
-    m_secondIsSound = face.type == "S";
+    m_awaitedSpeech.reset();
+    m_secondIsSound = face.type == "S" || (isSpoken(face) && m_speechPath(face.content) != QString());
     report(FaceShown{place, 2});
     if (m_secondIsSound && m_state.TimedGame)
         setCountdownRunning(false);
     report(SoundsForced{});
-    if (m_secondIsSound) {
+    if (face.type == "S") {
         playCardSound(face);
+    } else if (m_secondIsSound) {
+        speakCard(place, 2, face);
     } else {
         if (!deck().isPair(place, m_match.firstCard()))
             report(SoundPlayed{Sound::SecondCardNoPair});
@@ -163,6 +169,51 @@ void BoardDirector::playCardSound(const Face& face)
         report(FilePlayed{path});
     }
     setLastSoundFile(path);
+}
+
+bool BoardDirector::isSpoken(const Face& face) const
+{
+    return m_speechPath && face.type == "T";
+}
+
+bool BoardDirector::speakCard(int place, int turnCard, const Face& face)
+{
+    const std::optional<QString> path = m_speechPath(face.content);
+    if (!path) {
+        // The first card's tone sounds while its speech is rendered, as a text card's would.
+        if (turnCard == 1) {
+            report(SoundPlayed{Sound::FirstCard});
+            setLastSoundFile({});
+        }
+        m_awaitedSpeech = AwaitedSpeech{face.content, place, turnCard};
+        return true;
+    }
+    if (path->isEmpty())
+        return false;
+    report(FilePlayed{*path});
+    setLastSoundFile(*path);
+    return true;
+}
+
+BoardEvents BoardDirector::speechDone(const QByteArray& content)
+{
+    if (!m_awaitedSpeech || m_awaitedSpeech->content != content)
+        return {};
+    const AwaitedSpeech awaited = *std::exchange(m_awaitedSpeech, std::nullopt);
+    const std::optional<QString> path = m_speechPath(content);
+    if (path && !path->isEmpty() && isFaceUp(awaited.place)) {
+        report(SoundsForced{});
+        report(FilePlayed{*path});
+        setLastSoundFile(*path);
+        if (awaited.turnCard == 2)
+            report(ProbeHeld{Sound::Silent});
+    }
+    return takeEvents();
+}
+
+bool BoardDirector::awaitsSecondCardsSpeech() const
+{
+    return m_awaitedSpeech && m_awaitedSpeech->turnCard == 2;
 }
 
 void BoardDirector::setLastSoundFile(const QString& path)
@@ -249,7 +300,7 @@ void BoardDirector::evaluateTurn(bool secondSoundOver)
 {
     // While the second card's sound plays the turn waits; a probe that cannot play at all must
     // not hold it once the sound is over.
-    if (m_secondIsSound && !secondSoundOver)
+    if (m_secondIsSound && (!secondSoundOver || awaitsSecondCardsSpeech()))
         return;
     CanStopSound = 0;
     report(SoundsForced{});
@@ -414,8 +465,10 @@ BoardEvents BoardDirector::countdownTick()
 
 BoardEvents BoardDirector::stopPressed()
 {
-    if (CanStopSound > 0)
+    if (CanStopSound > 0) {
+        m_awaitedSpeech.reset();
         report(SoundsForced{});
+    }
     return takeEvents();
 }
 

@@ -27,6 +27,15 @@ public:
     // sequence starting from `seed`.
     BoardDirector(GameState& state, std::uint32_t seed, SoundPath soundPath);
 
+    // The rendered speech of a text card's `content`: its WAV file; empty when it cannot be
+    // spoken; nothing while it is being rendered.
+    using SpeechPath = std::function<std::optional<QString>(const QByteArray& content)>;
+    // From now on text cards are spoken as sound cards play.
+    void readTextCardsAloud(SpeechPath speechPath) { m_speechPath = std::move(speechPath); }
+    // The rendering of `content` is done: the card that waits for it is spoken if its turn has
+    // not moved on.
+    BoardEvents speechDone(const QByteArray& content);
+
     // Loading: a fresh game, the deck dealt from the gameset's items (the game is in progress
     // from then on), the card back chosen among the program folder's "blank*.*" entries, the
     // order of the opening deal.
@@ -78,6 +87,10 @@ private:
     void firstCardRevealed(int place, const Face& face);
     void secondCardRevealed(int place, const Face& face);
     void playCardSound(const Face& face);
+    bool isSpoken(const Face& face) const;
+    // Speaks a text card: false when its speech failed, so it is a silent text card.
+    bool speakCard(int place, int turnCard, const Face& face);
+    bool awaitsSecondCardsSpeech() const;
     void setLastSoundFile(const QString& path);
     void setCardsEnabled(bool on);
     void openToClicks();
@@ -103,6 +116,14 @@ private:
     GameState& m_state;
     Match m_match;
     SoundPath m_soundPath;
+    SpeechPath m_speechPath;
+    // A turned text card whose speech is still being rendered.
+    struct AwaitedSpeech {
+        QByteArray content;
+        int place = 0;
+        int turnCard = 0;
+    };
+    std::optional<AwaitedSpeech> m_awaitedSpeech;
     BoardEvents m_events;
     MatchEvents m_heard;
 

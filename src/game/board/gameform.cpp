@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -258,6 +259,7 @@ bool GameForm::load()
     m_director.reset();
     if (!buildDeck())
         return false;
+    startSpeech();
     chooseCardBack();
     if (m_context.services.display.screenWidthTwips() == 9600)
         setWindowState(Qt::WindowMaximized);
@@ -295,6 +297,56 @@ bool GameForm::buildDeck()
         break;
     }
     return m_director.dealFrom(source.items);
+}
+
+void GameForm::startSpeech()
+{
+    const GameState& state = m_context.state;
+    if (!state.ReadTextAloud)
+        return;
+    m_speechFolder = std::make_unique<QTemporaryDir>();
+    if (!m_speechFolder->isValid())
+        return;
+    m_voice = state.Voice.isEmpty() ? sound::defaultSpeechVoice(QLocale::system().name()) : state.Voice;
+    m_speech = std::make_unique<sound::SpeechRenderer>(m_speechFolder->path());
+    QStringList texts;
+    for (int place = 1; place <= m_director.cardCount(); ++place) {
+        const auto& card = m_director.deck().card(place);
+        if (card.type != "T")
+            continue;
+        const QString text = records::displayText(card.content);
+        m_spokenTexts.insert(card.content, text);
+        texts.append(text);
+    }
+    // Called on the renderer's thread; the board hears of it on its own.
+    m_speech->onDone([this](const QString& text, const QString&) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, text] {
+                for (auto it = m_spokenTexts.cbegin(); it != m_spokenTexts.cend(); ++it) {
+                    if (it.value() == text && !m_closed)
+                        apply(m_director.speechDone(it.key()));
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    m_director.readTextCardsAloud([this](const QByteArray& content) { return speechPath(content); });
+    m_speech->prepare(texts, m_voice);
+}
+
+std::optional<QString> GameForm::speechPath(const QByteArray& content) const
+{
+    const QString text = m_spokenTexts.value(content, records::displayText(content));
+    switch (m_speech->state(text, m_voice)) {
+    case sound::SpeechRenderer::State::Waiting:
+        return std::nullopt;
+    case sound::SpeechRenderer::State::Ready:
+        return m_speech->wavePath(text, m_voice);
+    case sound::SpeechRenderer::State::Unasked:
+    case sound::SpeechRenderer::State::Failed:
+        break;
+    }
+    return QString();
 }
 
 void GameForm::chooseCardBack()

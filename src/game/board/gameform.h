@@ -7,11 +7,15 @@
 #include "game/board/keyboardfocus.h"
 #include "game/board/player.h"
 #include "sound/owave.h"
+#include "sound/speechrenderer.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct GameContext;
@@ -52,6 +56,8 @@ public:
 
     // What the board shows, for tests and tools.
     const BoardDirector& director() const { return m_director; }
+    // The renderer of the text cards' speech; null unless they are read aloud.
+    sound::SpeechRenderer* speech() const { return m_speech.get(); }
     // The steps of a turn are under way (GameTimer runs).
     bool isTurnRunning() const;
     const QPixmap& cardCover() const { return CardCover; }
@@ -75,6 +81,9 @@ private:
     void createTimers();
     void arrangeBoard();
     bool buildDeck();
+    // With text cards read aloud: every text card of the deal rendered in the background.
+    void startSpeech();
+    std::optional<QString> speechPath(const QByteArray& content) const;
     void chooseCardBack();
     void renewCardCover();
 
@@ -177,4 +186,11 @@ private:
     int IntroTimerFunction = 0;
     int SoundFrame = 1;
     std::array<int, 3> SoundCards{};
+
+    // Text cards read aloud: the deal's texts by card content, the folder of their speech and
+    // its renderer, last so that its worker ends first.
+    QString m_voice;
+    QHash<QByteArray, QString> m_spokenTexts;
+    std::unique_ptr<QTemporaryDir> m_speechFolder;
+    std::unique_ptr<sound::SpeechRenderer> m_speech;
 };

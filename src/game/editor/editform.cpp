@@ -126,7 +126,13 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
     };
 }
 
-EditForm::~EditForm() = default;
+// Taking the window down moves the focus out of a box while the screen is half destroyed: the
+// boxes' focus events no longer reach it.
+EditForm::~EditForm()
+{
+    for (editor::TextBox* box : findChildren<editor::TextBox*>())
+        disconnect(box, nullptr, this, nullptr);
+}
 
 bool EditForm::load()
 {

@@ -119,6 +119,9 @@ struct Timeline {
     bool reshuffle = false;
     std::vector<Move> moves;
     std::vector<int> matches; // of the seats at the end
+    // Text cards read aloud: their speech is "speech/<text>.wav", still being rendered for the
+    // texts listed here until "rendered <text>"; the speech of "ghost" fails.
+    std::optional<QStringList> rendering;
 };
 
 void PrintTo(const Timeline& timeline, std::ostream* out)
@@ -159,6 +162,15 @@ protected:
         m_director.emplace(m_state, 5, [](const QByteArray& name) {
             return name == "nothere.wav" ? QString() : "gs/" + QString::fromLatin1(name);
         });
+        if (timeline.rendering) {
+            m_rendering = *timeline.rendering;
+            m_director->readTextCardsAloud([this](const QByteArray& content) -> std::optional<QString> {
+                const QString text = QString::fromLatin1(content);
+                if (m_rendering.contains(text))
+                    return std::nullopt;
+                return text == u"ghost" ? QString() : "speech/" + text + ".wav";
+            });
+        }
         m_director->reset();
         ASSERT_TRUE(m_director->dealFrom(testItems()));
         m_director->chooseCardBack({});
@@ -185,6 +197,9 @@ protected:
             events = m_director->stopPressed();
         } else if (input == u"repeat") {
             events = m_director->repeatPressed();
+        } else if (input.startsWith(u"rendered ")) {
+            m_rendering.removeAll(input.mid(9));
+            events = m_director->speechDone(input.mid(9).toLatin1());
         } else {
             ADD_FAILURE() << "unknown input " << input.toStdString();
         }
@@ -225,6 +240,7 @@ protected:
     std::optional<BoardDirector> m_director;
     QMap<int, QString> m_contents;
     QMap<QString, int> m_places;
+    QStringList m_rendering;
 };
 
 TEST_P(Director, WholeGameYieldsTheseEvents)
@@ -471,7 +487,76 @@ INSTANTIATE_TEST_SUITE_P(
               {"off ghost nothere.wav", "label Matches 10", "sound _match2.wav",
                "step GameOver 600"}},
              {"tick", {"steps stop", "end Timed"}}},
-            {10}}),
+            {10}},
+        Timeline{"TextCardsReadAloudAreSpokenAsSoundCardsPlay",
+                 {"Ann"},
+                 {},
+                 false,
+                 {{"open", OpenAnn},
+                  {"click a1", {"face a1", "forced", "file speech/a1.wav", "repeat on"}},
+                  {"click a2",
+                   {"face a2", "forced", "file speech/a2.wav", "probe _silent.wav",
+                    "step Evaluate 1", "cards off"}},
+                  {"tick while the sound plays", {}},
+                  {"repeat", {"file speech/a2.wav"}},
+                  {"stop", {"forced"}},
+                  {"tick", {"forced", "sound _match1a.wav", "step TakePairOff 600"}},
+                  {"tick",
+                   {"off a1 a2", "label Matches 1", "sound _match2.wav", "step AfterMatch 100"}},
+                  {"tick", {"step NextTurn 1"}},
+                  {"tick", NextTurn},
+                  {"click b1", {"face b1", "forced", "file speech/b1.wav"}},
+                  {"click c1",
+                   {"face c1", "forced", "file speech/c1.wav", "probe _silent.wav",
+                    "step Evaluate 1", "cards off"}},
+                  {"tick while the sound plays", {}},
+                  {"tick", {"forced", "step TurnBack 1", "cards off"}},
+                  {"tick", {"back b1 c1", "sound _miss.wav", "step AfterMiss 20"}},
+                  {"tick", {"step NextTurn 1"}},
+                  {"tick", NextTurn},
+                  {"repeat", {"file speech/c1.wav"}},
+                  {"click dog", {"face dog", "forced", "file speech/dog.wav"}},
+                  {"click bark.wav",
+                   {"face bark.wav", "forced", "file gs/bark.wav", "probe _silent.wav",
+                    "step Evaluate 1", "cards off"}},
+                  {"tick", {"forced", "sound _match1a.wav", "step TakePairOff 600"}}},
+                 {2},
+                 QStringList{}},
+        Timeline{"ASpeechStillRenderingIsSpokenWhenReadyOrNotAtAllOnceTheTurnMovedOn",
+                 {"Ann"},
+                 {},
+                 false,
+                 {{"open", OpenAnn},
+                  {"click c1", {"face c1", "forced", "sound _swipe1.wav"}},
+                  {"rendered c1", {"forced", "file speech/c1.wav", "repeat on"}},
+                  {"click d1",
+                   {"face d1", "forced", "probe _silent.wav", "step Evaluate 1", "cards off"}},
+                  {"tick", {}},
+                  {"rendered d1", {"forced", "file speech/d1.wav", "probe _silent.wav"}},
+                  {"tick while the sound plays", {}},
+                  {"tick", {"forced", "step TurnBack 1", "cards off"}},
+                  {"tick", {"back c1 d1", "sound _miss.wav", "step AfterMiss 20"}},
+                  {"tick", {"step NextTurn 1"}},
+                  {"tick", NextTurn},
+                  {"click e1", {"face e1", "forced", "sound _swipe1.wav", "repeat off"}},
+                  {"click e2",
+                   {"face e2", "forced", "probe _silent.wav", "step Evaluate 1", "cards off"}},
+                  {"stop", {"forced"}},
+                  {"tick", {"forced", "sound _match1a.wav", "step TakePairOff 600"}},
+                  {"rendered e2", {}},
+                  {"rendered e1", {}},
+                  {"tick",
+                   {"off e1 e2", "label Matches 1", "sound _match2.wav", "step AfterMatch 100"}},
+                  {"tick", {"step NextTurn 1"}},
+                  {"tick", NextTurn},
+                  {"click f1", {"face f1", "forced", "sound _swipe1.wav"}},
+                  {"click ghost",
+                   {"face ghost", "forced", "sound _swipe2.wav", "probe _silent.wav",
+                    "step Evaluate 1", "cards off"}},
+                  {"rendered f1", {}},
+                  {"tick", {"forced", "step TurnBack 800", "cards off"}}},
+                 {1},
+                 QStringList{"c1", "d1", "e1", "e2", "f1"}}),
     [](const ::testing::TestParamInfo<Timeline>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,105 @@
+// Text cards read aloud: spoken through the one voice as sound cards play.
+#include "boardfixture.h"
+#include "sound/waveinfo.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+class ReadAloud : public BoardFixture
+{
+protected:
+    ReadAloud()
+    {
+        support::writeWave(ctx.path(QStringLiteral("gs")), QStringLiteral("bark.wav"), 3000);
+        QList<QByteArray> items = {"T dog", "S bark.wav"};
+        for (int pair = 2; pair <= 10; ++pair) {
+            items.append("T word " + QByteArray::number(pair));
+            items.append("T mate " + QByteArray::number(pair));
+        }
+        writeGameset(items);
+    }
+
+    void startReadingAloud()
+    {
+        ctx.state.ReadTextAloud = true;
+        ctx.state.Voice = QStringLiteral("en");
+        start(10);
+        ASSERT_TRUE(form->speech());
+        form->speech()->waitUntilIdle();
+        QCoreApplication::processEvents();
+    }
+
+    QString speechOf(const QString& text) const
+    {
+        return form->speech()->wavePath(text, QStringLiteral("en"));
+    }
+
+    int waitForEvaluation()
+    {
+        int waited = 0;
+        while (form->director().timerFunction() == Step::Evaluate && waited < 10000) {
+            ctx.clock.advance(1);
+            ++waited;
+        }
+        return waited;
+    }
+};
+
+TEST_F(ReadAloud, EveryTextCardOfTheDealIsRenderedAndNoOtherCard)
+{
+    startReadingAloud();
+    for (int pair = 2; pair <= 10; ++pair) {
+        for (const char* kind : {"word ", "mate "}) {
+            const QString text = QLatin1String(kind) + QString::number(pair);
+            EXPECT_EQ(form->speech()->state(text, QStringLiteral("en")),
+                      sound::SpeechRenderer::State::Ready)
+                << text.toStdString();
+        }
+    }
+    EXPECT_EQ(form->speech()->state(QStringLiteral("bark.wav"), QStringLiteral("en")),
+              sound::SpeechRenderer::State::Unasked);
+}
+
+TEST_F(ReadAloud, ATurnedTextCardIsSpokenAndTheEvaluationWaitsForItsEnd)
+{
+    startReadingAloud();
+    click(placeOf("word 4"));
+    EXPECT_EQ(played().last(), QFileInfo(speechOf(QStringLiteral("word 4"))).fileName());
+    ctx.sound.clear();
+    click(placeOf("mate 5"));
+    const QString mate = QFileInfo(speechOf(QStringLiteral("mate 5"))).fileName();
+    EXPECT_EQ(played().last(), mate);
+    const auto info = sound::WaveInfo::read(speechOf(QStringLiteral("mate 5")));
+    ASSERT_TRUE(info);
+    EXPECT_NEAR(waitForEvaluation(), info->durationMs(), 2);
+    finishTurn();
+    EXPECT_EQ(played().mid(0, 2), (QStringList{mate, QStringLiteral("_silent.wav")}));
+    EXPECT_TRUE(played().contains(QStringLiteral("_miss.wav")));
+
+    key(Qt::Key_R);
+    EXPECT_EQ(played().last(), mate) << "R repeats the last card heard";
+}
+
+TEST_F(ReadAloud, SpaceCutsTheSpeechAndTheMatchSoundFollows)
+{
+    startReadingAloud();
+    click(placeOf("word 6"));
+    click(placeOf("mate 6"));
+    ctx.clock.advance(50);
+    EXPECT_EQ(form->director().timerFunction(), Step::Evaluate);
+    key(Qt::Key_Space);
+    ctx.clock.advance(1);
+    EXPECT_EQ(form->director().timerFunction(), Step::TakePairOff);
+    EXPECT_EQ(played().mid(played().size() - 2),
+              (QStringList{QStringLiteral("_silent.wav"), QStringLiteral("_match1a.wav")}));
+}
+
+TEST_F(ReadAloud, OffByDefaultTextCardsSoundAsToday)
+{
+    start(10);
+    EXPECT_FALSE(form->speech());
+    ctx.sound.clear();
+    click(placeOf("word 4"));
+    click(placeOf("mate 5"));
+    EXPECT_EQ(played(), (QStringList{QStringLiteral("_swipe1.wav"), QStringLiteral("_swipe2.wav")}));
+}
