@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text cards read aloud: spoken through the one voice as sound cards play.
 #include "boardfixture.h"
 #include "sound/waveinfo.h"
