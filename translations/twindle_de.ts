@@ -1001,5 +1001,17 @@ fehlt</translation>
         <source>Return to Twindle Zodovovavor</source>
         <translation>Zurück zu Twindle Zodovovavor</translation>
     </message>
+    <message>
+        <source>&amp;Read Text Cards Aloud</source>
+        <translation>Textkarten &amp;vorlesen</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <translation>S&amp;timme</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
+        <translation>Zum Vorlesen braucht es das Paket %1.  Installiere es und starte das Spiel neu.</translation>
+    </message>
 </context>
 </TS>

@@ -1001,5 +1001,17 @@ no disponible</translation>
         <source>Return to Twindle Zodovovavor</source>
         <translation>Volver a Twindle Zodovovavor</translation>
     </message>
+    <message>
+        <source>&amp;Read Text Cards Aloud</source>
+        <translation>&amp;Leer en voz alta las cartas de texto</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <translation>&amp;Voz</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
+        <translation>Para leer en voz alta hace falta el paquete %1.  Instálalo y vuelve a abrir el juego.</translation>
+    </message>
 </context>
 </TS>

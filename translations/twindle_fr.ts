@@ -1001,5 +1001,17 @@ absente</translation>
         <source>Return to Twindle Zodovovavor</source>
         <translation>Retour à Twindle Zodovovavor</translation>
     </message>
+    <message>
+        <source>&amp;Read Text Cards Aloud</source>
+        <translation>Lire les cartes &amp;texte à voix haute</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <translation>&amp;Voix</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
+        <translation>La lecture à voix haute demande le paquet %1.  Installe-le, puis relance le jeu.</translation>
+    </message>
 </context>
 </TS>
