@@ -882,6 +882,18 @@ fehlt</translation>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
+        <source>&amp;Read Text Cards Aloud</source>
+        <translation>&amp;Textkarten vorlesen</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <translation>&amp;Stimme</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
+        <translation>Zum Vorlesen wird das Paket %1 gebraucht.  Installieren Sie es und starten Sie das Spiel neu.</translation>
+    </message>
+    <message>
         <source>As the &amp;Desktop</source>
         <translation>Wie der &amp;Desktop</translation>
     </message>
@@ -988,6 +1000,18 @@ fehlt</translation>
     <message>
         <source>Return to Twindle Zodovovavor</source>
         <translation>Zurück zu Twindle Zodovovavor</translation>
+    </message>
+    <message>
+        <source>&amp;Read Text Cards Aloud</source>
+        <translation>Textkarten &amp;vorlesen</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <translation>S&amp;timme</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
+        <translation>Zum Vorlesen braucht es das Paket %1.  Installiere es und starte das Spiel neu.</translation>
     </message>
 </context>
 </TS>

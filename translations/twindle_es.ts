@@ -882,6 +882,18 @@ no disponible</translation>
         <translation>&amp;Idioma</translation>
     </message>
     <message>
+        <source>&amp;Read Text Cards Aloud</source>
+        <translation>&amp;Leer en voz alta las cartas de texto</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <translation>V&amp;oz</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
+        <translation>La lectura en voz alta necesita el paquete %1.  Instálelo y vuelva a iniciar el juego.</translation>
+    </message>
+    <message>
         <source>As the &amp;Desktop</source>
         <translation>Como el &amp;escritorio</translation>
     </message>
@@ -988,6 +1000,18 @@ no disponible</translation>
     <message>
         <source>Return to Twindle Zodovovavor</source>
         <translation>Volver a Twindle Zodovovavor</translation>
+    </message>
+    <message>
+        <source>&amp;Read Text Cards Aloud</source>
+        <translation>&amp;Leer en voz alta las cartas de texto</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <translation>&amp;Voz</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
+        <translation>Para leer en voz alta hace falta el paquete %1.  Instálalo y vuelve a abrir el juego.</translation>
     </message>
 </context>
 </TS>

@@ -882,6 +882,18 @@ absente</translation>
         <translation>&amp;Langue</translation>
     </message>
     <message>
+        <source>&amp;Read Text Cards Aloud</source>
+        <translation>&amp;Lire les cartes texte à voix haute</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <translation>&amp;Voix</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
+        <translation>La lecture à voix haute demande le paquet %1.  Installez-le, puis relancez le jeu.</translation>
+    </message>
+    <message>
         <source>As the &amp;Desktop</source>
         <translation>Comme le &amp;bureau</translation>
     </message>
@@ -988,6 +1000,18 @@ absente</translation>
     <message>
         <source>Return to Twindle Zodovovavor</source>
         <translation>Retour à Twindle Zodovovavor</translation>
+    </message>
+    <message>
+        <source>&amp;Read Text Cards Aloud</source>
+        <translation>Lire les cartes &amp;texte à voix haute</translation>
+    </message>
+    <message>
+        <source>&amp;Voice</source>
+        <translation>&amp;Voix</translation>
+    </message>
+    <message>
+        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
+        <translation>La lecture à voix haute demande le paquet %1.  Installe-le, puis relance le jeu.</translation>
     </message>
 </context>
 </TS>

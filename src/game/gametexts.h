@@ -324,6 +324,12 @@ inline constexpr Text LanguageChosen{QT_TRANSLATE_NOOP(
 inline constexpr Text LanguageNotKept{QT_TRANSLATE_NOOP(
     "Twindle", "The language could not be kept in %1.  The game keeps speaking as before.")};
 
+// Launcher: the Options menu's text cards read aloud.
+inline constexpr Text ReadAloudEntry{QT_TRANSLATE_NOOP("Twindle", "&Read Text Cards Aloud")};
+inline constexpr Text VoiceMenu{QT_TRANSLATE_NOOP("Twindle", "&Voice")};
+inline constexpr Text SpeechMissing{QT_TRANSLATE_NOOP(
+    "Twindle", "Reading aloud needs the package %1.  Install it, then start the game again.")};
+
 // Launcher: a gameset file (.twdz) handed over to the installer.
 inline constexpr Text InstallFileEntry{QT_TRANSLATE_NOOP("Twindle", "&Install Gameset File...")};
 inline constexpr Text InstallFileTitle{QT_TRANSLATE_NOOP("Twindle", "Install Gameset File")};

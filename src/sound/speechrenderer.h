@@ -25,13 +25,14 @@ struct SpeechFormat {
 // Texts longer than this are refused: a card's text is a few words.
 inline constexpr int MaxSpeechCharacters = 1000;
 
-// The voices offered to the player: espeak-ng's voice name and the language it reads.
+// The voices offered to the player: espeak-ng's voice name and the language it reads, named in
+// its own words (UTF-8).
 struct SpeechVoice {
     const char* name;
     const char* language;
 };
 inline constexpr SpeechVoice SpeechVoices[] = {
-    {"en", "English"}, {"fr", "French"}, {"es", "Spanish"}, {"de", "German"},
+    {"en", "English"}, {"fr", "Français"}, {"es", "Español"}, {"de", "Deutsch"},
 };
 // The offered voice for a locale name such as "de_DE" ("en" when none reads it).
 QString defaultSpeechVoice(const QString& localeName);

@@ -101,7 +101,7 @@ const QList<QStringList> KeyGroups = {
     {"&File", "&Options", "&Help", "&Edit Game", "&Time Game", "&Intermittent Shuffle:",
      "&Begin Game"},
     {"&Edit Game", "&Install Gameset File...", "E&xit"},
-    {"&Language"},
+    {"&Language", "&Read Text Cards Aloud", "&Voice"},
     {"As the &Desktop"},
     {"&How to Play", "&About"},
     {"&Person", "Computer - &Easy", "Computer - &Medium", "Computer - &Hard"},

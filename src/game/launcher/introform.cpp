@@ -4,6 +4,7 @@
 #include "artwork/artwork.h"
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
+#include "sound/speechrenderer.h"
 #include "game/help/opentexteditor.h"
 #include "game/launcher/checkgameset.h"
 #include "game/launcher/launcherlog.h"
@@ -22,6 +23,8 @@
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
+#include <QLocale>
+#include <QSignalBlocker>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -265,7 +268,9 @@ void IntroForm::createMenus()
     mnuExit = widgets::addExitEntry(file);
     connect(mnuExit, &QAction::triggered, this, &IntroForm::exitClicked);
 
-    createLanguageMenu(widgets::addOptionsMenu(menuBar()));
+    QMenu* options = widgets::addOptionsMenu(menuBar());
+    createLanguageMenu(options);
+    createSpeechEntries(options);
 
     QMenu* help = widgets::addHelpMenu(menuBar());
     mnuHowTo = widgets::addHowToPlayEntry(help);
@@ -297,6 +302,61 @@ void IntroForm::createLanguageMenu(QMenu* options)
         addChoice(objectName.constData(), QString::fromUtf8(language.name),
                   QLatin1String(language.code));
     }
+}
+
+void IntroForm::createSpeechEntries(QMenu* options)
+{
+    mnuOptions = options;
+    mnuReadAloud = widgets::addEntry(options, "mnuReadAloud", game::texts::ReadAloudEntry);
+    mnuReadAloud->setCheckable(true);
+    connect(mnuReadAloud, &QAction::toggled, this, [this](bool on) {
+        m_model.settings().setFlag(QLatin1String(records::settingkeys::Speech), on);
+    });
+    mnuVoice = widgets::addMenu(options, "mnuVoice", game::texts::VoiceMenu);
+    mnuVoice->setToolTipsVisible(true);
+    auto* group = new QActionGroup(mnuVoice);
+    for (const sound::SpeechVoice& voice : sound::SpeechVoices) {
+        const QString name = QLatin1String(voice.name);
+        QAction* entry = widgets::addEntry(mnuVoice, (QByteArray("mnuVoice_") + voice.name).constData(),
+                                           QString::fromUtf8(voice.language));
+        entry->setCheckable(true);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, name] {
+            m_model.settings().setValue(QLatin1String(records::settingkeys::Voice), name);
+        });
+    }
+    // espeak-ng starts only when the menu is first opened, never with the launcher.
+    connect(options, &QMenu::aboutToShow, this, &IntroForm::checkSpeechAvailable);
+}
+
+QString IntroForm::speechVoice()
+{
+    return m_model.settings().value(QLatin1String(records::settingkeys::Voice),
+                                    sound::defaultSpeechVoice(QLocale::system().name()));
+}
+
+void IntroForm::showSpeechSettings()
+{
+    const QSignalBlocker blocker(mnuReadAloud);
+    mnuReadAloud->setChecked(
+        m_model.settings().flag(QLatin1String(records::settingkeys::Speech), false));
+    const QString voice = speechVoice();
+    for (QAction* entry : mnuVoice->actions())
+        entry->setChecked(entry->objectName() == QStringLiteral("mnuVoice_") + voice);
+}
+
+void IntroForm::checkSpeechAvailable()
+{
+    if (m_speechChecked)
+        return;
+    m_speechChecked = true;
+    const QString missing = sound::missingSpeechPackage(speechVoice());
+    if (missing.isEmpty())
+        return;
+    const QString tip = QString(game::texts::SpeechMissing).arg(missing);
+    mnuReadAloud->setEnabled(false);
+    mnuReadAloud->setToolTip(tip);
+    mnuOptions->setToolTipsVisible(true);
 }
 
 void IntroForm::chooseLanguage(const QString& code)
@@ -331,6 +391,7 @@ bool IntroForm::load()
     m_model.readSettings(
         m_context.services.files.pathIn(m_context.services.programFolder, records::SettingsName));
     showSettings();
+    showSpeechSettings();
     m_context.state.CategoryDirs[0].clear();
     Choose_Category->select(m_model.categoryToSelect(Choose_Category->count()));
     widgets::fitCaption(Choose_Category);
@@ -521,6 +582,8 @@ void IntroForm::beginGameClicked()
     if (!m_model.saveSettings())
         qCWarning(lcLauncher)
             << "The settings file could not be written; the game begins all the same";
+    state.ReadTextAloud = mnuReadAloud->isEnabled() && mnuReadAloud->isChecked();
+    state.Voice = speechVoice();
     m_model.handOverTimeLimit();
     playSound(sound::Sound::Start);
     m_context.services.clock.busyWait(StartWaitMs);

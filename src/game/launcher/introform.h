@@ -55,6 +55,11 @@ private:
     void createControls();
     void createMenus();
     void createLanguageMenu(QMenu* options);
+    // Options > Read Text Cards Aloud and Voice, kept in the settings file.
+    void createSpeechEntries(QMenu* options);
+    void showSpeechSettings();
+    void checkSpeechAvailable();
+    QString speechVoice();
     void chooseLanguage(const QString& code);
     void fitCaptions();
     void makeKeyboardReachable();
@@ -115,6 +120,10 @@ private:
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
     QMenu* mnuLanguage = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QAction* mnuReadAloud = nullptr;
+    QMenu* mnuVoice = nullptr;
+    bool m_speechChecked = false;
     QAction* mnuHelpAbout = nullptr;
 
     LauncherModel m_model;

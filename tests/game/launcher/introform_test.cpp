@@ -962,3 +962,55 @@ TEST_F(LauncherKeyboardTest, ScreenReadersHearEveryControlByItsCaption)
         EXPECT_EQ(labels.first().first->text(QAccessible::Name), caption);
     }
 }
+
+namespace
+{
+
+const QList<QByteArray> PlainPreferences = {"catgy=1", "gsize=-1", "plyrs=1", "plyr1=Ann",
+                                            "plyr2=Bob", "plyr3=Cy", "plyr4=Di", "inter=off",
+                                            "timed=off", "gtime=1:00"};
+
+TEST_F(LauncherTest, ReadingAloudIsOffByDefaultKeptInTheSettingsFileAndHandedToTheBoard)
+{
+    loadWith(PlainPreferences);
+    auto* options = control<QMenu>("mnuOptions");
+    QStringList entries;
+    for (QAction* action : options->actions())
+        entries.append(action->menu() ? action->menu()->objectName() : action->objectName());
+    EXPECT_EQ(entries, (QStringList{"mnuLanguage", "mnuReadAloud", "mnuVoice"}));
+    auto* readAloud = control<QAction>("mnuReadAloud");
+    EXPECT_FALSE(readAloud->isChecked());
+    emit options->aboutToShow();
+    EXPECT_TRUE(readAloud->isEnabled());
+
+    trigger("mnuReadAloud");
+    trigger("mnuVoice_fr");
+    EXPECT_TRUE(control<QAction>("mnuVoice_fr")->isChecked());
+    click("cmdBeginGame");
+
+    EXPECT_TRUE(t.state.ReadTextAloud);
+    EXPECT_EQ(t.state.Voice, QStringLiteral("fr"));
+    const QByteArray settings = t.readFile(QStringLiteral("twindle.conf"));
+    EXPECT_TRUE(settings.contains("speech=1\n")) << settings.toStdString();
+    EXPECT_TRUE(settings.contains("voice=fr\n")) << settings.toStdString();
+    EXPECT_EQ(t.readFile(QStringLiteral("qorvel.cfg")), recordsOf(PlainPreferences));
+
+    delete form;
+    loadWith(PlainPreferences);
+    EXPECT_TRUE(control<QAction>("mnuReadAloud")->isChecked());
+    EXPECT_TRUE(control<QAction>("mnuVoice_fr")->isChecked());
+}
+
+TEST_F(LauncherTest, AVoiceEspeakNgCannotReadDisablesReadingAloudAndNamesThePackage)
+{
+    t.writeFile(QStringLiteral("twindle.conf"), "speech=1\nvoice=no-such-voice\n");
+    loadWith(PlainPreferences);
+    emit control<QMenu>("mnuOptions")->aboutToShow();
+    auto* readAloud = control<QAction>("mnuReadAloud");
+    EXPECT_FALSE(readAloud->isEnabled());
+    EXPECT_TRUE(readAloud->toolTip().contains(QStringLiteral("espeak-ng-data")));
+    click("cmdBeginGame");
+    EXPECT_FALSE(t.state.ReadTextAloud);
+}
+
+} // namespace
