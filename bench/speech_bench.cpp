@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text cards read aloud: rendering a deal's texts and the memory its speech takes.
 #include "sound/speechrenderer.h"
 
