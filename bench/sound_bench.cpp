@@ -7,6 +7,7 @@
 #include "platform/qtfilesystem.h"
 #include "sound/owave.h"
 #include "sound/sdlsoundservice.h"
+#include "sound/speechrenderer.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -79,7 +80,19 @@ struct Rig {
     std::unique_ptr<sound::SdlSoundService> service;
 };
 
-void measureLatency(benchmark::State& state, bool decodeEachTime)
+// A text card's speech as the board keeps it: rendered once, in the device's format.
+QString writeSpeech(const QString& folder)
+{
+    const std::optional<QByteArray> samples = sound::renderSpeech(QStringLiteral("France"), "en");
+    QFile file(folder + "/speech.wav");
+    if (!samples || !file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(sound::speechWave(*samples, {}));
+    return file.fileName();
+}
+
+void measureLatency(benchmark::State& state, bool decodeEachTime,
+                    QString (*writeSound)(const QString&) = writeTone)
 {
     Rig rig;
     QTemporaryDir folder;
@@ -88,7 +101,11 @@ void measureLatency(benchmark::State& state, bool decodeEachTime)
         return;
     }
     sound::OWave player(*rig.service);
-    player.WaveFile = writeTone(folder.path());
+    player.WaveFile = writeSound(folder.path());
+    if (player.WaveFile.isEmpty()) {
+        state.SkipWithError("the sound could not be made");
+        return;
+    }
     double worst = 0;
     for (auto _ : state) {
         player.StopWave();
@@ -123,6 +140,17 @@ void playWaveOfAChangedFileToFirstSamples(benchmark::State& state)
     measureLatency(state, true);
 }
 
+// A turned text card, its speech rendered at the deal: from the play to its first sample that
+// is not silence (espeak-ng's own lead-in counts too).
+void playSpokenTextToFirstSamples(benchmark::State& state)
+{
+    measureLatency(state, false, writeSpeech);
+}
+
+BENCHMARK(playSpokenTextToFirstSamples)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 BENCHMARK(playWaveToFirstSamples)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(playWaveOfAChangedFileToFirstSamples)
     ->UseManualTime()
