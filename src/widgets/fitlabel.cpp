@@ -97,6 +97,16 @@ QRect FitLabel::drawnTextRect() const
                                                fit.shownText);
 }
 
+bool FitLabel::isCut() const
+{
+    if (m_fullText.isEmpty())
+        return false;
+    const Fit fit = computeFit();
+    QString shown = fit.shownText;
+    shown.remove(BreakOpportunity);
+    return shown != m_fullText || !fits(fit, fit.shownText);
+}
+
 // Computed from the label's size as it stands, so it holds even before a hidden label has been
 // told of its new size.
 FitLabel::Fit FitLabel::computeFit() const

@@ -55,6 +55,10 @@ public:
 
     // Where the caption is drawn inside the label.
     QRect drawnTextRect() const;
+    // Whether the caption as drawn at the label's size is not all of it: shortened, cut, or
+    // drawn at the smallest size and still too large for the room (DrawAsIs, a wrapped
+    // ShortenMiddle). A word broken across lines that then fits is not cut.
+    bool isCut() const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -237,4 +237,47 @@ TEST(FitLabel, WrappedTextTooLongAtItsSmallestSizeIsBrokenThenCut)
     }
 }
 
+// Whether a label says it had to cut its caption: only where the caption drawn is not all of it
+// or does not fit, never where drawing it smaller or breaking a word was enough.
+TEST(FitLabel, SaysWhenTheCaptionDrawnIsNotAllOfIt)
+{
+    using Rule = FitLabel::TooLong;
+    const QString sentence = QStringLiteral("A rather long sentence that needs several lines on "
+                                            "a small card and then some more words");
+    const struct {
+        const char* name;
+        QString text;
+        Rule rule;
+        bool wrap;
+        QSize size;
+        bool cut;
+    } cases[] = {
+        {"fits as given", QStringLiteral("Dog"), Rule::DrawAsIs, false, {113, 25}, false},
+        {"empty", QString(), Rule::DrawAsIs, false, {113, 25}, false},
+        {"fits when drawn smaller", QStringLiteral("Intermittent Shuffle:"), Rule::DrawAsIs, false,
+         {100, 25}, false},
+        {"too long even at the smallest size", QString(40, QLatin1Char('W')), Rule::DrawAsIs,
+         false, {100, 25}, true},
+        {"shortened in the middle", QString(40, QLatin1Char('W')), Rule::ShortenMiddle, false,
+         {100, 25}, true},
+        {"wrapped, too long to shorten", sentence.repeated(4), Rule::ShortenMiddle, true,
+         {113, 81}, true},
+        {"a word broken across lines", QStringLiteral("Donaudampfschifffahrtsgesellschaft"),
+         Rule::BreakWordsThenCutEnd, true, {113, 81}, false},
+        {"broken, then its end cut", sentence.repeated(4), Rule::BreakWordsThenCutEnd, true,
+         {113, 81}, true},
+    };
+    for (const auto& c : cases) {
+        FitLabel label;
+        label.setSmallestSize(7.0);
+        label.setWhenTooLong(c.rule);
+        label.setBaseFont(boldFont());
+        label.setAlignment(Qt::AlignCenter);
+        label.setWordWrap(c.wrap);
+        label.resize(c.size);
+        label.setText(c.text);
+        EXPECT_EQ(label.isCut(), c.cut) << c.name << ": " << label.text().toStdString();
+    }
+}
+
 } // namespace
