@@ -262,8 +262,8 @@ fehlt</translation>
         <translation>Zeitlimit:</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>von</translation>
+        <source>Matches: %1 of %2</source>
+        <translation>Paare: %1 von %2</translation>
     </message>
     <message>
         <source>Ratio:</source>
@@ -295,7 +295,7 @@ fehlt</translation>
     </message>
     <message>
         <source>Create your own association game!  See QORVEL.TXT</source>
-        <translation>Mach dein eigenes Spiel!  Siehe QORVEL.TXT</translation>
+        <translation>Mach dein eigenes Spiel!  Siehe QORVEL_DE.TXT</translation>
     </message>
     <message>
         <source>(F1) for details.</source>
@@ -880,18 +880,6 @@ fehlt</translation>
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
-    </message>
-    <message>
-        <source>&amp;Read Text Cards Aloud</source>
-        <translation>&amp;Textkarten vorlesen</translation>
-    </message>
-    <message>
-        <source>&amp;Voice</source>
-        <translation>&amp;Stimme</translation>
-    </message>
-    <message>
-        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
-        <translation>Zum Vorlesen wird das Paket %1 gebraucht.  Installieren Sie es und starten Sie das Spiel neu.</translation>
     </message>
     <message>
         <source>As the &amp;Desktop</source>

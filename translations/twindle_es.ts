@@ -262,8 +262,8 @@ no disponible</translation>
         <translation>Tiempo:</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>de</translation>
+        <source>Matches: %1 of %2</source>
+        <translation>Parejas: %1 de %2</translation>
     </message>
     <message>
         <source>Ratio:</source>
@@ -295,7 +295,7 @@ no disponible</translation>
     </message>
     <message>
         <source>Create your own association game!  See QORVEL.TXT</source>
-        <translation>¡Crea tu propio juego!  Mira QORVEL.TXT</translation>
+        <translation>¡Crea tu propio juego!  Mira QORVEL_ES.TXT</translation>
     </message>
     <message>
         <source>(F1) for details.</source>
@@ -880,18 +880,6 @@ no disponible</translation>
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-        <source>&amp;Read Text Cards Aloud</source>
-        <translation>&amp;Leer en voz alta las cartas de texto</translation>
-    </message>
-    <message>
-        <source>&amp;Voice</source>
-        <translation>V&amp;oz</translation>
-    </message>
-    <message>
-        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
-        <translation>La lectura en voz alta necesita el paquete %1.  Instálelo y vuelva a iniciar el juego.</translation>
     </message>
     <message>
         <source>As the &amp;Desktop</source>

@@ -262,8 +262,8 @@ absente</translation>
         <translation>Temps :</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>sur</translation>
+        <source>Matches: %1 of %2</source>
+        <translation>Paires : %1 sur %2</translation>
     </message>
     <message>
         <source>Ratio:</source>
@@ -295,7 +295,7 @@ absente</translation>
     </message>
     <message>
         <source>Create your own association game!  See QORVEL.TXT</source>
-        <translation>Crée ton propre jeu !  Voir QORVEL.TXT</translation>
+        <translation>Crée ton propre jeu !  Voir QORVEL_FR.TXT</translation>
     </message>
     <message>
         <source>(F1) for details.</source>
@@ -880,18 +880,6 @@ absente</translation>
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
-    </message>
-    <message>
-        <source>&amp;Read Text Cards Aloud</source>
-        <translation>&amp;Lire les cartes texte à voix haute</translation>
-    </message>
-    <message>
-        <source>&amp;Voice</source>
-        <translation>&amp;Voix</translation>
-    </message>
-    <message>
-        <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
-        <translation>La lecture à voix haute demande le paquet %1.  Installez-le, puis relancez le jeu.</translation>
     </message>
     <message>
         <source>As the &amp;Desktop</source>

@@ -155,7 +155,8 @@ inline constexpr Text PlayerCaption{QT_TRANSLATE_NOOP("Twindle", "Player:")};
 inline constexpr Text PlayerPlaceholder{QT_TRANSLATE_NOOP("Twindle", "Player 1")};
 inline constexpr char ScorePlaceholder[] = "00";
 inline constexpr Text TimeLimitCaption{QT_TRANSLATE_NOOP("Twindle", "Time Limit:")};
-inline constexpr Text OfCaption{QT_TRANSLATE_NOOP("Twindle", "of")};
+// The timed results' line, laid out as captions around the two values.
+inline constexpr Text MatchesOfPairs{QT_TRANSLATE_NOOP("Twindle", "Matches: %1 of %2")};
 inline constexpr Text RatioCaption{QT_TRANSLATE_NOOP("Twindle", "Ratio:")};
 inline constexpr char RatioText[] = "%1 %";
 inline constexpr Text Congratulations{QT_TRANSLATE_NOOP("Twindle", "Congratulations!")};

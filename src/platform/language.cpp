@@ -46,6 +46,8 @@ QLocale spokenLocale(const QString& chosen, const QLocale& desktop)
 
 void installTranslations(QCoreApplication& application, const QLocale& locale)
 {
+    // QLocale() is then the screens' language, English included, whatever the desktop's.
+    QLocale::setDefault(QLocale(QLocale::English));
     if (locale.language() == QLocale::English)
         return;
     auto* ours = new QTranslator(&application);

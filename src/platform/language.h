@@ -25,7 +25,8 @@ inline constexpr Language Languages[] = {
 QLocale spokenLocale(const QString& chosen, const QLocale& desktop = QLocale::system());
 
 // The programs' translation for `locale` and Qt's own beside it (for the buttons of message
-// boxes and file dialogs), installed in `application`. English installs nothing.
+// boxes and file dialogs), installed in `application`. English installs nothing. QLocale() is
+// the language the screens speak from then on.
 void installTranslations(QCoreApplication& application, const QLocale& locale);
 
 } // namespace platform

@@ -20,4 +20,16 @@ struct Text {
     operator QString() const { return translated(); }
 };
 
+// A sentence with two values, "Matches: %1 of %2", laid out as captions between value labels.
+// The values may come in either order in a translation.
+struct TwoValueSentence {
+    QString before;           // the caption before the first value, trimmed
+    QString between;          // the caption between the two values, trimmed
+    QString after;            // anything after the second value, trimmed
+    bool secondFirst = false; // %2 comes before %1
+};
+
+// `sentence`'s pieces around %1 and %2; a sentence without both is all `before`.
+TwoValueSentence splitTwoValueSentence(const QString& sentence);
+
 } // namespace platform

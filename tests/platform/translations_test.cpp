@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -51,6 +52,9 @@ QMap<QString, Message> readTs(const QString& path)
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             message.finished = type.isEmpty();
             message.translation = xml.readElementText();
+            // A text given twice would be translated by whichever lrelease keeps.
+            EXPECT_FALSE(messages.contains(message.source))
+                << qPrintable(path) << " translates twice: " << qPrintable(message.source);
             messages.insert(message.source, message);
         }
     }
@@ -98,8 +102,8 @@ int accessKeyCount(const QString& caption)
 // menu's entries.
 const QList<QStringList> KeyGroups = {
     // Launcher: the menu bar and the screen's buttons, then each menu.
-    {"&File", "&Options", "&Help", "&Edit Game", "&Time Game", "&Intermittent Shuffle:",
-     "&Begin Game"},
+    {"&File", "&Options", "&Help", "&Edit Game", "&Time Game",
+     "&Intermittent Shuffle:", "&Begin Game"},
     {"&Edit Game", "&Install Gameset File...", "E&xit"},
     {"&Language", "&Read Text Cards Aloud", "&Voice"},
     {"As the &Desktop"},
@@ -131,9 +135,8 @@ QSet<QString> currentSources()
     const QString ts = dir.filePath(QStringLiteral("twindle_de.ts"));
     QProcess lupdate;
     lupdate.start(QStringLiteral(TWZ_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral("-locations"),
-                   QStringLiteral("none"), SourceFolder + QStringLiteral("/src"),
-                   QStringLiteral("-ts"), ts});
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   SourceFolder + QStringLiteral("/src"), QStringLiteral("-ts"), ts});
     EXPECT_TRUE(lupdate.waitForFinished(120000));
     EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().constData();
     const QMap<QString, Message> messages = readTs(ts);
@@ -187,6 +190,28 @@ TEST_P(TranslationFile, GivesEachCaptionOfAMenuOrScreenItsOwnAccessKey)
     }
 }
 
+// The help text of each language, qorvel_<language>.txt beside the English qorvel.txt, names
+// the screens' buttons as the translation gives them, and the access key of its example.
+TEST_P(TranslationFile, ComesWithAHelpTextThatNamesTheTranslatedCaptions)
+{
+    QFile file(SourceFolder + QStringLiteral("/assets/qorvel_%1.txt").arg(GetParam()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString help = QString(utf8(file.readAll())).simplified();
+    ASSERT_FALSE(utf8.hasError()) << "not UTF-8";
+    const QMap<QString, Message> messages = readTs(tsPath(GetParam()));
+    const auto shown = [&messages](const char* source) {
+        return QString(messages.value(QLatin1String(source)).translation).remove('&').simplified();
+    };
+    for (const char* caption : {"&Begin Game", "&Time Game", "&Edit Game", "&How to Play",
+                                "Install These Gamesets", "Play Again", "E&xit Editor"})
+        EXPECT_TRUE(help.contains(shown(caption)))
+            << caption << " as " << qPrintable(shown(caption));
+    const QString beginKey = accessKey(messages.value(QStringLiteral("&Begin Game")).translation);
+    EXPECT_TRUE(help.contains(QStringLiteral("Alt+") + beginKey.toUpper()))
+        << "Alt+" << qPrintable(beginKey);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, testing::ValuesIn(TranslatedLanguages),
                          [](const auto& info) { return info.param.toStdString(); });
 
@@ -208,12 +233,15 @@ TEST_F(InstalledTranslations, ShowTheChosenLanguageWithQtsOwnButtons)
     EXPECT_EQ(shown("&File"), QStringLiteral("&Fichier"));
     EXPECT_EQ(shown("Go, %1"), QStringLiteral("À toi, %1"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    EXPECT_EQ(QLocale().language(), QLocale::French) << "the help text follows the screens";
 }
 
 TEST_F(InstalledTranslations, LeaveEnglishAndUntranslatedLanguagesAsTheSource)
 {
     for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Italian)}) {
+        QLocale::setDefault(QLocale(QLocale::German)); // as a German desktop's would be
         platform::installTranslations(*QCoreApplication::instance(), locale);
+        EXPECT_EQ(QLocale().language(), QLocale::English);
         EXPECT_EQ(shown("&File"), QStringLiteral("&File"));
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                   QStringLiteral("Cancel"));
@@ -228,11 +256,11 @@ TEST(SpokenLocale, FollowsTheChoiceThenTheDesktopAndFallsBackToEnglish)
         QLocale::Language spoken;
     };
     const Case cases[] = {
-        {"", "fr_FR", QLocale::French},     {"", "de_AT", QLocale::German},
-        {"", "es_MX", QLocale::Spanish},    {"", "it_IT", QLocale::English},
-        {"", "en_GB", QLocale::English},    {"", "C", QLocale::English},
-        {"de", "fr_FR", QLocale::German},   {"en", "fr_FR", QLocale::English},
-        {"it", "fr_FR", QLocale::English},  {"xx", "de_DE", QLocale::English},
+        {"", "fr_FR", QLocale::French},    {"", "de_AT", QLocale::German},
+        {"", "es_MX", QLocale::Spanish},   {"", "it_IT", QLocale::English},
+        {"", "en_GB", QLocale::English},   {"", "C", QLocale::English},
+        {"de", "fr_FR", QLocale::German},  {"en", "fr_FR", QLocale::English},
+        {"it", "fr_FR", QLocale::English}, {"xx", "de_DE", QLocale::English},
         {"es", "C", QLocale::Spanish},
     };
     for (const Case& c : cases)

@@ -143,7 +143,7 @@ void GameForm::createMenus()
     mnuHelp = widgets::addHelpMenu(menuBar());
     mnuHowTo = widgets::addHowToPlayEntry(mnuHelp);
     connect(mnuHowTo, &QAction::triggered, this,
-            [this] { OpenInTextEditor(m_context, game::texts::HelpFile); });
+            [this] { OpenHelpText(m_context); });
     mnuAbout = widgets::addAboutEntry(mnuHelp);
     connect(mnuAbout, &QAction::triggered, this, [this] { m_context.screens.showHelpAbout(); });
 }

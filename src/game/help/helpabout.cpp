@@ -46,7 +46,7 @@ void HelpAbout::buildMenus()
     QMenu* help = widgets::addHelpMenu(bar);
     mnuHowTo = widgets::addHowToPlayEntry(help);
     connect(mnuHowTo, &QAction::triggered, this,
-            [this] { OpenInTextEditor(m_context, game::texts::HelpFile); });
+            [this] { OpenHelpText(m_context); });
 }
 
 void HelpAbout::buildControls()

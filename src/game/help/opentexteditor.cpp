@@ -5,8 +5,8 @@
 #include "game/gametexts.h"
 #include "game/help/helptextwindow.h"
 #include "platform/atomicfile.h"
-#include "records/recordfile.h"
 #include "platform/services.h"
+#include "records/recordfile.h"
 
 namespace
 {
@@ -22,14 +22,11 @@ QString editorFailureText(platform::EditorFailure failure, const QString& fileNa
     return QString(game::texts::EditorNotStarted).arg(fileName.toUpper(), path);
 }
 
-} // namespace
-
-void OpenInTextEditor(platform::Services& services, const QString& fileName)
+void openFile(platform::Services& services, const QString& fileName, bool isHelpText)
 {
     const QString path = services.files.pathIn(services.programFolder, fileName);
     // The failure may be reported after the calling screen has closed; the message boxes live on.
     platform::MessageBoxes& messages = services.messages;
-    const bool isHelpText = fileName == QLatin1String(game::texts::HelpFile);
     const auto failed = [&messages, fileName, path, isHelpText](platform::EditorFailure failure) {
         // The help text is there to be read: the game shows it itself.
         if (failure == platform::EditorFailure::NoEditor && isHelpText) {
@@ -47,7 +44,31 @@ void OpenInTextEditor(platform::Services& services, const QString& fileName)
         services.textEditor.openFile(path, failed);
 }
 
+} // namespace
+
+void OpenInTextEditor(platform::Services& services, const QString& fileName)
+{
+    openFile(services, fileName, fileName == QLatin1String(game::texts::HelpFile));
+}
+
 void OpenInTextEditor(GameContext& context, const QString& fileName)
 {
     OpenInTextEditor(context.services, fileName);
+}
+
+QString HelpFileFor(const platform::Services& services, const QLocale& locale)
+{
+    const QString english = QLatin1String(game::texts::HelpFile);
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return english;
+    const QString translated =
+        QStringLiteral("qorvel_%1.txt")
+            .arg(QLocale::languageToCode(locale.language(), QLocale::ISO639Part1));
+    return services.files.resolvedIn(services.programFolder, translated).isEmpty() ? english
+                                                                                   : translated;
+}
+
+void OpenHelpText(GameContext& context)
+{
+    openFile(context.services, HelpFileFor(context.services, QLocale()), true);
 }

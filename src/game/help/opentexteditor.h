@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 struct GameContext;
@@ -16,3 +17,10 @@ struct Services;
 // help text is then shown in the game's own window instead.
 void OpenInTextEditor(platform::Services& services, const QString& fileName);
 void OpenInTextEditor(GameContext& context, const QString& fileName);
+
+// The help text in the language of `locale` ("qorvel_de.txt") where the program folder holds
+// one, else the English "qorvel.txt".
+QString HelpFileFor(const platform::Services& services, const QLocale& locale);
+
+// Help > How to Play (F1): the help text in the language the screens speak, opened as above.
+void OpenHelpText(GameContext& context);

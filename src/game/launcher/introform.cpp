@@ -633,7 +633,7 @@ void IntroForm::exitClicked()
 
 void IntroForm::howToClicked()
 {
-    OpenInTextEditor(m_context, game::texts::HelpFile);
+    OpenHelpText(m_context);
 }
 
 void IntroForm::createSeatChoices()

@@ -53,7 +53,7 @@ void ResultsForm::buildMenus()
     QMenu* help = widgets::addHelpMenu(bar);
     mnuHowTo = widgets::addHowToPlayEntry(help);
     connect(mnuHowTo, &QAction::triggered, this,
-            [this] { OpenInTextEditor(m_context, game::texts::HelpFile); });
+            [this] { OpenHelpText(m_context); });
     mnuAbout = widgets::addAboutEntry(help);
     connect(mnuAbout, &QAction::triggered, this, [this] { m_context.screens.showHelpAbout(); });
 }

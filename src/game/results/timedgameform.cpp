@@ -4,6 +4,7 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "game/results/statistics.h"
+#include "platform/text.h"
 #include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 
@@ -16,9 +17,14 @@ TimedGameForm::TimedGameForm(GameContext& context, QWidget* parent)
     labPlayerOne = addLabel("labPlayerOne", QString(), {2280, 840, 4575, 375});
     Label2 = addLabel("Label2", game::texts::TimeLimitCaption, {480, 1440, 1455, 375});
     labTimeLimit = addLabel("labTimeLimit", game::texts::ScorePlaceholder, {2280, 1440, 975, 375});
-    Label4 = addLabel("Label4", game::texts::MatchesCaption, {480, 2040, 1215, 375});
+    // "Matches: n of m": the captions and the two values, in the order of the translation.
+    const platform::TwoValueSentence matches =
+        platform::splitTwoValueSentence(game::texts::MatchesOfPairs);
+    m_totalFirst = matches.secondFirst;
+    m_afterValues = matches.after;
+    Label4 = addLabel("Label4", matches.before, {480, 2040, 1215, 375});
     labScoreOne = addLabel("labScoreOne", game::texts::ScorePlaceholder, {2280, 2040, 375, 375});
-    Label6 = addLabel("Label6", game::texts::OfCaption, {2880, 2040, 375, 375});
+    Label6 = addLabel("Label6", matches.between, {2880, 2040, 375, 375});
     labTotal = addLabel("labTotal", game::texts::ScorePlaceholder, {3480, 2040, 375, 375});
     Label5 = addLabel("Label5", game::texts::RatioCaption, {480, 2640, 1455, 375});
     labRatioOne = addLabel("labRatioOne", game::texts::ScorePlaceholder, {2280, 2640, 2535, 375});
@@ -32,9 +38,12 @@ bool TimedGameForm::load()
     const GameState& state = m_context.state;
     const int found = state.Seats[1].matches;
     labPlayerOne->setText(state.Seats[1].name);
-    labScoreOne->setText(QString::number(found));
     // Out of the pairs dealt, as the matches count pairs: a perfect game reads "10 of 10".
-    labTotal->setText(QString::number(state.PairCount));
+    const QString foundText = QString::number(found);
+    const QString pairsText = QString::number(state.PairCount);
+    labScoreOne->setText(m_totalFirst ? pairsText : foundText);
+    labTotal->setText((m_totalFirst ? foundText : pairsText) +
+                      (m_afterValues.isEmpty() ? QString() : QLatin1Char(' ') + m_afterValues));
     labTimeLimit->setText(state.TimeLimitText);
     if (found != state.PairCount || state.IntermittentShuffle) {
         Label5->hide();
@@ -46,9 +55,8 @@ bool TimedGameForm::load()
     }
     widgets::nameValue(labPlayerOne, Label3->fullText(), labPlayerOne->fullText());
     widgets::nameValue(labTimeLimit, Label2->fullText(), labTimeLimit->fullText());
-    widgets::nameValue(labScoreOne, Label4->fullText(),
-                       labScoreOne->fullText() + QLatin1Char(' ') + Label6->fullText() +
-                           QLatin1Char(' ') + labTotal->fullText());
+    labScoreOne->setAccessibleName(
+        QString(game::texts::MatchesOfPairs).arg(foundText, pairsText).simplified());
     widgets::nameValue(labRatioOne, Label5->fullText(), labRatioOne->fullText());
     playWinSound();
     return true;

@@ -3,6 +3,8 @@
 
 #include "game/results/resultsform.h"
 
+#include <QString>
+
 namespace widgets
 {
 class FitLabel;
@@ -30,4 +32,6 @@ private:
     widgets::FitLabel* Label5 = nullptr;
     widgets::FitLabel* labRatioOne = nullptr;
     widgets::FitLabel* labCongrats = nullptr;
+    bool m_totalFirst = false; // the translation names the pairs before the matches
+    QString m_afterValues;     // a translation's words after both values
 };

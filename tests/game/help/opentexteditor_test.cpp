@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -82,8 +83,9 @@ TEST(OpenInTextEditor, WithoutAnEditorTheHelpTextIsShownInTheGamesOwnWindow)
         SCOPED_TRACE(atOnce ? "at once" : "later");
         support::TestGameContext test;
         test.textEditor.setFailing(atOnce);
-        for (const QByteArray& text : {QByteArray("HOW TO PLAY\r\n\r\nTurn two cards.  Caf\xc3\xa9"),
-                                       QByteArray("Read anew\r\n")}) {
+        for (const QByteArray& text :
+             {QByteArray("HOW TO PLAY\r\n\r\nTurn two cards.  Caf\xc3\xa9"),
+              QByteArray("Read anew\r\n")}) {
             test.writeFile(QStringLiteral("qorvel.txt"), text);
 
             OpenInTextEditor(test.services(), QStringLiteral("qorvel.txt"));
@@ -94,8 +96,9 @@ TEST(OpenInTextEditor, WithoutAnEditorTheHelpTextIsShownInTheGamesOwnWindow)
             const QList<HelpTextWindow*> windows = helpWindows();
             ASSERT_EQ(windows.size(), 1);
             EXPECT_TRUE(windows.first()->txtHelp->isReadOnly());
-            EXPECT_EQ(windows.first()->txtHelp->toPlainText(),
-                      QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            EXPECT_EQ(
+                windows.first()->txtHelp->toPlainText(),
+                QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         }
         helpWindows().first()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -145,3 +148,57 @@ TEST(OpenInTextEditor, AMissingFileIsNamedAsMissing)
 }
 
 } // namespace
+
+// How to Play opens the help text in the language the screens speak where there is one.
+TEST(OpenHelpText, OpensTheHelpTextOfTheScreensLanguageElseTheEnglishOne)
+{
+    struct Case {
+        QLocale::Language spoken;
+        QStringList helpTexts; // besides qorvel.txt
+        const char* opened;
+    };
+    const Case cases[] = {
+        {QLocale::German, {"qorvel_de.txt", "qorvel_fr.txt"}, "qorvel_de.txt"},
+        {QLocale::French, {"qorvel_de.txt", "qorvel_fr.txt"}, "qorvel_fr.txt"},
+        {QLocale::Spanish, {"qorvel_de.txt"}, "qorvel.txt"},
+        {QLocale::English, {"qorvel_de.txt", "qorvel_en.txt"}, "qorvel.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QLocale::languageToString(c.spoken).toStdString());
+        QLocale::setDefault(QLocale(c.spoken));
+        support::TestGameContext test;
+        test.writeFile(QStringLiteral("qorvel.txt"), "How to play");
+        for (const QString& name : c.helpTexts)
+            test.writeFile(name, "Translated");
+
+        OpenHelpText(test.context());
+
+        EXPECT_EQ(test.textEditor.opened(), QStringList{test.path(QLatin1String(c.opened))});
+        EXPECT_TRUE(test.messages.shown().isEmpty());
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+// Without an editor the translated help text is the one the game shows itself.
+TEST(OpenHelpText, WithoutAnEditorShowsTheTranslatedHelpText)
+{
+    QLocale::setDefault(QLocale(QLocale::Spanish));
+    support::TestGameContext test;
+    test.textEditor.setFailing(true);
+    test.writeFile(QStringLiteral("qorvel.txt"), "How to play");
+    test.writeFile(QStringLiteral("qorvel_es.txt"), "C\xc3\xb3mo se juega");
+
+    OpenHelpText(test.context());
+
+    EXPECT_TRUE(test.messages.shown().isEmpty());
+    QStringList shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<HelpTextWindow*>(widget); window && window->isVisible()) {
+            shown << window->txtHelp->toPlainText();
+            window->close();
+        }
+    }
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Cómo se juega")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QLocale::setDefault(QLocale::c());
+}

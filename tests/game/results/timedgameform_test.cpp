@@ -2,6 +2,10 @@
 #include "game/results/timedgameform.h"
 #include "resultsfixture.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+#include <optional>
+
 namespace
 {
 
@@ -54,5 +58,85 @@ INSTANTIATE_TEST_SUITE_P(
                     TimedCase{"OneMiss", 10, 10, 21, false, "95 %", false},
                     TimedCase{"PerfectWithReshuffle", 15, 15, 30, true, "(hidden)", false}),
     [](const testing::TestParamInfo<TimedCase>& info) { return info.param.title; });
+
+} // namespace
+
+namespace
+{
+
+// A translation of the one sentence "Matches: %1 of %2", whatever order its words take.
+class SentenceTranslator : public QTranslator
+{
+public:
+    explicit SentenceTranslator(const char* translation) : m_translation(translation) {}
+
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return qstrcmp(source, "Matches: %1 of %2") == 0 ? QString::fromUtf8(m_translation)
+                                                         : QString();
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    const char* m_translation;
+};
+
+struct SentenceCase {
+    const char* title;
+    const char* translation; // nullptr: English
+    // The four labels from left to right and what a screen reader hears.
+    const char* caption;
+    const char* firstValue;
+    const char* between;
+    const char* secondValue;
+    const char* spoken;
+};
+
+void PrintTo(const SentenceCase& value, std::ostream* out)
+{
+    *out << value.title;
+}
+
+class TimedMatchesSentence : public ResultsFixture, public testing::WithParamInterface<SentenceCase>
+{
+};
+
+TEST_P(TimedMatchesSentence, LaysTheSentenceOutAroundTheValues)
+{
+    const SentenceCase& line = GetParam();
+    std::optional<SentenceTranslator> translator;
+    if (line.translation) {
+        translator.emplace(line.translation);
+        QCoreApplication::installTranslator(&*translator);
+    }
+    setOnePlayer(QStringLiteral("Max"), 7);
+    setMissTotal(10, 20);
+    test.state.TimedGame = true;
+
+    TimedGameForm form(test);
+    ASSERT_TRUE(form.load());
+
+    EXPECT_EQ(shown(form, "Label4"), QString::fromUtf8(line.caption));
+    EXPECT_EQ(shown(form, "labScoreOne"), QString::fromUtf8(line.firstValue));
+    EXPECT_EQ(shown(form, "Label6"), QString::fromUtf8(line.between));
+    EXPECT_EQ(shown(form, "labTotal"), QString::fromUtf8(line.secondValue));
+    EXPECT_EQ(label(form, "labScoreOne")->accessibleName(), QString::fromUtf8(line.spoken));
+    if (translator)
+        QCoreApplication::removeTranslator(&*translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, TimedMatchesSentence,
+                         testing::Values(SentenceCase{"English", nullptr, "Matches:", "7", "of",
+                                                      "10", "Matches: 7 of 10"},
+                                         SentenceCase{"French", "Paires : %1 sur %2", "Paires :",
+                                                      "7", "sur", "10", "Paires : 7 sur 10"},
+                                         SentenceCase{"PairsFirst", "Von %2 Paaren: %1", "Von",
+                                                      "10", "Paaren:", "7", "Von 10 Paaren: 7"},
+                                         SentenceCase{"WordsAfter", "%1 of %2 found", "", "7", "of",
+                                                      "10 found", "7 of 10 found"}),
+                         [](const testing::TestParamInfo<SentenceCase>& info) {
+                             return info.param.title;
+                         });
 
 } // namespace
