@@ -137,8 +137,9 @@ void frmCardInstall::createControls()
     m_panel = new BackgroundPanel(this);
     setCentralWidget(m_panel);
 
-    auto boldLabel = [this](const QString& text, QRect place, bool wrap) {
+    auto boldLabel = [this](const char* name, const QString& text, QRect place, bool wrap) {
         auto* label = makeLabel(boldFont(), m_panel);
+        label->setObjectName(QLatin1String(name));
         // Black on the light background picture, whatever the desktop's colours.
         setTextColour(label, Qt::black);
         label->setWordWrap(wrap);
@@ -147,18 +148,22 @@ void frmCardInstall::createControls()
         label->setText(text);
         return label;
     };
-    labText1 = boldLabel(texts::Text1, platform::fromTwips(480, 240, 5295, 735), true);
-    Label4 = boldLabel("", platform::fromTwips(240, 960, 5295, 255), false);
-    labText2 = boldLabel(texts::Text2, platform::fromTwips(480, 1200, 5295, 735), true);
-    labSelect = boldLabel(texts::SelectCaption, platform::fromTwips(480, 2160, 735, 255), false);
-    labGameTitle = boldLabel(texts::GameTitleCaption, platform::fromTwips(2160, 2160, 1335, 255), false);
+    labText1 = boldLabel("labText1", texts::Text1, platform::fromTwips(480, 240, 5295, 735), true);
+    Label4 = boldLabel("Label4", "", platform::fromTwips(240, 960, 5295, 255), false);
+    labText2 = boldLabel("labText2", texts::Text2, platform::fromTwips(480, 1200, 5295, 735), true);
+    labSelect = boldLabel("labSelect", texts::SelectCaption,
+                          platform::fromTwips(480, 2160, 735, 255), false);
+    labGameTitle = boldLabel("labGameTitle", texts::GameTitleCaption,
+                             platform::fromTwips(2160, 2160, 1335, 255), false);
 
     for (int i = 1; i <= RowsPerPage; ++i) {
         Check1[i] = new QCheckBox(m_panel);
+        Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
         Check1[i]->setGeometry(platform::fromTwips(480, RowTops[i], 255, 255));
         Check1[i]->setEnabled(false);
 
         labTitle[i] = makeLabel(plainFont(), m_panel);
+        labTitle[i]->setObjectName(QStringLiteral("labTitle%1").arg(i));
         labTitle[i]->setGeometry(platform::fromTwips(840, RowTops[i], 3975, 255));
         labTitle[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
         labTitle[i]->setLineWidth(1);
@@ -171,28 +176,34 @@ void frmCardInstall::createControls()
         showTitle(i, {});
     }
 
-    auto button = [this](const QString& text, QRect place) {
+    auto button = [this](const char* name, const QString& text, QRect place) {
         auto* push = new QPushButton(text, m_panel);
+        push->setObjectName(QLatin1String(name));
         push->setGeometry(place);
         return push;
     };
-    cmdUp = button("UP", platform::fromTwips(4920, 2640, 735, 375));
-    cmdDown = button("DOWN", platform::fromTwips(4920, 5760, 735, 375));
+    cmdUp = button("cmdUp", "UP", platform::fromTwips(4920, 2640, 735, 375));
+    cmdDown = button("cmdDown", "DOWN", platform::fromTwips(4920, 5760, 735, 375));
     cmdUp->hide();
     cmdDown->hide();
-    cmdInstall = button(texts::InstallCaption, platform::fromTwips(6000, 4800, 2775, 375));
-    cmdPlay = button(texts::ReturnCaption, platform::fromTwips(6000, 5280, 2775, 375));
-    cmdExit = button(texts::ExitCaption, platform::fromTwips(6000, 5760, 2775, 375));
+    cmdInstall =
+        button("cmdInstall", texts::InstallCaption, platform::fromTwips(6000, 4800, 2775, 375));
+    cmdPlay = button("cmdPlay", texts::ReturnCaption, platform::fromTwips(6000, 5280, 2775, 375));
+    cmdExit = button("cmdExit", texts::ExitCaption, platform::fromTwips(6000, 5760, 2775, 375));
 
     Drive1 = new widgets::DriveList(m_services.drives, m_panel);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(platform::fromTwips(6600, 600, 2175, 315));
     Dir1 = new widgets::FolderList(m_services.files, m_panel);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(platform::fromTwips(6600, 960, 2175, 3240));
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(platform::fromTwips(StatusHeightTwips));
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     m_status = makeLabel(plainFont(), StatusBar1);
+    m_status->setObjectName(QStringLiteral("labStatus"));
     // Given before the status bar places the label, the text is not fitted to a default size.
     setStatusText(texts::StatusAtStart);
     StatusBar1->addWidget(m_status, 1);
@@ -221,8 +232,7 @@ void frmCardInstall::showTitle(int row, const QString& title)
 void frmCardInstall::createMenu()
 {
     QMenu* file = widgets::addFileMenu(menuBar());
-    mnuOpenArchive =
-        widgets::addEntry(file, "mnuOpenArchive", QString(texts::OpenArchiveEntry));
+    mnuOpenArchive = widgets::addEntry(file, "mnuOpenArchive", QString(texts::OpenArchiveEntry));
     file->addSeparator();
     mnuExit = widgets::addExitEntry(file);
 }

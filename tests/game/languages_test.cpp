@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every screen of the game, opened in each language it speaks: every caption is shown whole, at
+// the screen's size or drawn smaller within its limits, and a message box speaks the language.
+// English runs too, the same check for the source texts.
+#include "game/board/gameform.h"
+#include "game/editor/editform.h"
+#include "game/gametexts.h"
+#include "game/help/helpabout.h"
+#include "game/launcher/introform.h"
+#include "game/results/onestatform.h"
+#include "game/results/statsform.h"
+#include "game/results/timedgameform.h"
+#include "support/captioncheck.h"
+#include "support/testgamecontext.h"
+#include "support/wavefiles.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <tuple>
+
+namespace
+{
+
+using platform::MessageButton;
+using support::SourceBox;
+using support::TestGameContext;
+
+// Long-ish names, as players type them; the longest is what a name label must hold.
+const QStringList Names = {QStringLiteral("Maximilian"), QStringLiteral("Charlotte"),
+                           QStringLiteral("Alexander"), QStringLiteral("Josephine")};
+
+QByteArray recordsOf(const QList<QByteArray>& records)
+{
+    QByteArray bytes;
+    for (const QByteArray& record : records)
+        bytes += '"' + record + "\"\r\n";
+    return bytes;
+}
+
+// The gameset "animals" (category Animals) of `items` after its title, chosen for the game.
+void writeAnimals(TestGameContext& t, const QList<QByteArray>& items)
+{
+    t.writeSystemSounds();
+    t.writeFile(QStringLiteral("animals/animals.twd"),
+                recordsOf(QList<QByteArray>{"title:Animals"} + items));
+    t.writeFile(QStringLiteral("qorvel.ini"), recordsOf({"category=Animals.animals"}));
+    t.writeFile(QStringLiteral("qorvel.txt"), "How to play");
+    t.state.CategoryName = QStringLiteral("Animals");
+    t.state.GameDir = QStringLiteral("animals");
+    t.state.GameFile = QStringLiteral("animals/animals.twd");
+}
+
+QList<QByteArray> textPairs(int pairs)
+{
+    QList<QByteArray> items;
+    for (int pair = 1; pair <= pairs; ++pair)
+        items << "T word " + QByteArray::number(pair) << "T mate " + QByteArray::number(pair);
+    return items;
+}
+
+// The first `players` names in their seats, each with a few matches.
+void seatPlayers(TestGameContext& t, int players)
+{
+    t.state.PlayerCount = std::int16_t(players);
+    for (int seat = 1; seat <= players; ++seat) {
+        t.state.Seats[seat].name = Names[seat - 1];
+        t.state.Seats[seat].matches = std::int16_t(seat + 2);
+    }
+}
+
+void pressButton(QWidget* window, const char* name)
+{
+    auto* button = window->findChild<QPushButton*>(QLatin1String(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
+
+// Four player rows of default names, no category chosen; Begin Game says so.
+QWidget* openLauncher(TestGameContext& t)
+{
+    writeAnimals(t, textPairs(21));
+    t.writeFile(QStringLiteral("qorvel.cfg"), recordsOf({"plyrs=4"}));
+    auto* form = new IntroForm(t);
+    EXPECT_TRUE(form->load());
+    form->show();
+    pressButton(form, "cmdBeginGame");
+    return form;
+}
+
+// A board dealt and open for the first turn.
+QWidget* openBoard(TestGameContext& t, int pairs, int players, bool timed)
+{
+    writeAnimals(t, textPairs(pairs));
+    seatPlayers(t, players);
+    t.state.PairCount = std::int16_t(pairs);
+    if (timed) {
+        t.state.TimedGame = true;
+        t.state.TimeLimitText = t.state.TimeDisplayText = QStringLiteral("1:00");
+    }
+    auto* form = new GameForm(t, 11);
+    EXPECT_TRUE(form->load());
+    form->show();
+    t.clock.advance(100); // lays every card
+    t.clock.advance(100); // opens the game
+    return form;
+}
+
+// A results screen at the end of a Medium game of `players` players.
+template <typename Form> QWidget* openResults(TestGameContext& t, int players, bool timed)
+{
+    writeAnimals(t, {});
+    seatPlayers(t, players);
+    t.state.PairCount = 15;
+    t.state.TimedGame = timed;
+    t.state.TimeLimitText = QStringLiteral("1:30");
+    t.state.Seats[1].matches = 15;
+    for (int card = 1; card <= 30; ++card)
+        t.state.CardMissCounts[card] = 1;
+    auto* form = new Form(t);
+    EXPECT_TRUE(form->load());
+    form->show();
+    return form;
+}
+
+QWidget* openAbout(TestGameContext& t)
+{
+    writeAnimals(t, {});
+    auto* about = new HelpAbout(t);
+    EXPECT_TRUE(about->load());
+    about->show();
+    return about;
+}
+
+// The editor on a gameset of every kind of item, the media browser open from `browserButton`
+// and the sample of item `slot`: a missing picture (4) or a sound (3).
+QWidget* openEditor(TestGameContext& t, const char* browserButton, int slot)
+{
+    writeAnimals(t, {"T Dog", "P dog.bmp", "S moo.wav", "P missing.jpg", "T Cat"});
+    QImage picture(80, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.save(t.path(QStringLiteral("animals/dog.bmp")), "BMP");
+    support::writeWave(t.path(QStringLiteral("animals")), QStringLiteral("moo.wav"), 50);
+    auto* form = new EditForm(t);
+    EXPECT_TRUE(form->load());
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    auto* type = form->findChild<QLineEdit*>(QStringLiteral("txtType1_%1").arg(slot));
+    EXPECT_NE(type, nullptr);
+    if (type)
+        type->setFocus(Qt::TabFocusReason);
+    pressButton(form, browserButton);
+    return form;
+}
+
+struct Screen {
+    const char* name;
+    std::function<QWidget*(TestGameContext&)> open; // made, loaded and shown in its state
+    QList<SourceBox> boxes;                         // what opening it shows, each answered OK
+};
+
+void PrintTo(const Screen& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
+const std::vector<Screen> Screens = {
+    {"Launcher", openLauncher, {{game::texts::NoGameSelected, game::texts::ErrorTitle}}},
+    {"Board20FourPlayers", [](TestGameContext& t) { return openBoard(t, 10, 4, false); }, {}},
+    {"Board30TwoPlayers", [](TestGameContext& t) { return openBoard(t, 15, 2, false); }, {}},
+    {"Board42Timed", [](TestGameContext& t) { return openBoard(t, 21, 1, true); }, {}},
+    {"StatsForm", [](TestGameContext& t) { return openResults<StatsForm>(t, 4, false); }, {}},
+    {"OneStatForm", [](TestGameContext& t) { return openResults<OneStatForm>(t, 1, false); }, {}},
+    {"TimedGameForm",
+     [](TestGameContext& t) { return openResults<TimedGameForm>(t, 1, true); },
+     {}},
+    {"HelpAbout", openAbout, {}},
+    {"EditorPictures", [](TestGameContext& t) { return openEditor(t, "cmdLoadPicture", 4); }, {}},
+    {"EditorSounds", [](TestGameContext& t) { return openEditor(t, "cmdLoadSound", 3); }, {}},
+};
+
+class ScreenInLanguage : public testing::TestWithParam<std::tuple<const char*, Screen>>
+{
+};
+
+TEST_P(ScreenInLanguage, ShowsEveryCaptionWhole)
+{
+    const auto& [language, screen] = GetParam();
+    const support::SpokenLanguage spoken(QString::fromLatin1(language));
+    TestGameContext t;
+    for (qsizetype i = 0; i < screen.boxes.size(); ++i)
+        t.messages.expect(MessageButton::Ok);
+
+    std::unique_ptr<QWidget> window(screen.open(t));
+
+    ASSERT_NE(window, nullptr);
+    for (const QString& fault : support::captionsNotShownWhole(*window))
+        ADD_FAILURE() << language << ", " << screen.name << ": " << fault.toStdString();
+    EXPECT_EQ(support::boxesShown(t.messages), support::boxesTranslated(screen.boxes));
+    for (const SourceBox& box : screen.boxes) {
+        if (QLatin1String(language) != QLatin1String("en")) {
+            EXPECT_NE(box.text.translated(), QString::fromUtf8(box.text.source)) << language;
+        }
+    }
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenInLanguage,
+                         testing::Combine(testing::Values("en", "de", "fr", "es"),
+                                          testing::ValuesIn(Screens)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + '_' +
+                                    std::get<1>(info.param).name;
+                         });
+
+} // namespace
