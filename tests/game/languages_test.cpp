@@ -184,13 +184,14 @@ const std::vector<Screen> Screens = {
     {"EditorSounds", [](TestGameContext& t) { return openEditor(t, "cmdLoadSound", 3); }, {}},
 };
 
-class ScreenInLanguage : public testing::TestWithParam<std::tuple<const char*, Screen>>
+class ScreenInLanguage : public testing::TestWithParam<std::tuple<platform::Language, Screen>>
 {
 };
 
 TEST_P(ScreenInLanguage, ShowsEveryCaptionWhole)
 {
-    const auto& [language, screen] = GetParam();
+    const auto& [spokenLanguage, screen] = GetParam();
+    const char* language = spokenLanguage.code;
     const support::SpokenLanguage spoken(QString::fromLatin1(language));
     TestGameContext t;
     for (qsizetype i = 0; i < screen.boxes.size(); ++i)
@@ -212,10 +213,10 @@ TEST_P(ScreenInLanguage, ShowsEveryCaptionWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenInLanguage,
-                         testing::Combine(testing::Values("en", "de", "fr", "es"),
+                         testing::Combine(testing::ValuesIn(platform::Languages),
                                           testing::ValuesIn(Screens)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + '_' +
+                             return std::string(std::get<0>(info.param).code) + '_' +
                                     std::get<1>(info.param).name;
                          });
 

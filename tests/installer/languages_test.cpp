@@ -82,13 +82,14 @@ const std::vector<Screen> Screens = {
      {}},
 };
 
-class InstallerInLanguage : public testing::TestWithParam<std::tuple<const char*, Screen>>
+class InstallerInLanguage : public testing::TestWithParam<std::tuple<platform::Language, Screen>>
 {
 };
 
 TEST_P(InstallerInLanguage, ShowsEveryCaptionWhole)
 {
-    const auto& [language, screen] = GetParam();
+    const auto& [spokenLanguage, screen] = GetParam();
+    const char* language = spokenLanguage.code;
     const support::SpokenLanguage spoken(QString::fromLatin1(language));
     support::TestServices services;
     QTemporaryDir source;
@@ -108,10 +109,10 @@ TEST_P(InstallerInLanguage, ShowsEveryCaptionWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InstallerInLanguage,
-                         testing::Combine(testing::Values("en", "de", "fr", "es"),
+                         testing::Combine(testing::ValuesIn(platform::Languages),
                                           testing::ValuesIn(Screens)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + '_' +
+                             return std::string(std::get<0>(info.param).code) + '_' +
                                     std::get<1>(info.param).name;
                          });
 

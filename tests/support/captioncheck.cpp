@@ -21,6 +21,11 @@
 #include <QTranslator>
 #include <algorithm>
 
+void platform::PrintTo(const Language& language, std::ostream* out)
+{
+    *out << language.code;
+}
+
 namespace support
 {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/language.h"
 #include "platform/text.h"
 #include "support/scriptedmessageboxes.h"
 
@@ -8,8 +9,15 @@
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
+#include <ostream>
 
 class QWidget;
+
+namespace platform
+{
+// A language in a test's name and output: its code.
+void PrintTo(const Language& language, std::ostream* out);
+} // namespace platform
 
 namespace support
 {
