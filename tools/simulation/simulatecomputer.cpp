@@ -15,28 +15,6 @@
 namespace
 {
 
-// A player who turns any card on the table, remembering nothing.
-class RandomPlayer : public CardChooser
-{
-public:
-    explicit RandomPlayer(std::uint32_t seed) : m_random(seed) {}
-    void observe(const MatchView&, const MatchEvent&) override {}
-    int firstCard(const MatchView& view) override { return any(view, 0); }
-    int secondCard(const MatchView& view, int first) override { return any(view, first); }
-
-private:
-    int any(const MatchView& view, int except)
-    {
-        QList<int> places;
-        for (int place = 1; place <= view.cardCount(); ++place) {
-            if (place != except && view.isOnTable(place))
-                places.append(place);
-        }
-        return places.at(m_random.uniform(0, int(places.size()) - 1));
-    }
-    BoardRandom m_random;
-};
-
 using Opponent = std::function<std::unique_ptr<CardChooser>(std::uint32_t seed)>;
 
 struct Tally {
@@ -99,7 +77,7 @@ int main(int argc, char** argv)
         const char* name;
         Opponent make;
     } opponents[] = {
-        {"random", [](std::uint32_t seed) { return std::make_unique<RandomPlayer>(seed); }},
+        {"random", [](std::uint32_t seed) { return std::make_unique<RandomChooser>(seed); }},
         {"child (K=4, p=0.7)",
          [](std::uint32_t seed) {
              return std::make_unique<ComputerMind>(ComputerMind::Skill{4, 70}, seed);

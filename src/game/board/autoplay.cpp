@@ -3,6 +3,7 @@
 
 #include "game/board/computermind.h"
 #include "game/board/match.h"
+#include "game/board/matchview.h"
 
 namespace
 {
@@ -16,6 +17,16 @@ void tell(const Match& match, const QList<CardChooser*>& choosers, const MatchEv
 }
 
 } // namespace
+
+int RandomChooser::anyOnTable(const MatchView& view, int except)
+{
+    QList<int> places;
+    for (int place = 1; place <= view.cardCount(); ++place) {
+        if (place != except && view.isOnTable(place))
+            places.append(place);
+    }
+    return places.at(m_random.uniform(0, int(places.size()) - 1));
+}
 
 bool autoPlay(Match& match, const QList<CardChooser*>& choosers,
               const std::function<void(int seat, int place)>& revealing)

@@ -4,12 +4,47 @@
 #include "game/gamestate.h"
 #include "game/gametexts.h"
 
+#include <array>
+
 namespace
 {
 
 // The reshuffle as the preferences file records it.
 constexpr char ShuffleOn[] = "on";
 constexpr char ShuffleOff[] = "off";
+
+// The preferences file keeps the default names in English ("Player 2", "Computer"), so that each
+// language shows its own for them; any other name is kept as typed.
+struct DefaultName {
+    QString inFile;
+    QString shown;
+};
+
+std::array<DefaultName, 2> defaultNames(int player)
+{
+    return {DefaultName{QString::fromLatin1(game::texts::DefaultPlayerName.source).arg(player),
+                        QString(game::texts::DefaultPlayerName).arg(player)},
+            DefaultName{QString::fromLatin1(game::texts::ComputerName.source),
+                        game::texts::ComputerName}};
+}
+
+QString nameFromFile(int player, const QString& value)
+{
+    for (const DefaultName& name : defaultNames(player)) {
+        if (value == name.inFile)
+            return name.shown;
+    }
+    return value;
+}
+
+QString nameForFile(int player, const QString& typed)
+{
+    for (const DefaultName& name : defaultNames(player)) {
+        if (typed == name.shown)
+            return name.inFile;
+    }
+    return typed;
+}
 
 } // namespace
 
@@ -61,9 +96,11 @@ std::optional<int> LauncherModel::apply(const records::PreferenceSetting& settin
     case Key::Plyr1:
     case Key::Plyr2:
     case Key::Plyr3:
-    case Key::Plyr4:
-        setTypedName(int(setting.key) - int(Key::Plyr1) + 1, setting.value);
+    case Key::Plyr4: {
+        const int player = int(setting.key) - int(Key::Plyr1) + 1;
+        setTypedName(player, nameFromFile(player, setting.value));
         break;
+    }
     }
     return std::nullopt;
 }
@@ -97,7 +134,7 @@ bool LauncherModel::savePreferences() const
     current.timeLimit = records::timeLimitText(m_timeLimitSeconds);
     current.playerCount = QString::number(m_playerCount);
     for (int i = 1; i <= MaxPlayers; ++i)
-        current.playerNames[i - 1] = typedName(i);
+        current.playerNames[i - 1] = nameForFile(i, typedName(i));
     return records::writePreferences(m_preferencesPath, m_preferences, current);
 }
 

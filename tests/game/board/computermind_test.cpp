@@ -111,28 +111,6 @@ TEST(ComputerMind, GoldenTranscriptOfAGameAgainstAPerson)
     EXPECT_EQ(transcript.join(u' ').toStdString(), expected.join(u' ').toStdString());
 }
 
-// A model of a player that turns any card on the table.
-class RandomChooser : public CardChooser
-{
-public:
-    explicit RandomChooser(std::uint32_t seed) : m_random(seed) {}
-    void observe(const MatchView&, const MatchEvent&) override {}
-    int firstCard(const MatchView& view) override { return any(view, 0); }
-    int secondCard(const MatchView& view, int first) override { return any(view, first); }
-
-private:
-    int any(const MatchView& view, int except)
-    {
-        QList<int> places;
-        for (int place = 1; place <= view.cardCount(); ++place) {
-            if (place != except && view.isOnTable(place))
-                places.append(place);
-        }
-        return places.at(m_random.uniform(0, int(places.size()) - 1));
-    }
-    BoardRandom m_random;
-};
-
 // A pair whose both cards lie where they were seen, both still on the table.
 bool tableKnowsAPair(const MatchView& view)
 {

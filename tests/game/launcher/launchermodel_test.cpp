@@ -2,8 +2,10 @@
 #include "game/gamestate.h"
 #include "game/launcher/launchermodel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace
@@ -303,6 +305,40 @@ TEST_F(LauncherModelTest, SavingRewritesOnlyTheRecordsTheFileHolds)
 
 namespace
 {
+
+// A French translation of the default names.
+class DefaultNamesInFrench : public QTranslator
+{
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(source, "Player %1") == 0)
+            return QStringLiteral("Joueur %1");
+        return qstrcmp(source, "Computer") == 0 ? QStringLiteral("Ordinateur") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The file keeps the default names in English, so each language shows its own; names a
+// player typed stay as they are.
+TEST_F(LauncherModelTest, DefaultNamesAreShownInTheScreensLanguageAndKeptInEnglish)
+{
+    DefaultNamesInFrench french;
+    QCoreApplication::installTranslator(&french);
+    load({"plyrs=4", "plyr1=Player 1", "plyr2=Ann", "plyr3=Computer", "plyr4=Player 2"});
+
+    EXPECT_EQ(model.typedName(1), QStringLiteral("Joueur 1"));
+    EXPECT_EQ(model.typedName(2), QStringLiteral("Ann"));
+    EXPECT_EQ(model.typedName(3), QStringLiteral("Ordinateur"));
+    EXPECT_EQ(model.typedName(4), QStringLiteral("Player 2")) << "another seat's default";
+
+    model.setTypedName(2, QStringLiteral("Joueur 2"));
+    ASSERT_TRUE(model.savePreferences());
+    QCoreApplication::removeTranslator(&french);
+
+    EXPECT_EQ(saved(), recordsOf({"plyrs=4", "plyr1=Player 1", "plyr2=Player 2", "plyr3=Computer",
+                                  "plyr4=Player 2"}));
+}
 
 TEST_F(LauncherModelTest, TheComputerTakesASeatOnlyBesideAPersonAndNeverInATimedGame)
 {

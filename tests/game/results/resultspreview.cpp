@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shows one results screen, or the about screen, over a game filled in by hand, on the real
 // services and the staged program folder: for looking at the screens without playing a game.
-//   results_preview stats|onestat|timed|timed-out|about
+//   [LANGUAGE=de] results_preview stats|onestat|timed|timed-out|about
 #include "game/appscreens.h"
 #include "game/gamestate.h"
 #include "game/gametexts.h"
+#include "platform/language.h"
 #include "platform/qtservices.h"
 #include "sound/silentsoundservice.h"
 
@@ -42,6 +43,8 @@ void fillOnePlayer(GameState& state, int pairs, int found, int missTotal)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // In the desktop's language, as LANGUAGE=fr sets it.
+    platform::installTranslations(application, platform::spokenLocale(QString()));
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("stats");
     platform::QtServices services(game::texts::ProgramTitle);
     services.services().programFolder = qEnvironmentVariable("TWZ_GAME_DIR", TWZ_GAME_DIR);
