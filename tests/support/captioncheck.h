@@ -39,9 +39,9 @@ private:
 };
 
 // The captions that `window`'s visible controls do not show whole, one line each naming the
-// control and its text: a FitLabel that had to cut; a label's, button's or check box's text
-// larger than the room its style leaves for it; a drop-down list's entry wider than its field; a
-// menu title outside the menu bar. Empty when every caption is shown whole.
+// control and its text: a FitLabel that had to cut; a label's, button's, check box's or text
+// box's text larger than the room its style leaves for it; a drop-down list's entry wider than
+// its field; a menu title outside the menu bar. Empty when every caption is shown whole.
 QStringList captionsNotShownWhole(const QWidget& window);
 
 // A message box as the source texts give it.
