@@ -1001,5 +1001,13 @@ fehlt</translation>
         <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
         <translation>Zum Vorlesen braucht es das Paket %1.  Installiere es und starte das Spiel neu.</translation>
     </message>
+    <message>
+        <source>UP</source>
+        <translation>AUF</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>AB</translation>
+    </message>
 </context>
 </TS>

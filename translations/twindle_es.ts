@@ -1001,5 +1001,13 @@ no disponible</translation>
         <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
         <translation>Para leer en voz alta hace falta el paquete %1.  Instálalo y vuelve a abrir el juego.</translation>
     </message>
+    <message>
+        <source>UP</source>
+        <translation>ARRIBA</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>ABAJO</translation>
+    </message>
 </context>
 </TS>

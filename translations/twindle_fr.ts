@@ -1001,5 +1001,13 @@ absente</translation>
         <source>Reading aloud needs the package %1.  Install it, then start the game again.</source>
         <translation>La lecture à voix haute demande le paquet %1.  Installe-le, puis relance le jeu.</translation>
     </message>
+    <message>
+        <source>UP</source>
+        <translation>HAUT</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>BAS</translation>
+    </message>
 </context>
 </TS>

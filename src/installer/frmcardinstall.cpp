@@ -182,8 +182,8 @@ void frmCardInstall::createControls()
         push->setGeometry(place);
         return push;
     };
-    cmdUp = button("cmdUp", "UP", platform::fromTwips(4920, 2640, 735, 375));
-    cmdDown = button("cmdDown", "DOWN", platform::fromTwips(4920, 5760, 735, 375));
+    cmdUp = button("cmdUp", texts::UpCaption, platform::fromTwips(4920, 2640, 735, 375));
+    cmdDown = button("cmdDown", texts::DownCaption, platform::fromTwips(4920, 5760, 735, 375));
     cmdUp->hide();
     cmdDown->hide();
     cmdInstall =

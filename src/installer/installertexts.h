@@ -118,6 +118,9 @@ inline constexpr Text GameTitleCaption{QT_TRANSLATE_NOOP("Twindle", "Game Title"
 inline constexpr Text InstallCaption{QT_TRANSLATE_NOOP("Twindle", "Install These Gamesets")};
 inline constexpr Text ReturnCaption{QT_TRANSLATE_NOOP("Twindle", "Return to Twindle Zodovovavor")};
 inline constexpr Text ExitCaption{QT_TRANSLATE_NOOP("Twindle", "Exit")};
+// The buttons that page the list of gamesets found.
+inline constexpr Text UpCaption{QT_TRANSLATE_NOOP("Twindle", "UP")};
+inline constexpr Text DownCaption{QT_TRANSLATE_NOOP("Twindle", "DOWN")};
 
 // What screen readers say of a row's check box before the row shows a gameset.
 inline constexpr Text SelectGameset{QT_TRANSLATE_NOOP("Twindle", "Select gameset %1")};

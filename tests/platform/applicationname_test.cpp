@@ -13,7 +13,7 @@ namespace
 TEST(ApplicationName, IsWhatScreenReadersAndTheDesktopGive)
 {
     const QString before = QCoreApplication::applicationName();
-    for (const QString name :
+    for (const QString& name :
          {QStringLiteral("Twindle Zodovovavor"),
           QStringLiteral("Twindle Zodovovavor - Card Install - Version 1.1")}) {
         platform::nameApplication(name);
