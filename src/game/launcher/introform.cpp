@@ -164,6 +164,9 @@ void IntroForm::createControls()
         const QByteArray suffix = QByteArray::number(i);
         labPlayer[i] = makeLabel(c, "labPlayer" + suffix, game::texts::PlayerWord,
                                  platform::fromTwips(3240, rowTop[i], 975, 375));
+        // A word as wide as the label would run into the number beside it ("Jugador1"): it
+        // keeps a blank's width clear, which the English word never reaches.
+        labPlayer[i]->setInnerMargins(QMargins(0, 0, platform::fromTwips(60), 0));
         labNum[i] = makeLabel(c, "labNum" + suffix, QString::number(i),
                               platform::fromTwips(4200, rowTop[i], 255, 375));
         labName[i] = makeLabel(c, "labName" + suffix, game::texts::NameCaption,
