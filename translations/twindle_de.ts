@@ -262,6 +262,10 @@ fehlt</translation>
         <translation>Zeitlimit:</translation>
     </message>
     <message>
+        <source>%1 Matches: %2</source>
+        <translation>%1 Paare: %2</translation>
+    </message>
+    <message>
         <source>Matches: %1 of %2</source>
         <translation>Paare: %1 von %2</translation>
     </message>

@@ -262,6 +262,10 @@ no disponible</translation>
         <translation>Tiempo:</translation>
     </message>
     <message>
+        <source>%1 Matches: %2</source>
+        <translation>%1 Parejas: %2</translation>
+    </message>
+    <message>
         <source>Matches: %1 of %2</source>
         <translation>Parejas: %1 de %2</translation>
     </message>

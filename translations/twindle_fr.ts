@@ -262,6 +262,10 @@ absente</translation>
         <translation>Temps :</translation>
     </message>
     <message>
+        <source>%1 Matches: %2</source>
+        <translation>%1 Paires : %2</translation>
+    </message>
+    <message>
         <source>Matches: %1 of %2</source>
         <translation>Paires : %1 sur %2</translation>
     </message>

@@ -155,6 +155,8 @@ inline constexpr Text PlayerCaption{QT_TRANSLATE_NOOP("Twindle", "Player:")};
 inline constexpr Text PlayerPlaceholder{QT_TRANSLATE_NOOP("Twindle", "Player 1")};
 inline constexpr char ScorePlaceholder[] = "00";
 inline constexpr Text TimeLimitCaption{QT_TRANSLATE_NOOP("Twindle", "Time Limit:")};
+// A ranked player's row as a screen reader hears it: the name, then the matches.
+inline constexpr Text PlayerMatchesLine{QT_TRANSLATE_NOOP("Twindle", "%1 Matches: %2")};
 // The timed results' line, laid out as captions around the two values.
 inline constexpr Text MatchesOfPairs{QT_TRANSLATE_NOOP("Twindle", "Matches: %1 of %2")};
 inline constexpr Text RatioCaption{QT_TRANSLATE_NOOP("Twindle", "Ratio:")};

@@ -4,9 +4,7 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "game/results/statistics.h"
-#include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
-
 
 namespace
 {
@@ -46,8 +44,9 @@ bool StatsForm::load()
         labPlayer[row]->show();
         labScore[row]->show();
         // Each row reads as its player and the matches: "Ann Matches: 5".
-        widgets::nameValue(labScore[row], labPlayer[row]->fullText(),
-                           Label4->fullText() + QLatin1Char(' ') + labScore[row]->fullText());
+        labScore[row]->setAccessibleName(
+            QString(game::texts::PlayerMatchesLine)
+                .arg(labPlayer[row]->fullText(), labScore[row]->fullText()));
     }
     playWinSound();
     return true;
