@@ -200,14 +200,7 @@ TEST_P(ScreenInLanguage, ShowsEveryCaptionWhole)
     std::unique_ptr<QWidget> window(screen.open(t));
 
     ASSERT_NE(window, nullptr);
-    for (const QString& fault : support::captionsNotShownWhole(*window))
-        ADD_FAILURE() << language << ", " << screen.name << ": " << fault.toStdString();
-    EXPECT_EQ(support::boxesShown(t.messages), support::boxesTranslated(screen.boxes));
-    for (const SourceBox& box : screen.boxes) {
-        if (QLatin1String(language) != QLatin1String("en")) {
-            EXPECT_NE(box.text.translated(), QString::fromUtf8(box.text.source)) << language;
-        }
-    }
+    support::expectShownWholeInLanguage(*window, t.messages, screen.boxes, language, screen.name);
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -215,9 +208,6 @@ TEST_P(ScreenInLanguage, ShowsEveryCaptionWhole)
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenInLanguage,
                          testing::Combine(testing::ValuesIn(platform::Languages),
                                           testing::ValuesIn(Screens)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).code) + '_' +
-                                    std::get<1>(info.param).name;
-                         });
+                         support::languageAndScreen<Screen>);
 
 } // namespace

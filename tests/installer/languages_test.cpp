@@ -98,22 +98,13 @@ TEST_P(InstallerInLanguage, ShowsEveryCaptionWhole)
 
     std::unique_ptr<frmCardInstall> window(screen.open(services, source.path()));
 
-    for (const QString& fault : support::captionsNotShownWhole(*window))
-        ADD_FAILURE() << language << ", " << screen.name << ": " << fault.toStdString();
-    EXPECT_EQ(support::boxesShown(services.messages), support::boxesTranslated(screen.boxes));
-    for (const SourceBox& box : screen.boxes) {
-        if (QLatin1String(language) != QLatin1String("en")) {
-            EXPECT_NE(box.text.translated(), QString::fromUtf8(box.text.source)) << language;
-        }
-    }
+    support::expectShownWholeInLanguage(*window, services.messages, screen.boxes, language,
+                                        screen.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InstallerInLanguage,
                          testing::Combine(testing::ValuesIn(platform::Languages),
                                           testing::ValuesIn(Screens)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).code) + '_' +
-                                    std::get<1>(info.param).name;
-                         });
+                         support::languageAndScreen<Screen>);
 
 } // namespace

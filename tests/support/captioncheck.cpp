@@ -229,6 +229,9 @@ QStringList captionsNotShownWhole(const QWidget& window)
     return faults;
 }
 
+namespace
+{
+
 QStringList boxesShown(const ScriptedMessageBoxes& messages)
 {
     QStringList boxes;
@@ -243,6 +246,21 @@ QStringList boxesTranslated(const QList<SourceBox>& boxes)
     for (const SourceBox& box : boxes)
         translated << box.title.translated() + QStringLiteral(" | ") + box.text.translated();
     return translated;
+}
+
+} // namespace
+
+void expectShownWholeInLanguage(const QWidget& window, const ScriptedMessageBoxes& messages,
+                                const QList<SourceBox>& boxes, const char* language,
+                                const char* screen)
+{
+    for (const QString& fault : captionsNotShownWhole(window))
+        ADD_FAILURE() << language << ", " << screen << ": " << fault.toStdString();
+    EXPECT_EQ(boxesShown(messages), boxesTranslated(boxes)) << language << ", " << screen;
+    if (QLatin1String(language) == QLatin1String("en"))
+        return;
+    for (const SourceBox& box : boxes)
+        EXPECT_NE(box.text.translated(), QString::fromUtf8(box.text.source)) << language;
 }
 
 } // namespace support

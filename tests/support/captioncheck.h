@@ -9,7 +9,10 @@
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <ostream>
+#include <string>
+#include <tuple>
 
 class QWidget;
 
@@ -50,9 +53,19 @@ struct SourceBox {
     platform::Text title;
 };
 
-// Each box shown, "title | text".
-QStringList boxesShown(const ScriptedMessageBoxes& messages);
-// Each box in the language installed, "title | text".
-QStringList boxesTranslated(const QList<SourceBox>& boxes);
+// Fails the running test, naming `language` and `screen`, where `window` does not show every
+// caption whole, where the boxes shown are not `boxes` in the language installed, or where a
+// box's text is still the English one in a language other than English.
+void expectShownWholeInLanguage(const QWidget& window, const ScriptedMessageBoxes& messages,
+                                const QList<SourceBox>& boxes, const char* language,
+                                const char* screen);
+
+// The name of a test of one screen (with a `name`) in one language: "de_Launcher".
+template <typename Screen>
+std::string
+languageAndScreen(const testing::TestParamInfo<std::tuple<platform::Language, Screen>>& info)
+{
+    return std::string(std::get<0>(info.param).code) + '_' + std::get<1>(info.param).name;
+}
 
 } // namespace support
