@@ -4,7 +4,6 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "game/results/statistics.h"
-#include "platform/text.h"
 #include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 
@@ -18,13 +17,10 @@ TimedGameForm::TimedGameForm(GameContext& context, QWidget* parent)
     Label2 = addLabel("Label2", game::texts::TimeLimitCaption, {480, 1440, 1455, 375});
     labTimeLimit = addLabel("labTimeLimit", game::texts::ScorePlaceholder, {2280, 1440, 975, 375});
     // "Matches: n of m": the captions and the two values, in the order of the translation.
-    const platform::TwoValueSentence matches =
-        platform::splitTwoValueSentence(game::texts::MatchesOfPairs);
-    m_totalFirst = matches.secondFirst;
-    m_afterValues = matches.after;
-    Label4 = addLabel("Label4", matches.before, {480, 2040, 1215, 375});
+    m_matchesLine = platform::splitTwoValueSentence(game::texts::MatchesOfPairs);
+    Label4 = addLabel("Label4", m_matchesLine.before, {480, 2040, 1215, 375});
     labScoreOne = addLabel("labScoreOne", game::texts::ScorePlaceholder, {2280, 2040, 375, 375});
-    Label6 = addLabel("Label6", matches.between, {2880, 2040, 375, 375});
+    Label6 = addLabel("Label6", m_matchesLine.between, {2880, 2040, 375, 375});
     labTotal = addLabel("labTotal", game::texts::ScorePlaceholder, {3480, 2040, 375, 375});
     Label5 = addLabel("Label5", game::texts::RatioCaption, {480, 2640, 1455, 375});
     labRatioOne = addLabel("labRatioOne", game::texts::ScorePlaceholder, {2280, 2640, 2535, 375});
@@ -41,9 +37,10 @@ bool TimedGameForm::load()
     // Out of the pairs dealt, as the matches count pairs: a perfect game reads "10 of 10".
     const QString foundText = QString::number(found);
     const QString pairsText = QString::number(state.PairCount);
-    labScoreOne->setText(m_totalFirst ? pairsText : foundText);
-    labTotal->setText((m_totalFirst ? foundText : pairsText) +
-                      (m_afterValues.isEmpty() ? QString() : QLatin1Char(' ') + m_afterValues));
+    const QString& after = m_matchesLine.after;
+    labScoreOne->setText(m_matchesLine.secondFirst ? pairsText : foundText);
+    labTotal->setText((m_matchesLine.secondFirst ? foundText : pairsText) +
+                      (after.isEmpty() ? QString() : QLatin1Char(' ') + after));
     labTimeLimit->setText(state.TimeLimitText);
     if (found != state.PairCount || state.IntermittentShuffle) {
         Label5->hide();

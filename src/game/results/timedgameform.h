@@ -2,8 +2,7 @@
 #pragma once
 
 #include "game/results/resultsform.h"
-
-#include <QString>
+#include "platform/text.h"
 
 namespace widgets
 {
@@ -32,6 +31,5 @@ private:
     widgets::FitLabel* Label5 = nullptr;
     widgets::FitLabel* labRatioOne = nullptr;
     widgets::FitLabel* labCongrats = nullptr;
-    bool m_totalFirst = false; // the translation names the pairs before the matches
-    QString m_afterValues;     // a translation's words after both values
+    platform::TwoValueSentence m_matchesLine; // "Matches: %1 of %2" as the labels show it
 };
