@@ -207,6 +207,22 @@ QString faultOf(const QWidget& widget)
     return {};
 }
 
+QStringList boxesShown(const ScriptedMessageBoxes& messages)
+{
+    QStringList boxes;
+    for (const platform::MessageRequest& request : messages.shown())
+        boxes << request.title + QStringLiteral(" | ") + request.text;
+    return boxes;
+}
+
+QStringList boxesTranslated(const QList<SourceBox>& boxes)
+{
+    QStringList translated;
+    for (const SourceBox& box : boxes)
+        translated << box.title.translated() + QStringLiteral(" | ") + box.text.translated();
+    return translated;
+}
+
 QString nameOf(const QWidget& widget)
 {
     if (!widget.objectName().isEmpty())
@@ -228,27 +244,6 @@ QStringList captionsNotShownWhole(const QWidget& window)
     }
     return faults;
 }
-
-namespace
-{
-
-QStringList boxesShown(const ScriptedMessageBoxes& messages)
-{
-    QStringList boxes;
-    for (const platform::MessageRequest& request : messages.shown())
-        boxes << request.title + QStringLiteral(" | ") + request.text;
-    return boxes;
-}
-
-QStringList boxesTranslated(const QList<SourceBox>& boxes)
-{
-    QStringList translated;
-    for (const SourceBox& box : boxes)
-        translated << box.title.translated() + QStringLiteral(" | ") + box.text.translated();
-    return translated;
-}
-
-} // namespace
 
 void expectShownWholeInLanguage(const QWidget& window, const ScriptedMessageBoxes& messages,
                                 const QList<SourceBox>& boxes, const char* language,
