@@ -26,8 +26,8 @@ inline constexpr Text SeparatorCaption{QT_TRANSLATE_NOOP("Twindle", "Se&parator:
 inline constexpr Text TabSeparator{QT_TRANSLATE_NOOP("Twindle", "Tab")};
 inline constexpr Text CommaSeparator{QT_TRANSLATE_NOOP("Twindle", "Comma")};
 inline constexpr Text SemicolonSeparator{QT_TRANSLATE_NOOP("Twindle", "Semicolon")};
-inline constexpr Text FirstSideCaption{QT_TRANSLATE_NOOP("Twindle", "&Item 1 from:")};
-inline constexpr Text SecondSideCaption{QT_TRANSLATE_NOOP("Twindle", "I&tem 2 from:")};
+inline constexpr Text FirstSideCaption{QT_TRANSLATE_NOOP("Twindle", "Item &1 from:")};
+inline constexpr Text SecondSideCaption{QT_TRANSLATE_NOOP("Twindle", "Item &2 from:")};
 inline constexpr Text ColumnName{QT_TRANSLATE_NOOP("Twindle", "column %1")};
 inline constexpr Text HeaderRowCaption{
     QT_TRANSLATE_NOOP("Twindle", "The first row &names the columns")};
