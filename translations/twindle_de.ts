@@ -542,6 +542,10 @@ fehlt</translation>
         <translation>Bei Paar %1 (Karten %2 und %3) ist eine Seite leer.  Bitte fülle sie aus oder leere beide Seiten vor dem Speichern.</translation>
     </message>
     <message>
+        <source>Item %1 cannot hold a double quote together with a comma or a line break.  Please remove one of them before saving.</source>
+        <translation>Karte %1 kann kein Anführungszeichen zusammen mit einem Komma oder einem Zeilenumbruch enthalten.  Bitte entferne eines davon vor dem Speichern.</translation>
+    </message>
+    <message>
         <source>A game file opens from its own directory inside the program folder.  Ignoring.</source>
         <translation>Eine Spieldatei öffnet sich nur aus ihrem eigenen Ordner im Programmordner.  Sie wird übergangen.</translation>
     </message>

@@ -542,6 +542,10 @@ absente</translation>
         <translation>La paire %1 (cartes %2 et %3) a un côté vide.  Remplis-le ou vide les deux côtés avant d&apos;enregistrer.</translation>
     </message>
     <message>
+        <source>Item %1 cannot hold a double quote together with a comma or a line break.  Please remove one of them before saving.</source>
+        <translation>La carte %1 ne peut pas contenir un guillemet avec une virgule ou un saut de ligne.  Enlève l&apos;un des deux avant d&apos;enregistrer.</translation>
+    </message>
+    <message>
         <source>A game file opens from its own directory inside the program folder.  Ignoring.</source>
         <translation>Un fichier de jeu s&apos;ouvre depuis son propre dossier dans le dossier du programme.  Il est ignoré.</translation>
     </message>

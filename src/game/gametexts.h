@@ -304,6 +304,10 @@ inline constexpr Text OneSidedPair{QT_TRANSLATE_NOOP(
     "Twindle",
     "Pair %1 (items %2 and %3) cannot have one side empty.  Please fill it in or clear both "
     "sides before saving.")};
+inline constexpr Text UnwritableItem{QT_TRANSLATE_NOOP(
+    "Twindle",
+    "Item %1 cannot hold a double quote together with a comma or a line break.  Please remove "
+    "one of them before saving.")};
 inline constexpr Text NotInGamesetDir{QT_TRANSLATE_NOOP(
     "Twindle", "A game file opens from its own directory inside the program folder.  Ignoring.")};
 inline constexpr Text GameFileNotWritten{QT_TRANSLATE_NOOP(

@@ -63,6 +63,7 @@ private:
     bool checkDirName();
     bool checkCategory();
     bool checkPairs();
+    bool checkItemRecords();
     bool isPartialGameFile() const;
     bool mayDropUnshownItems();
     void askSaveItemsBeforeNewGame(bool& cancelled);
