@@ -562,6 +562,10 @@ fehlt</translation>
         <translation>Der Ordner %1 ließ sich nicht anlegen.  Es wurde nichts gespeichert oder angelegt.</translation>
     </message>
     <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>Der Ordner %1 ist eine Verknüpfung zu einem anderen Ordner.  Der Editor speichert dort nichts.</translation>
+    </message>
+    <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>
         <translation>Nicht alle Ton- und Bilddateien aus dem Ordner %1 ließen sich in den Ordner %2 kopieren.</translation>
     </message>

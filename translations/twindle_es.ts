@@ -562,6 +562,10 @@ no disponible</translation>
         <translation>No se pudo crear la carpeta %1.  No se guardó ni se creó nada.</translation>
     </message>
     <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>La carpeta %1 es un enlace a otra carpeta.  El editor no guarda nada en ella.</translation>
+    </message>
+    <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>
         <translation>No se pudieron copiar todos los sonidos e imágenes de la carpeta %1 en la carpeta %2.</translation>
     </message>

@@ -562,6 +562,10 @@ absente</translation>
         <translation>Le dossier %1 n&apos;a pas pu être créé.  Rien n&apos;a été enregistré ni créé.</translation>
     </message>
     <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>Le dossier %1 est un lien vers un autre dossier.  L&apos;éditeur n&apos;y enregistre rien.</translation>
+    </message>
+    <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>
         <translation>Certains sons et images du dossier %1 n&apos;ont pas pu être copiés dans le dossier %2.</translation>
     </message>

@@ -316,6 +316,8 @@ inline constexpr Text GameFileNotRead{QT_TRANSLATE_NOOP(
     "Twindle", "The game file %1 could not be read.  The editor shows no items.")};
 inline constexpr Text DirectoryNotCreated{QT_TRANSLATE_NOOP(
     "Twindle", "The directory %1 could not be created.  Nothing was saved or created.")};
+inline constexpr Text LinkedDirectory{QT_TRANSLATE_NOOP(
+    "Twindle", "The directory %1 is a link to another folder.  The editor saves nothing there.")};
 inline constexpr Text MediaNotCopied{QT_TRANSLATE_NOOP(
     "Twindle",
     "Not every sound and graphics file of the %1 directory could be copied to the %2 directory.")};

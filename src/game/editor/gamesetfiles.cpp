@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/editor/gamesetfiles.h"
 
+#include "game/editor/mediacopy.h"
 #include "game/gamestate.h"
 #include "game/gametexts.h"
 #include "platform/filesystem.h"
@@ -203,7 +204,8 @@ void GamesetFiles::LoadGameFile()
 
 bool GamesetFiles::WriteGameFile()
 {
-    if (!checkCategory() || !checkPairs() || !checkItemRecords() || !mayDropUnshownItems())
+    if (!checkCategory() || !checkPairs() || !checkItemRecords() ||
+        !checkNotLinked(m_state.GameDir) || !mayDropUnshownItems())
         return false;
     int& count = m_model.ItemCount;
     while (count != 0 && isBlank(m_model.ItemTypes[count]) && isBlank(m_model.ItemContents[count]))
@@ -273,7 +275,8 @@ bool GamesetFiles::SaveGame()
         m_messages.information(texts::NoDirName, texts::DirNameNoticeTitle);
         return false;
     }
-    if (!checkDirName() || !checkCategory() || !checkPairs() || !checkItemRecords())
+    if (!checkDirName() || !checkNotLinked(m_model.dirNameBox) || !checkCategory() ||
+        !checkPairs() || !checkItemRecords())
         return false;
     if (isOpenedDir(m_model.dirNameBox)) {
         if (ask(QString(texts::SaveQuestion).arg(m_state.GameDir)))
@@ -573,6 +576,14 @@ bool GamesetFiles::checkCategory()
     if (!trimmedSpaces(name).isEmpty() && !name.contains(u'.') && !name.contains(u'"'))
         return true;
     error(texts::UnsafeCategory);
+    return false;
+}
+
+bool GamesetFiles::checkNotLinked(const QString& dir)
+{
+    if (!isLinkedFolder(m_files, inProgramFolder(dir)))
+        return true;
+    error(QString(texts::LinkedDirectory).arg(dir));
     return false;
 }
 
