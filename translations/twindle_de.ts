@@ -546,6 +546,10 @@ fehlt</translation>
         <translation>Bei Paar %1 (Karten %2 und %3) ist eine Seite leer.  Bitte fülle sie aus oder leere beide Seiten vor dem Speichern.</translation>
     </message>
     <message>
+        <source>Item %1 cannot hold a double quote together with a comma or a line break.  Please remove one of them before saving.</source>
+        <translation>Karte %1 kann kein Anführungszeichen zusammen mit einem Komma oder einem Zeilenumbruch enthalten.  Bitte entferne eines davon vor dem Speichern.</translation>
+    </message>
+    <message>
         <source>A game file opens from its own directory inside the program folder.  Ignoring.</source>
         <translation>Eine Spieldatei öffnet sich nur aus ihrem eigenen Ordner im Programmordner.  Sie wird übergangen.</translation>
     </message>
@@ -560,6 +564,10 @@ fehlt</translation>
     <message>
         <source>The directory %1 could not be created.  Nothing was saved or created.</source>
         <translation>Der Ordner %1 ließ sich nicht anlegen.  Es wurde nichts gespeichert oder angelegt.</translation>
+    </message>
+    <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>Der Ordner %1 ist eine Verknüpfung zu einem anderen Ordner.  Der Editor speichert dort nichts.</translation>
     </message>
     <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>

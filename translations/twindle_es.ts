@@ -546,6 +546,10 @@ no disponible</translation>
         <translation>La pareja %1 (cartas %2 y %3) tiene un lado vacío.  Rellénalo o vacía los dos lados antes de guardar.</translation>
     </message>
     <message>
+        <source>Item %1 cannot hold a double quote together with a comma or a line break.  Please remove one of them before saving.</source>
+        <translation>La carta %1 no puede tener comillas junto con una coma o un salto de línea.  Quita uno de los dos antes de guardar.</translation>
+    </message>
+    <message>
         <source>A game file opens from its own directory inside the program folder.  Ignoring.</source>
         <translation>Un archivo de juego se abre desde su propia carpeta dentro de la carpeta del programa.  Se ignora.</translation>
     </message>
@@ -560,6 +564,10 @@ no disponible</translation>
     <message>
         <source>The directory %1 could not be created.  Nothing was saved or created.</source>
         <translation>No se pudo crear la carpeta %1.  No se guardó ni se creó nada.</translation>
+    </message>
+    <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>La carpeta %1 es un enlace a otra carpeta.  El editor no guarda nada en ella.</translation>
     </message>
     <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>

@@ -546,6 +546,10 @@ absente</translation>
         <translation>La paire %1 (cartes %2 et %3) a un côté vide.  Remplis-le ou vide les deux côtés avant d&apos;enregistrer.</translation>
     </message>
     <message>
+        <source>Item %1 cannot hold a double quote together with a comma or a line break.  Please remove one of them before saving.</source>
+        <translation>La carte %1 ne peut pas contenir un guillemet avec une virgule ou un saut de ligne.  Enlève l&apos;un des deux avant d&apos;enregistrer.</translation>
+    </message>
+    <message>
         <source>A game file opens from its own directory inside the program folder.  Ignoring.</source>
         <translation>Un fichier de jeu s&apos;ouvre depuis son propre dossier dans le dossier du programme.  Il est ignoré.</translation>
     </message>
@@ -560,6 +564,10 @@ absente</translation>
     <message>
         <source>The directory %1 could not be created.  Nothing was saved or created.</source>
         <translation>Le dossier %1 n&apos;a pas pu être créé.  Rien n&apos;a été enregistré ni créé.</translation>
+    </message>
+    <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>Le dossier %1 est un lien vers un autre dossier.  L&apos;éditeur n&apos;y enregistre rien.</translation>
     </message>
     <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>
