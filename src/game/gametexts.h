@@ -296,6 +296,9 @@ inline constexpr Text UnsafeDirName{QT_TRANSLATE_NOOP(
     "The directory name must be a plain name: it cannot hold \"/\", \"\\\", a double quote or "
     "control characters, and it cannot be \".\" or \"..\".  Please type another name in the "
     "yellow box.")};
+inline constexpr Text OwnFileDirName{QT_TRANSLATE_NOOP(
+    "Twindle", "\"%1\" is a name that Twindle Zodovovavor keeps for its own files.  Please type "
+               "another name in the yellow box.")};
 inline constexpr Text UnsafeCategory{QT_TRANSLATE_NOOP(
     "Twindle",
     "The game name cannot be empty or hold a full stop (\".\") or a double quote.  Please "
