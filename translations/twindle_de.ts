@@ -534,6 +534,10 @@ fehlt</translation>
         <translation>Der Ordnername muss ein einfacher Name sein: ohne &quot;/&quot;, &quot;\&quot;, Anführungszeichen oder Steuerzeichen, und weder &quot;.&quot; noch &quot;..&quot;.  Bitte tippe einen anderen Namen in das gelbe Feld.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please type another name in the yellow box.</source>
+        <translation>&quot;%1&quot; ist ein Name, den Twindle Zodovovavor für seine eigenen Dateien braucht.  Bitte tippe einen anderen Namen in das gelbe Feld.</translation>
+    </message>
+    <message>
         <source>The game name cannot be empty or hold a full stop (&quot;.&quot;) or a double quote.  Please change it before saving.</source>
         <translation>Der Spielname darf nicht leer sein und keinen Punkt (&quot;.&quot;) und kein Anführungszeichen enthalten.  Bitte ändere ihn vor dem Speichern.</translation>
     </message>
@@ -774,6 +778,26 @@ fehlt</translation>
         <translation>Beim Ersetzen einer Datei ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a backslash (\) or a control character.  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Der Name eines Kartensatzes darf keinen umgekehrten Schrägstrich (\) und kein Steuerzeichen enthalten.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a double quote (&quot;).  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Der Name eines Kartensatzes darf kein doppeltes Anführungszeichen (&quot;) enthalten.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot begin or end with a blank.  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Der Name eines Kartensatzes darf nicht mit einem Leerzeichen beginnen oder enden.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: &quot;%2&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: &quot;%2&quot; ist ein Name, den Twindle Zodovovavor für seine eigenen Dateien braucht.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its title &quot;%2&quot; holds a double quote (&quot;), which the list of categories (QORVEL.INI) cannot keep.  Please change the title.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Ihr Titel &quot;%2&quot; enthält ein doppeltes Anführungszeichen (&quot;), das die Liste der Kategorien (QORVEL.INI) nicht aufnehmen kann.  Bitte ändere den Titel.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>
         <translation>Twindle Zodovovavor ließ sich nicht starten.  Bitte prüfe, ob &quot;twindle association version&quot; im Ordner des Installationsprogramms liegt.</translation>
     </message>
@@ -914,10 +938,6 @@ fehlt</translation>
         <translation>Kartensatz %1 auswählen</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Mensch</translation>
     </message>
@@ -1020,6 +1040,26 @@ fehlt</translation>
     <message>
         <source>DOWN</source>
         <translation>AB</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Easy)</source>
+        <translation>Computer %1 (leicht)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Computer %1 (mittel)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Computer %1 (schwer)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>Deine Einstellungen ließen sich nicht in %1 speichern.  Das nächste Spiel verwendet sie trotzdem.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>Deine Einstellungen in %1 ließen sich nicht lesen, darum lässt das Spiel diese Datei, wie sie ist.  Das nächste Spiel verwendet deine Auswahl trotzdem.</translation>
     </message>
 </context>
 </TS>

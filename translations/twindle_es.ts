@@ -534,6 +534,10 @@ no disponible</translation>
         <translation>El nombre de la carpeta debe ser un nombre sencillo: sin &quot;/&quot;, &quot;\&quot;, comillas ni caracteres de control, y no puede ser &quot;.&quot; ni &quot;..&quot;.  Escribe otro nombre en la casilla amarilla.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please type another name in the yellow box.</source>
+        <translation>&quot;%1&quot; es un nombre que Twindle Zodovovavor reserva para sus propios archivos.  Escribe otro nombre en la casilla amarilla.</translation>
+    </message>
+    <message>
         <source>The game name cannot be empty or hold a full stop (&quot;.&quot;) or a double quote.  Please change it before saving.</source>
         <translation>El nombre del juego no puede estar vacío ni tener un punto (&quot;.&quot;) o comillas.  Cámbialo antes de guardar.</translation>
     </message>
@@ -774,6 +778,26 @@ no disponible</translation>
         <translation>Hubo un error al reemplazar un archivo.</translation>
     </message>
     <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a backslash (\) or a control character.  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: el nombre de un juego de cartas no puede contener una barra invertida (\) ni un carácter de control.  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a double quote (&quot;).  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: el nombre de un juego de cartas no puede contener comillas dobles (&quot;).  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot begin or end with a blank.  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: el nombre de un juego de cartas no puede empezar ni terminar con un espacio.  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: &quot;%2&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: &quot;%2&quot; es un nombre que Twindle Zodovovavor reserva para sus propios archivos.  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its title &quot;%2&quot; holds a double quote (&quot;), which the list of categories (QORVEL.INI) cannot keep.  Please change the title.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: su título &quot;%2&quot; contiene comillas dobles (&quot;), que la lista de categorías (QORVEL.INI) no puede guardar.  Cambia el título.  No se instaló nada.</translation>
+    </message>
+    <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>
         <translation>No se pudo abrir Twindle Zodovovavor.  Comprueba que &quot;twindle association version&quot; está en la carpeta del instalador.</translation>
     </message>
@@ -914,10 +938,6 @@ no disponible</translation>
         <translation>Elegir juego de cartas %1</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordenador</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Persona</translation>
     </message>
@@ -1020,6 +1040,26 @@ no disponible</translation>
     <message>
         <source>DOWN</source>
         <translation>ABAJO</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Easy)</source>
+        <translation>Ordenador %1 (fácil)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Ordenador %1 (medio)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Ordenador %1 (difícil)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>No se pudieron guardar tus ajustes en %1.  La próxima partida los usa de todos modos.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>No se pudieron leer tus ajustes en %1, así que el juego deja ese archivo como está.  La próxima partida usa tus elecciones de todos modos.</translation>
     </message>
 </context>
 </TS>

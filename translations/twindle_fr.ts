@@ -534,6 +534,10 @@ absente</translation>
         <translation>Le nom du dossier doit être un nom simple : sans &quot;/&quot;, &quot;\&quot;, guillemet ni caractère de contrôle, et ni &quot;.&quot; ni &quot;..&quot;.  Tape un autre nom dans la case jaune.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please type another name in the yellow box.</source>
+        <translation>&quot;%1&quot; est un nom que Twindle Zodovovavor garde pour ses propres fichiers.  Tape un autre nom dans la case jaune.</translation>
+    </message>
+    <message>
         <source>The game name cannot be empty or hold a full stop (&quot;.&quot;) or a double quote.  Please change it before saving.</source>
         <translation>Le nom du jeu ne peut être ni vide, ni contenir un point (&quot;.&quot;) ou un guillemet.  Change-le avant d&apos;enregistrer.</translation>
     </message>
@@ -774,6 +778,26 @@ absente</translation>
         <translation>Erreur lors du remplacement d&apos;un fichier.</translation>
     </message>
     <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a backslash (\) or a control character.  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut contenir ni barre oblique inverse (\) ni caractère de contrôle.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a double quote (&quot;).  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut pas contenir de guillemet (&quot;).  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot begin or end with a blank.  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut ni commencer ni finir par une espace.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: &quot;%2&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : &quot;%2&quot; est un nom que Twindle Zodovovavor garde pour ses propres fichiers.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its title &quot;%2&quot; holds a double quote (&quot;), which the list of categories (QORVEL.INI) cannot keep.  Please change the title.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : son titre &quot;%2&quot; contient un guillemet (&quot;), que la liste des catégories (QORVEL.INI) ne peut pas garder.  Change le titre.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>
         <translation>Twindle Zodovovavor n&apos;a pas pu démarrer.  Vérifie que &quot;twindle association version&quot; se trouve dans le dossier de l&apos;installateur.</translation>
     </message>
@@ -914,10 +938,6 @@ absente</translation>
         <translation>Choisir le jeu de cartes %1</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Personne</translation>
     </message>
@@ -1020,6 +1040,26 @@ absente</translation>
     <message>
         <source>DOWN</source>
         <translation>BAS</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Easy)</source>
+        <translation>Ordinateur %1 (facile)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Ordinateur %1 (moyen)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Ordinateur %1 (difficile)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>Tes réglages n&apos;ont pas pu être enregistrés dans %1.  La prochaine partie les utilise quand même.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>Tes réglages dans %1 n&apos;ont pas pu être lus, alors le jeu laisse ce fichier tel qu&apos;il est.  La prochaine partie utilise quand même tes choix.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "platform/messageboxes.h"
 #include "records/categories.h"
 #include "records/gameset.h"
+#include "records/gamesetname.h"
 #include "records/recordfile.h"
 #include "widgets/cardtext.h"
 
@@ -559,13 +560,17 @@ bool GamesetFiles::isOpenedDir(const QString& name) const
 }
 
 // The box names a directory of the program folder: one plain path component that the category
-// statement carries whole.
+// statement carries whole, and none of the program folder's own files.
 bool GamesetFiles::checkDirName()
 {
-    if (records::isRecordableName(m_model.dirNameBox))
+    const auto problem = records::gamesetNameProblem(m_model.dirNameBox);
+    if (problem == records::GamesetNameProblem::None)
         return true;
     m_model.dirNameYellow = true;
-    error(texts::UnsafeDirName);
+    if (problem == records::GamesetNameProblem::ProgramFile)
+        error(QString(texts::OwnFileDirName).arg(m_model.dirNameBox));
+    else
+        error(texts::UnsafeDirName);
     return false;
 }
 

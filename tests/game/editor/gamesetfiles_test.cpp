@@ -705,6 +705,23 @@ TEST_F(Files, UnsafeDirectoryNamesAreRefusedBeforeAnythingHappens)
     EXPECT_EQ(index(), indexBefore);
 }
 
+TEST_F(Files, ADirectoryNamedAfterAFileOfTheProgramFolderIsRefused)
+{
+    const QByteArray indexBefore = index();
+    for (const char* name : {"_del.wav", "BLANKJPG"}) {
+        openAnimals();
+        t.messages.clear();
+        model.dirNameBox = QString::fromLatin1(name);
+        answer({MessageButton::Ok});
+        EXPECT_FALSE(files.SaveGame()) << name;
+        ASSERT_EQ(t.messages.shown().size(), 1) << name;
+        expectMessage(0, QString(game::texts::OwnFileDirName).arg(name), MessageIcon::Error,
+                      ErrorTitle);
+        EXPECT_TRUE(model.dirNameYellow);
+    }
+    EXPECT_EQ(index(), indexBefore);
+}
+
 TEST_F(Files, CategoriesThatTheFilesCannotHoldAreRefusedAtSave)
 {
     const QByteArray before = t.readFile(QStringLiteral("animals/animals.twd"));
