@@ -20,9 +20,11 @@ class ItemFields : public EditorModel
 {
 public:
     using FilePlayer = std::function<void(const QString& path)>;
+    // The sound service's test of a wave file: whether the board could play it.
+    using SoundCheck = std::function<bool(const QString& path)>;
 
     ItemFields(platform::MessageBoxes& messages, platform::FileSystem& files, QString programFolder,
-               SoundPlayer playSound, FilePlayer playFile);
+               SoundPlayer playSound, FilePlayer playFile, SoundCheck isPlayableSound);
 
     // The sample area: the picture last loaded (null for a file that is no picture) and the
     // file it came from.
@@ -67,7 +69,7 @@ public:
 
     // Why the file `name` at `source` cannot become an item, before anything is copied; empty
     // when it can.
-    static QString mediaRefusal(const QString& source, const QString& name);
+    QString mediaRefusal(const QString& source, const QString& name) const;
 
     // The gameset folder: the directory named by the directory name box; empty for a name
     // that is not one plain file name.
@@ -88,6 +90,7 @@ private:
     platform::FileSystem& m_files;
     QString m_programFolder;
     FilePlayer m_playFile;
+    SoundCheck m_isPlayableSound;
 };
 
 } // namespace editor

@@ -58,6 +58,13 @@ ListActions::ListActions(ItemFields& model, GamesetFiles& files, platform::Messa
     };
 }
 
+ListImport::MediaCheck ListActions::mediaCheck() const
+{
+    return [this](const QString& source, const QString& name) {
+        return m_model.mediaRefusal(source, name);
+    };
+}
+
 // Files are copied into the gameset's own directory: one must be open, under its own name.
 bool ListActions::gamesetReady()
 {
@@ -86,7 +93,8 @@ void ListActions::importList()
     if (!bytes)
         return error(QString(texts::ListNotRead).arg(path).arg(MaxListBytes / (1024 * 1024)));
     ListReader reader(*bytes);
-    const ListImport import(m_fileSystem, QFileInfo(path).path(), m_model.gamesetFolder());
+    const ListImport import(m_fileSystem, mediaCheck(), QFileInfo(path).path(),
+                            m_model.gamesetFolder());
     const int first = m_model.ItemCount + 1;
     const std::optional<ListPlan> plan =
         m_choosePlan(reader, import, ListImport::pairsRoom(first), path);
@@ -130,7 +138,7 @@ void ListActions::paste(int slot, const QString& text)
     const int first = item % 2 == 1 ? item : item - 1;
     const ListReader::Parsed parsed = ListReader::parse(text.toUtf8(), ListSeparator::Tab);
     // A pasted name is a file of the gameset's directory, or a full path.
-    const ListImport import(m_fileSystem, QString(), m_model.gamesetFolder());
+    const ListImport import(m_fileSystem, mediaCheck(), QString(), m_model.gamesetFolder());
     const ListPlan plan =
         import.plan(parsed.rows, {}, ListImport::pairsRoom(first), parsed.unclosedQuote);
     const ListImport::Applied applied = import.apply(m_model, plan, first);

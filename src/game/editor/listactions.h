@@ -60,6 +60,7 @@ public:
 
 private:
     bool gamesetReady();
+    ListImport::MediaCheck mediaCheck() const;
     void reportApplied(const ListPlan& plan, const ListImport::Applied& applied);
     void error(const QString& text);
 

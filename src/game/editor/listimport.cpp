@@ -2,7 +2,6 @@
 #include "game/editor/listimport.h"
 
 #include "game/editor/editormodel.h"
-#include "game/editor/itemfields.h"
 #include "game/editor/itemtypes.h"
 #include "game/editor/mediacopy.h"
 #include "game/gametexts.h"
@@ -83,8 +82,10 @@ void ItemsSnapshot::restore(EditorModel& model) const
     model.ShowSlots();
 }
 
-ListImport::ListImport(platform::FileSystem& files, QString listFolder, QString gamesetFolder)
-    : m_files(files), m_listFolder(std::move(listFolder)), m_gamesetFolder(std::move(gamesetFolder))
+ListImport::ListImport(platform::FileSystem& files, MediaCheck mediaRefusal, QString listFolder,
+                       QString gamesetFolder)
+    : m_files(files), m_mediaRefusal(std::move(mediaRefusal)), m_listFolder(std::move(listFolder)),
+      m_gamesetFolder(std::move(gamesetFolder))
 {
 }
 
@@ -176,7 +177,7 @@ ListImport::CellResult ListImport::mapMedia(const QString& text) const
     if (!isReadableFile(source))
         return {{}, SkipReason::FileRefused, QString(game::texts::MediaUnreadable).arg(source),
                 false};
-    if (const QString refusal = ItemFields::mediaRefusal(source, name); !refusal.isEmpty())
+    if (const QString refusal = m_mediaRefusal(source, name); !refusal.isEmpty())
         return {{}, SkipReason::FileRefused, refusal, false};
     if (!m_gamesetFolder.isEmpty()) {
         const QString existing = m_files.resolvedIn(m_gamesetFolder, name);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform
 {
@@ -91,7 +92,11 @@ struct ItemsSnapshot {
 class ListImport
 {
 public:
-    ListImport(platform::FileSystem& files, QString listFolder, QString gamesetFolder);
+    // Why a file cannot become an item (empty when it can): the editor's own check.
+    using MediaCheck = std::function<QString(const QString& source, const QString& name)>;
+
+    ListImport(platform::FileSystem& files, MediaCheck mediaRefusal, QString listFolder,
+               QString gamesetFolder);
 
     // `pairsRoom` is how many pairs still fit; `unclosedQuote` that the last row runs to the
     // end of the list.
@@ -123,6 +128,7 @@ private:
     bool copyCell(const ListCell& cell) const;
 
     platform::FileSystem& m_files;
+    MediaCheck m_mediaRefusal;
     QString m_listFolder;
     QString m_gamesetFolder;
 };

@@ -3,6 +3,7 @@
 // Load Picture and Load Sound do, every row left out named with its reason, the item bound, the
 // export read back, and a paste undone.
 #include "game/editor/editormodel.h"
+#include "game/editor/itemfields.h"
 #include "game/editor/listexport.h"
 #include "game/editor/listimport.h"
 #include "game/editor/listimportdialog.h"
@@ -10,6 +11,7 @@
 #include "records/gameset.h"
 #include "records/recordfile.h"
 #include "support/testservices.h"
+#include "sound/silentsoundservice.h"
 #include "support/wavefiles.h"
 
 #include <QDir>
@@ -65,8 +67,18 @@ protected:
 
     support::TestServices services;
     QTemporaryDir outside;
-    ListImport importer{services.files, listFolder(), gamesetFolder()};
-    EditorModel model{services.messages, [](sound::Sound) {}};
+    sound::SilentSoundService soundService{services.clock, services.files};
+    ItemFields model{services.messages,
+                     services.files,
+                     services.programFolder(),
+                     [](sound::Sound) {},
+                     [](const QString&) {},
+                     [this](const QString& path) { return soundService.isPlayable(path); }};
+    ListImport importer{services.files,
+                        [this](const QString& source, const QString& name) {
+                            return model.mediaRefusal(source, name);
+                        },
+                        listFolder(), gamesetFolder()};
 };
 
 // Lists that would trip a reader, each with the pairs it still gives and what it leaves out.
@@ -276,8 +288,9 @@ TEST(ListExport, ImportingTheExportOfEveryBundledGamesetGivesItsItems)
         }
         const QString folder = QFileInfo(file).path();
         const ListReader reader(ListExport::csv(model));
+        const auto accepted = [](const QString&, const QString&) { return QString(); };
         const ListPlan plan =
-            ListImport(services.files, QString(), folder).plan(reader.rows(), {}, 15000);
+            ListImport(services.files, accepted, QString(), folder).plan(reader.rows(), {}, 15000);
         EXPECT_TRUE(plan.skipped.isEmpty()) << describeAll(plan).toStdString();
         ASSERT_EQ(plan.pairs.size() * 2, content->items.size());
         for (int p = 0; p < plan.pairs.size(); ++p) {
