@@ -638,8 +638,8 @@ fehlt</translation>
         <translation>Der Dateiname &quot;%1&quot; passt nicht in eine Spieldatei: Ein Name darf kein Anführungszeichen enthalten und nicht mit einem Leerzeichen beginnen oder enden.  Bitte benenne die Datei um.  Es wurde nichts kopiert.</translation>
     </message>
     <message>
-        <source>The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  Nothing was copied.</source>
-        <translation>Der Ton %1 ist länger als %2 Minuten oder größer als %3 MB, und das Spiel kann ihn nicht abspielen.  Es wurde nichts kopiert.</translation>
+        <source>The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger than %3 MB.  Nothing was copied.</source>
+        <translation>Der Ton %1 ist kein Wave-Ton, den das Spiel abspielen kann, oder er ist länger als %2 Minuten oder größer als %3 MB.  Es wurde nichts kopiert.</translation>
     </message>
     <message>
         <source>The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot show it.  Nothing was copied.</source>
@@ -938,10 +938,6 @@ fehlt</translation>
         <translation>Kartensatz %1 auswählen</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Mensch</translation>
     </message>
@@ -1044,6 +1040,26 @@ fehlt</translation>
     <message>
         <source>DOWN</source>
         <translation>AB</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Easy)</source>
+        <translation>Computer %1 (leicht)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Computer %1 (mittel)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Computer %1 (schwer)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>Deine Einstellungen ließen sich nicht in %1 speichern.  Das nächste Spiel verwendet sie trotzdem.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>Deine Einstellungen in %1 ließen sich nicht lesen, darum lässt das Spiel diese Datei, wie sie ist.  Das nächste Spiel verwendet deine Auswahl trotzdem.</translation>
     </message>
 </context>
 </TS>

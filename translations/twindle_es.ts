@@ -638,8 +638,8 @@ no disponible</translation>
         <translation>El nombre de archivo &quot;%1&quot; no cabe en un archivo de juego: un nombre no puede tener comillas ni empezar o acabar con un espacio.  Cambia el nombre del archivo.  No se copió nada.</translation>
     </message>
     <message>
-        <source>The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  Nothing was copied.</source>
-        <translation>El sonido %1 dura más de %2 minutos o pesa más de %3 MB, y el juego no puede reproducirlo.  No se copió nada.</translation>
+        <source>The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger than %3 MB.  Nothing was copied.</source>
+        <translation>El sonido %1 no es un sonido wave que el juego pueda reproducir, o dura más de %2 minutos o pesa más de %3 MB.  No se copió nada.</translation>
     </message>
     <message>
         <source>The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot show it.  Nothing was copied.</source>
@@ -938,10 +938,6 @@ no disponible</translation>
         <translation>Elegir juego de cartas %1</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordenador</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Persona</translation>
     </message>
@@ -1044,6 +1040,26 @@ no disponible</translation>
     <message>
         <source>DOWN</source>
         <translation>ABAJO</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Easy)</source>
+        <translation>Ordenador %1 (fácil)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Ordenador %1 (medio)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Ordenador %1 (difícil)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>No se pudieron guardar tus ajustes en %1.  La próxima partida los usa de todos modos.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>No se pudieron leer tus ajustes en %1, así que el juego deja ese archivo como está.  La próxima partida usa tus elecciones de todos modos.</translation>
     </message>
 </context>
 </TS>

@@ -638,8 +638,8 @@ absente</translation>
         <translation>Le nom de fichier &quot;%1&quot; ne peut pas aller dans un fichier de jeu : un nom ne contient pas de guillemet et ne commence ni ne finit par une espace.  Renomme le fichier.  Rien n&apos;a été copié.</translation>
     </message>
     <message>
-        <source>The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  Nothing was copied.</source>
-        <translation>Le son %1 dure plus de %2 minutes ou dépasse %3 Mo, et le jeu ne peut pas le jouer.  Rien n&apos;a été copié.</translation>
+        <source>The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger than %3 MB.  Nothing was copied.</source>
+        <translation>Le son %1 n&apos;est pas un son wave que le jeu peut jouer, ou il dure plus de %2 minutes ou dépasse %3 Mo.  Rien n&apos;a été copié.</translation>
     </message>
     <message>
         <source>The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot show it.  Nothing was copied.</source>
@@ -938,10 +938,6 @@ absente</translation>
         <translation>Choisir le jeu de cartes %1</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Personne</translation>
     </message>
@@ -1044,6 +1040,26 @@ absente</translation>
     <message>
         <source>DOWN</source>
         <translation>BAS</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Easy)</source>
+        <translation>Ordinateur %1 (facile)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Ordinateur %1 (moyen)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Ordinateur %1 (difficile)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>Tes réglages n&apos;ont pas pu être enregistrés dans %1.  La prochaine partie les utilise quand même.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>Tes réglages dans %1 n&apos;ont pas pu être lus, alors le jeu laisse ce fichier tel qu&apos;il est.  La prochaine partie utilise quand même tes choix.</translation>
     </message>
 </context>
 </TS>
