@@ -80,14 +80,15 @@ struct Rig {
     std::unique_ptr<sound::SdlSoundService> service;
 };
 
-// A text card's speech as the board keeps it: rendered once, in the device's format.
+// A text card's speech as the board keeps it: rendered once, at espeak-ng's rate.
 QString writeSpeech(const QString& folder)
 {
-    const std::optional<QByteArray> samples = sound::renderSpeech(QStringLiteral("France"), "en");
+    const std::optional<sound::RenderedSpeech> speech =
+        sound::renderSpeech(QStringLiteral("France"), "en");
     QFile file(folder + "/speech.wav");
-    if (!samples || !file.open(QIODevice::WriteOnly))
+    if (!speech || !file.open(QIODevice::WriteOnly))
         return {};
-    file.write(sound::speechWave(*samples, {}));
+    file.write(sound::speechWave(*speech));
     return file.fileName();
 }
 

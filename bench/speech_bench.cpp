@@ -33,7 +33,7 @@ void renderEveryTextCardOfADeal(benchmark::State& state)
     for (auto _ : state) {
         bytes = 0;
         for (const QString& text : texts)
-            bytes += sound::renderSpeech(text, QStringLiteral("en"))->size();
+            bytes += sound::renderSpeech(text, QStringLiteral("en"))->samples.size();
     }
     state.counters["speech MB"] = double(bytes) / (1024 * 1024);
 }

@@ -534,12 +534,20 @@ fehlt</translation>
         <translation>Der Ordnername muss ein einfacher Name sein: ohne &quot;/&quot;, &quot;\&quot;, Anführungszeichen oder Steuerzeichen, und weder &quot;.&quot; noch &quot;..&quot;.  Bitte tippe einen anderen Namen in das gelbe Feld.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please type another name in the yellow box.</source>
+        <translation>&quot;%1&quot; ist ein Name, den Twindle Zodovovavor für seine eigenen Dateien braucht.  Bitte tippe einen anderen Namen in das gelbe Feld.</translation>
+    </message>
+    <message>
         <source>The game name cannot be empty or hold a full stop (&quot;.&quot;) or a double quote.  Please change it before saving.</source>
         <translation>Der Spielname darf nicht leer sein und keinen Punkt (&quot;.&quot;) und kein Anführungszeichen enthalten.  Bitte ändere ihn vor dem Speichern.</translation>
     </message>
     <message>
         <source>Pair %1 (items %2 and %3) cannot have one side empty.  Please fill it in or clear both sides before saving.</source>
         <translation>Bei Paar %1 (Karten %2 und %3) ist eine Seite leer.  Bitte fülle sie aus oder leere beide Seiten vor dem Speichern.</translation>
+    </message>
+    <message>
+        <source>Item %1 cannot hold a double quote together with a comma or a line break.  Please remove one of them before saving.</source>
+        <translation>Karte %1 kann kein Anführungszeichen zusammen mit einem Komma oder einem Zeilenumbruch enthalten.  Bitte entferne eines davon vor dem Speichern.</translation>
     </message>
     <message>
         <source>A game file opens from its own directory inside the program folder.  Ignoring.</source>
@@ -556,6 +564,10 @@ fehlt</translation>
     <message>
         <source>The directory %1 could not be created.  Nothing was saved or created.</source>
         <translation>Der Ordner %1 ließ sich nicht anlegen.  Es wurde nichts gespeichert oder angelegt.</translation>
+    </message>
+    <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>Der Ordner %1 ist eine Verknüpfung zu einem anderen Ordner.  Der Editor speichert dort nichts.</translation>
     </message>
     <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>
@@ -764,6 +776,26 @@ fehlt</translation>
     <message>
         <source>There was an error replacing a file.</source>
         <translation>Beim Ersetzen einer Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a backslash (\) or a control character.  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Der Name eines Kartensatzes darf keinen umgekehrten Schrägstrich (\) und kein Steuerzeichen enthalten.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a double quote (&quot;).  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Der Name eines Kartensatzes darf kein doppeltes Anführungszeichen (&quot;) enthalten.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot begin or end with a blank.  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Der Name eines Kartensatzes darf nicht mit einem Leerzeichen beginnen oder enden.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: &quot;%2&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: &quot;%2&quot; ist ein Name, den Twindle Zodovovavor für seine eigenen Dateien braucht.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its title &quot;%2&quot; holds a double quote (&quot;), which the list of categories (QORVEL.INI) cannot keep.  Please change the title.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Ihr Titel &quot;%2&quot; enthält ein doppeltes Anführungszeichen (&quot;), das die Liste der Kategorien (QORVEL.INI) nicht aufnehmen kann.  Bitte ändere den Titel.  Es wurde nichts installiert.</translation>
     </message>
     <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>

@@ -534,12 +534,20 @@ no disponible</translation>
         <translation>El nombre de la carpeta debe ser un nombre sencillo: sin &quot;/&quot;, &quot;\&quot;, comillas ni caracteres de control, y no puede ser &quot;.&quot; ni &quot;..&quot;.  Escribe otro nombre en la casilla amarilla.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please type another name in the yellow box.</source>
+        <translation>&quot;%1&quot; es un nombre que Twindle Zodovovavor reserva para sus propios archivos.  Escribe otro nombre en la casilla amarilla.</translation>
+    </message>
+    <message>
         <source>The game name cannot be empty or hold a full stop (&quot;.&quot;) or a double quote.  Please change it before saving.</source>
         <translation>El nombre del juego no puede estar vacío ni tener un punto (&quot;.&quot;) o comillas.  Cámbialo antes de guardar.</translation>
     </message>
     <message>
         <source>Pair %1 (items %2 and %3) cannot have one side empty.  Please fill it in or clear both sides before saving.</source>
         <translation>La pareja %1 (cartas %2 y %3) tiene un lado vacío.  Rellénalo o vacía los dos lados antes de guardar.</translation>
+    </message>
+    <message>
+        <source>Item %1 cannot hold a double quote together with a comma or a line break.  Please remove one of them before saving.</source>
+        <translation>La carta %1 no puede tener comillas junto con una coma o un salto de línea.  Quita uno de los dos antes de guardar.</translation>
     </message>
     <message>
         <source>A game file opens from its own directory inside the program folder.  Ignoring.</source>
@@ -556,6 +564,10 @@ no disponible</translation>
     <message>
         <source>The directory %1 could not be created.  Nothing was saved or created.</source>
         <translation>No se pudo crear la carpeta %1.  No se guardó ni se creó nada.</translation>
+    </message>
+    <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>La carpeta %1 es un enlace a otra carpeta.  El editor no guarda nada en ella.</translation>
     </message>
     <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>
@@ -764,6 +776,26 @@ no disponible</translation>
     <message>
         <source>There was an error replacing a file.</source>
         <translation>Hubo un error al reemplazar un archivo.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a backslash (\) or a control character.  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: el nombre de un juego de cartas no puede contener una barra invertida (\) ni un carácter de control.  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a double quote (&quot;).  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: el nombre de un juego de cartas no puede contener comillas dobles (&quot;).  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot begin or end with a blank.  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: el nombre de un juego de cartas no puede empezar ni terminar con un espacio.  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: &quot;%2&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: &quot;%2&quot; es un nombre que Twindle Zodovovavor reserva para sus propios archivos.  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its title &quot;%2&quot; holds a double quote (&quot;), which the list of categories (QORVEL.INI) cannot keep.  Please change the title.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: su título &quot;%2&quot; contiene comillas dobles (&quot;), que la lista de categorías (QORVEL.INI) no puede guardar.  Cambia el título.  No se instaló nada.</translation>
     </message>
     <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>

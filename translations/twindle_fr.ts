@@ -534,12 +534,20 @@ absente</translation>
         <translation>Le nom du dossier doit être un nom simple : sans &quot;/&quot;, &quot;\&quot;, guillemet ni caractère de contrôle, et ni &quot;.&quot; ni &quot;..&quot;.  Tape un autre nom dans la case jaune.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please type another name in the yellow box.</source>
+        <translation>&quot;%1&quot; est un nom que Twindle Zodovovavor garde pour ses propres fichiers.  Tape un autre nom dans la case jaune.</translation>
+    </message>
+    <message>
         <source>The game name cannot be empty or hold a full stop (&quot;.&quot;) or a double quote.  Please change it before saving.</source>
         <translation>Le nom du jeu ne peut être ni vide, ni contenir un point (&quot;.&quot;) ou un guillemet.  Change-le avant d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Pair %1 (items %2 and %3) cannot have one side empty.  Please fill it in or clear both sides before saving.</source>
         <translation>La paire %1 (cartes %2 et %3) a un côté vide.  Remplis-le ou vide les deux côtés avant d&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>Item %1 cannot hold a double quote together with a comma or a line break.  Please remove one of them before saving.</source>
+        <translation>La carte %1 ne peut pas contenir un guillemet avec une virgule ou un saut de ligne.  Enlève l&apos;un des deux avant d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>A game file opens from its own directory inside the program folder.  Ignoring.</source>
@@ -556,6 +564,10 @@ absente</translation>
     <message>
         <source>The directory %1 could not be created.  Nothing was saved or created.</source>
         <translation>Le dossier %1 n&apos;a pas pu être créé.  Rien n&apos;a été enregistré ni créé.</translation>
+    </message>
+    <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>Le dossier %1 est un lien vers un autre dossier.  L&apos;éditeur n&apos;y enregistre rien.</translation>
     </message>
     <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>
@@ -764,6 +776,26 @@ absente</translation>
     <message>
         <source>There was an error replacing a file.</source>
         <translation>Erreur lors du remplacement d&apos;un fichier.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a backslash (\) or a control character.  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut contenir ni barre oblique inverse (\) ni caractère de contrôle.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a double quote (&quot;).  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut pas contenir de guillemet (&quot;).  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot begin or end with a blank.  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut ni commencer ni finir par une espace.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: &quot;%2&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : &quot;%2&quot; est un nom que Twindle Zodovovavor garde pour ses propres fichiers.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its title &quot;%2&quot; holds a double quote (&quot;), which the list of categories (QORVEL.INI) cannot keep.  Please change the title.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : son titre &quot;%2&quot; contient un guillemet (&quot;), que la liste des catégories (QORVEL.INI) ne peut pas garder.  Change le titre.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>

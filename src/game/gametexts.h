@@ -296,6 +296,9 @@ inline constexpr Text UnsafeDirName{QT_TRANSLATE_NOOP(
     "The directory name must be a plain name: it cannot hold \"/\", \"\\\", a double quote or "
     "control characters, and it cannot be \".\" or \"..\".  Please type another name in the "
     "yellow box.")};
+inline constexpr Text OwnFileDirName{QT_TRANSLATE_NOOP(
+    "Twindle", "\"%1\" is a name that Twindle Zodovovavor keeps for its own files.  Please type "
+               "another name in the yellow box.")};
 inline constexpr Text UnsafeCategory{QT_TRANSLATE_NOOP(
     "Twindle",
     "The game name cannot be empty or hold a full stop (\".\") or a double quote.  Please "
@@ -304,6 +307,10 @@ inline constexpr Text OneSidedPair{QT_TRANSLATE_NOOP(
     "Twindle",
     "Pair %1 (items %2 and %3) cannot have one side empty.  Please fill it in or clear both "
     "sides before saving.")};
+inline constexpr Text UnwritableItem{QT_TRANSLATE_NOOP(
+    "Twindle",
+    "Item %1 cannot hold a double quote together with a comma or a line break.  Please remove "
+    "one of them before saving.")};
 inline constexpr Text NotInGamesetDir{QT_TRANSLATE_NOOP(
     "Twindle", "A game file opens from its own directory inside the program folder.  Ignoring.")};
 inline constexpr Text GameFileNotWritten{QT_TRANSLATE_NOOP(
@@ -312,6 +319,8 @@ inline constexpr Text GameFileNotRead{QT_TRANSLATE_NOOP(
     "Twindle", "The game file %1 could not be read.  The editor shows no items.")};
 inline constexpr Text DirectoryNotCreated{QT_TRANSLATE_NOOP(
     "Twindle", "The directory %1 could not be created.  Nothing was saved or created.")};
+inline constexpr Text LinkedDirectory{QT_TRANSLATE_NOOP(
+    "Twindle", "The directory %1 is a link to another folder.  The editor saves nothing there.")};
 inline constexpr Text MediaNotCopied{QT_TRANSLATE_NOOP(
     "Twindle",
     "Not every sound and graphics file of the %1 directory could be copied to the %2 directory.")};

@@ -344,8 +344,12 @@ void frmCardInstall::openArchive(const QString& path)
         m_services.messages.error(archiveMessage(problem, path), texts::ErrorTitle);
         return;
     }
-    clearRows();
     const QString title = records::displayText(archive->title());
+    if (const QString refusal = nameRefusal(archive->name(), title); !refusal.isEmpty()) {
+        m_services.messages.error(refusal, texts::ErrorTitle);
+        return;
+    }
+    clearRows();
     m_list.add(archive->name(), title);
     showTitle(1, title);
     Check1[1]->setEnabled(true);
@@ -427,6 +431,10 @@ void frmCardInstall::installClicked()
 
 void frmCardInstall::BeginInstall()
 {
+    GamesetInstall install(m_services.files, m_services.messages, m_services.programFolder);
+    // A gameset refused before anything is written leaves the screen as it was.
+    if (!m_archive && !install.checkGamesets(m_list))
+        return;
     m_installing = true;
     mnuOpenArchive->setEnabled(false);
     m_pagesShown = !cmdUp->isHidden();
@@ -434,7 +442,6 @@ void frmCardInstall::BeginInstall()
     labText1->hide();
     labText2->hide();
 
-    GamesetInstall install(m_services.files, m_services.messages, m_services.programFolder);
     install.setStatusHandler([this](const QString& text) { showProgress(text); });
     m_copying = true;
     qApp->installEventFilter(this);

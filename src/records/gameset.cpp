@@ -34,6 +34,30 @@ bool hasPrefixIgnoringCase(const QByteArray& record, const char* prefix)
     return record.size() >= wanted.size() && record.left(wanted.size()).toUpper() == wanted;
 }
 
+enum class RecordForm { Quoted, Unquoted };
+
+void write(RecordWriter& file, const QByteArray& record, RecordForm form)
+{
+    if (form == RecordForm::Quoted)
+        file.WriteRecord(record);
+    else
+        file.writeUnquoted(record);
+}
+
+// The form in which `record`, read back and decoded, gives the item decoded from it.
+std::optional<RecordForm> formThatReadsBack(const QByteArray& record)
+{
+    const Item wanted = decodeItem(record);
+    for (const RecordForm form : {RecordForm::Quoted, RecordForm::Unquoted}) {
+        RecordWriter line;
+        write(line, record, form);
+        RecordReader reader(line.bytes());
+        if (decodeItem(reader.ReadRecord()) == wanted && reader.AtEndOfFile())
+            return form;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString Item::text() const
@@ -57,6 +81,20 @@ Item decodeItem(const QByteArray& record)
 QByteArray itemRecord(const Item& item)
 {
     return item.type + ' ' + item.content;
+}
+
+bool writeItem(RecordWriter& file, const Item& item)
+{
+    const QByteArray record = itemRecord(item);
+    const std::optional<RecordForm> form = formThatReadsBack(record);
+    if (form)
+        write(file, record, *form);
+    return form.has_value();
+}
+
+bool isWritableItem(const Item& item)
+{
+    return formThatReadsBack(itemRecord(item)).has_value();
 }
 
 QString lastFour(const QString& name)

@@ -25,11 +25,21 @@ struct Item {
     // that begins with a blank (a quoted " dog") has a blank type.
     bool isComplete() const;
     QString text() const;
+
+    bool operator==(const Item&) const = default;
 };
 
 Item decodeItem(const QByteArray& record);
 // The record the editor writes for an item: the type letter, one space, the content.
 QByteArray itemRecord(const Item& item);
+
+class RecordWriter;
+// Writes the item's record so that reading it gives back the item that decoding the record
+// gives: quoted, as the programs write records, or unquoted when the content holds a double
+// quote, which would end a quoted record. False, with nothing written, when neither form gives
+// it back (a double quote beside a comma or a line break).
+bool writeItem(RecordWriter& file, const Item& item);
+bool isWritableItem(const Item& item);
 
 // Items 2k - 1 and 2k (counted from 1) form pair k.
 constexpr int pairNumber(int item)

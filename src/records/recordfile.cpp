@@ -103,6 +103,11 @@ void RecordWriter::WriteRecord(const QByteArray& text)
     m_bytes.append('"').append(text).append("\"\r\n");
 }
 
+void RecordWriter::writeUnquoted(const QByteArray& text)
+{
+    m_bytes.append(text).append("\r\n");
+}
+
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes)
 {
     return platform::readRegularFile(path, maxBytes);

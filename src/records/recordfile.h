@@ -42,6 +42,9 @@ class RecordWriter
 {
 public:
     void WriteRecord(const QByteArray& text);
+    // Appends the text unquoted, as a line of a hand-edited file: it reads back whole, quotes
+    // included, up to its first comma or line end, without blanks at its end.
+    void writeUnquoted(const QByteArray& text);
     const QByteArray& bytes() const { return m_bytes; }
 
 private:

@@ -39,6 +39,46 @@ TEST(DecodeItem, TakesTheUpperCasedLetterAndTheTrimmedRest)
     EXPECT_EQ(records::itemRecord(records::decodeItem("pcat.bmp")), "P cat.bmp");
 }
 
+// Reading what writeItem wrote gives the item back, whatever quotes, commas and line breaks its
+// content holds; what no form can carry is refused with nothing written.
+TEST(WriteItem, WritesARecordThatReadsBackAsTheItem)
+{
+    struct Case {
+        Item item;
+        QByteArray line; // empty: refused
+    } cases[] = {
+        {{"T", "dog"}, "\"T dog\"\r\n"},
+        {{"T", "a, b\r\nc"}, "\"T a, b\r\nc\"\r\n"},
+        {{"T", ""}, "\"T \"\r\n"},
+        {{"T", "say \"hi\" 0"}, "T say \"hi\" 0\r\n"},
+        {{"T", "\"hi\""}, "T \"hi\"\r\n"},
+        {{"T", "\tsay \"hi\""}, "T \tsay \"hi\"\r\n"},
+        {{"P", "a\"b.gif"}, "P a\"b.gif\r\n"},
+        {{"T", "caf\xe9 \"x\""}, "T caf\xe9 \"x\"\r\n"},
+        {{"\xc3\xa9", "\"x\""}, "\xc3\xa9 \"x\"\r\n"},
+        {{" ", "T dog"}, "\"  T dog\"\r\n"},
+        {{"T", "say \"hi\", 0"}, ""},
+        {{"T", "\"hi\"\r\nthere"}, ""},
+        {{"T", "\"hi\"\nthere"}, ""},
+        {{"T", "say \"hi\"\t"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item.content.toStdString());
+        records::RecordWriter file;
+        file.WriteRecord("title:Animals");
+        const QByteArray title = file.bytes();
+        EXPECT_EQ(records::writeItem(file, c.item), !c.line.isEmpty());
+        EXPECT_EQ(records::isWritableItem(c.item), !c.line.isEmpty());
+        EXPECT_EQ(file.bytes(), title + c.line);
+        if (c.line.isEmpty())
+            continue;
+        file.WriteRecord("T next");
+        const auto read = records::decodeGameset(file.bytes());
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->items, (QList<Item>{c.item, {"T", "next"}}));
+    }
+}
+
 TEST(PairNumber, PairsNeighbouringItemsFromOne)
 {
     const int expected[] = {1, 1, 2, 2, 3};

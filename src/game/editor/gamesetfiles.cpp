@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/editor/gamesetfiles.h"
 
+#include "game/editor/mediacopy.h"
 #include "game/gamestate.h"
 #include "game/gametexts.h"
 #include "platform/filesystem.h"
 #include "platform/messageboxes.h"
 #include "records/categories.h"
 #include "records/gameset.h"
+#include "records/gamesetname.h"
 #include "records/recordfile.h"
 #include "widgets/cardtext.h"
 
@@ -203,7 +205,8 @@ void GamesetFiles::LoadGameFile()
 
 bool GamesetFiles::WriteGameFile()
 {
-    if (!checkCategory() || !checkPairs() || !mayDropUnshownItems())
+    if (!checkCategory() || !checkPairs() || !checkItemRecords() ||
+        !checkNotLinked(m_state.GameDir) || !mayDropUnshownItems())
         return false;
     int& count = m_model.ItemCount;
     while (count != 0 && isBlank(m_model.ItemTypes[count]) && isBlank(m_model.ItemContents[count]))
@@ -226,7 +229,8 @@ bool GamesetFiles::WriteGameFile()
         QByteArray& content = m_model.ItemContents[i];
         if (type.isEmpty())
             type = "T";
-        file.WriteRecord(records::itemRecord({type, content}));
+        if (!records::writeItem(file, {type, content}))
+            return false;
     }
     if (!writeGameFileBytes(file.bytes()))
         return false;
@@ -272,7 +276,8 @@ bool GamesetFiles::SaveGame()
         m_messages.information(texts::NoDirName, texts::DirNameNoticeTitle);
         return false;
     }
-    if (!checkDirName() || !checkCategory() || !checkPairs())
+    if (!checkDirName() || !checkNotLinked(m_model.dirNameBox) || !checkCategory() ||
+        !checkPairs() || !checkItemRecords())
         return false;
     if (isOpenedDir(m_model.dirNameBox)) {
         if (ask(QString(texts::SaveQuestion).arg(m_state.GameDir)))
@@ -555,13 +560,17 @@ bool GamesetFiles::isOpenedDir(const QString& name) const
 }
 
 // The box names a directory of the program folder: one plain path component that the category
-// statement carries whole.
+// statement carries whole, and none of the program folder's own files.
 bool GamesetFiles::checkDirName()
 {
-    if (records::isRecordableName(m_model.dirNameBox))
+    const auto problem = records::gamesetNameProblem(m_model.dirNameBox);
+    if (problem == records::GamesetNameProblem::None)
         return true;
     m_model.dirNameYellow = true;
-    error(texts::UnsafeDirName);
+    if (problem == records::GamesetNameProblem::ProgramFile)
+        error(QString(texts::OwnFileDirName).arg(m_model.dirNameBox));
+    else
+        error(texts::UnsafeDirName);
     return false;
 }
 
@@ -572,6 +581,14 @@ bool GamesetFiles::checkCategory()
     if (!trimmedSpaces(name).isEmpty() && !name.contains(u'.') && !name.contains(u'"'))
         return true;
     error(texts::UnsafeCategory);
+    return false;
+}
+
+bool GamesetFiles::checkNotLinked(const QString& dir)
+{
+    if (!isLinkedFolder(m_files, inProgramFolder(dir)))
+        return true;
+    error(QString(texts::LinkedDirectory).arg(dir));
     return false;
 }
 
@@ -597,6 +614,21 @@ bool GamesetFiles::checkPairs()
             continue;
         error(QString(texts::OneSidedPair).arg((first + 1) / 2).arg(first).arg(first + 1));
         m_model.showItem(firstBlank ? first : first + 1);
+        return false;
+    }
+    return true;
+}
+
+// A content holding a double quote is written as an unquoted line, which a comma or a line
+// break would cut: such an item is shown instead of being saved as something else.
+bool GamesetFiles::checkItemRecords()
+{
+    for (int i = 1; i <= m_model.ItemCount; ++i) {
+        const QByteArray& type = m_model.ItemTypes[i];
+        if (records::isWritableItem({type.isEmpty() ? "T" : type, m_model.ItemContents[i]}))
+            continue;
+        error(QString(texts::UnwritableItem).arg(i));
+        m_model.showItem(i);
         return false;
     }
     return true;

@@ -63,6 +63,8 @@ private:
     bool checkDirName();
     bool checkCategory();
     bool checkPairs();
+    bool checkItemRecords();
+    bool checkNotLinked(const QString& dir);
     bool isPartialGameFile() const;
     bool mayDropUnshownItems();
     void askSaveItemsBeforeNewGame(bool& cancelled);

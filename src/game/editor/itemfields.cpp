@@ -120,6 +120,8 @@ void ItemFields::PlaceMediaFile(const QString& folder, const QString& name)
     contentBox[slot] = name;
     typeBox[slot] = mediaTypeLetter(name);
     const MediaCopyResult copied = copyMediaFile(m_files, folder, name, gamesetFolder());
+    if (copied == MediaCopyResult::LinkedFolder)
+        return error(QString(texts::LinkedDirectory).arg(dirNameBox));
     if (copied != MediaCopyResult::Copied && copied != MediaCopyResult::AlreadyThere)
         return error(QString(texts::MediaCopyFailed).arg(source, dirNameBox));
     store(ItemContents[item], contentBox[slot]);

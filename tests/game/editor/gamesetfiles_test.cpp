@@ -7,11 +7,13 @@
 #include "game/gamestate.h"
 #include "game/gametexts.h"
 #include "records.h"
+#include "records/gameset.h"
 #include "support/testservices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using editor::EditorModel;
@@ -86,6 +88,25 @@ protected:
         EXPECT_EQ(r.icon, icon);
         EXPECT_EQ(r.buttons, MessageButtons::Ok);
         EXPECT_EQ(r.title, title);
+    }
+    struct SavingStep {
+        const char* how;
+        std::vector<MessageButton> answers; // up to the OK of a refusal
+        std::function<bool()> save;
+    };
+    // Every step that saves the open gameset.
+    std::vector<SavingStep> savingSteps()
+    {
+        return {
+            {"Save Game", {MessageButton::Ok}, [this] { return files.SaveGame(); }},
+            {"Save Game under a new name", {MessageButton::Ok},
+             [this] {
+                 model.dirNameBox = QStringLiteral("birds");
+                 return files.SaveGame();
+             }},
+            {"Exit, saving first", {MessageButton::Yes, MessageButton::Ok},
+             [this] { return files.ExitEditor(); }},
+        };
     }
     void setItem(int n, const QByteArray& type, const QByteArray& content)
     {
@@ -251,6 +272,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, Writing,
                              return std::string(info.param.name);
                          });
 
+// Hand-edited lines may hold double quotes, which a quoted record cannot carry: a save keeps
+// every item as it was read, and lines it did not change byte for byte.
+TEST_F(Files, ItemsHoldingQuotesSurviveASaveAndAReopen)
+{
+    const QByteArray lines = "T say \"hi\" 0\r\n"
+                             "T say \"bye\" 1\r\n"
+                             "\"T a, b\r\nc\"\r\n"
+                             "T \"quoted\" start\r\n"
+                             "P a\"b.gif\r\n"
+                             "S caf\xe9 \"x\".wav\r\n";
+    const QByteArray file = "\"title:Animals\"\r\n" + lines;
+    t.writeFile(QStringLiteral("animals/animals.twd"), file);
+    openAnimals();
+    const QList<records::Item> items = records::decodeGameset(file)->items;
+    ASSERT_EQ(items.size(), 6);
+    answer({MessageButton::Yes});
+    ASSERT_TRUE(files.SaveGame());
+    EXPECT_EQ(t.readFile(QStringLiteral("animals/animals.twd")), file);
+
+    model.ItemTypes[7] = "T";
+    model.ItemContents[7] = "she said \"yes\"";
+    model.ItemTypes[8] = "t";
+    model.ItemContents[8] = "\"no\"";
+    model.ItemCount = 8;
+    answer({MessageButton::Yes});
+    ASSERT_TRUE(files.SaveGame());
+    openAnimals();
+    EXPECT_EQ(records::decodeGameset(t.readFile(QStringLiteral("animals/animals.twd")))->items,
+              (items + QList<records::Item>{{"T", "she said \"yes\""}, {"T", "\"no\""}}));
+    bool changed = false;
+    files.CheckGameChanged(changed);
+    EXPECT_FALSE(changed);
+}
+
+// A double quote beside a comma or a line break fits no record: the item is named and shown,
+// and nothing is written, whichever step saves.
+TEST_F(Files, AnItemNoRecordCanHoldIsRefusedByNumberBeforeAnythingIsWritten)
+{
+    const QByteArray before = t.readFile(QStringLiteral("animals/animals.twd"));
+    const QByteArray indexBefore = index();
+    for (const QByteArray content : {"say \"hi\", 0", "\"hi\"\r\nthere"}) {
+        for (const auto& [how, answers, save] : savingSteps()) {
+            SCOPED_TRACE(content.toStdString() + ", " + how);
+            openAnimals();
+            for (int n = 5; n <= 30; ++n)
+                setItem(n, "T", "w" + QByteArray::number(n));
+            model.ItemContents[27] = content;
+            model.ItemCount = 30;
+            t.messages.clear();
+            for (const MessageButton a : answers)
+                t.messages.expect(a);
+            EXPECT_FALSE(save());
+            expectMessage(int(t.messages.shown().size()) - 1,
+                          QString(game::texts::UnwritableItem).arg(27), MessageIcon::Error,
+                          ErrorTitle);
+            EXPECT_EQ(model.FirstVisibleItem, 27);
+            EXPECT_EQ(model.focus(), (Focus{FocusBox::Content, 1}));
+            model.focusElsewhere();
+        }
+    }
+    EXPECT_EQ(t.readFile(QStringLiteral("animals/animals.twd")), before);
+    EXPECT_EQ(index(), indexBefore);
+    EXPECT_FALSE(QFile::exists(t.path(QStringLiteral("birds"))));
+}
+
 TEST_F(Files, AnEmptyTypeWrittenAsTStandsSoInTheLists)
 {
     openAnimals();
@@ -292,22 +378,8 @@ TEST_F(Files, APairWithOneEmptySideIsRefusedAtEverySaveAndShown)
     };
     const QByteArray before = t.readFile(QStringLiteral("animals/animals.twd"));
     const QByteArray indexBefore = index();
-    const struct {
-        const char* how;
-        std::vector<MessageButton> answers;
-        std::function<bool()> save;
-    } saves[] = {
-        {"Save Game", {MessageButton::Ok}, [this] { return files.SaveGame(); }},
-        {"Save Game under a new name", {MessageButton::Ok},
-         [this] {
-             model.dirNameBox = QStringLiteral("birds");
-             return files.SaveGame();
-         }},
-        {"Exit, saving first", {MessageButton::Yes, MessageButton::Ok},
-         [this] { return files.ExitEditor(); }},
-    };
     for (const OneSidedCase& c : cases) {
-        for (const auto& [how, answers, save] : saves) {
+        for (const auto& [how, answers, save] : savingSteps()) {
             SCOPED_TRACE(std::string(c.name) + ", " + how);
             openAnimals();
             c.edit(model);
@@ -331,6 +403,53 @@ TEST_F(Files, APairWithOneEmptySideIsRefusedAtEverySaveAndShown)
     EXPECT_EQ(t.readFile(QStringLiteral("animals/animals.twd")), before);
     EXPECT_EQ(index(), indexBefore);
     EXPECT_FALSE(QFile::exists(t.path(QStringLiteral("birds"))));
+}
+
+// A gameset directory that is a link leads out of the program folder: no step saves through it,
+// whether the gameset was opened there or is saved under its name.
+TEST_F(Files, NothingIsSavedThroughADirectoryThatIsALink)
+{
+    QTemporaryDir elsewhere;
+    const QByteArray mine = fileOf({"title:Mine", "T one", "T two"});
+    QFile file(elsewhere.filePath("mine.twd"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(mine) == mine.size());
+    file.close();
+    ASSERT_TRUE(QFile::link(elsewhere.path(), t.path(QStringLiteral("mine"))));
+    const QByteArray animalsBefore = t.readFile(QStringLiteral("animals/animals.twd"));
+    const QByteArray indexBefore = index();
+    const struct {
+        const char* how;
+        const char* open;
+        const char* box;
+        std::vector<MessageButton> answers;
+        std::function<bool()> save;
+    } cases[] = {
+        {"Save Game", "mine", "mine", {MessageButton::Ok}, [this] { return files.SaveGame(); }},
+        {"Exit, saving first", "mine", "mine", {MessageButton::Yes, MessageButton::Ok},
+         [this] { return files.ExitEditor(); }},
+        {"Save Game under its name", "animals", "MINE", {MessageButton::Ok},
+         [this] { return files.SaveGame(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        open(QString::fromLatin1(c.open), QStringLiteral("Mine"));
+        model.ItemContents[1] = "changed";
+        model.dirNameBox = QString::fromLatin1(c.box);
+        t.messages.clear();
+        for (const MessageButton a : c.answers)
+            t.messages.expect(a);
+        EXPECT_FALSE(c.save());
+        ASSERT_EQ(t.messages.shown().size(), c.answers.size());
+        expectMessage(int(c.answers.size()) - 1,
+                      QString(game::texts::LinkedDirectory).arg(QString::fromLatin1(c.box)),
+                      MessageIcon::Error, ErrorTitle);
+    }
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden |
+                                               QDir::NoDotAndDotDot),
+              QStringList{"mine.twd"});
+    EXPECT_EQ(t.readFile(QStringLiteral("mine/mine.twd")), mine);
+    EXPECT_EQ(t.readFile(QStringLiteral("animals/animals.twd")), animalsBefore);
+    EXPECT_EQ(index(), indexBefore);
 }
 
 TEST_F(Files, SavingTwiceReplacesTheOneStatementOfTheDirectory)
@@ -583,6 +702,23 @@ TEST_F(Files, UnsafeDirectoryNamesAreRefusedBeforeAnythingHappens)
     }
     EXPECT_EQ(QDir(t.programFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"animals", "qorvel.ini"}));
+    EXPECT_EQ(index(), indexBefore);
+}
+
+TEST_F(Files, ADirectoryNamedAfterAFileOfTheProgramFolderIsRefused)
+{
+    const QByteArray indexBefore = index();
+    for (const char* name : {"_del.wav", "BLANKJPG"}) {
+        openAnimals();
+        t.messages.clear();
+        model.dirNameBox = QString::fromLatin1(name);
+        answer({MessageButton::Ok});
+        EXPECT_FALSE(files.SaveGame()) << name;
+        ASSERT_EQ(t.messages.shown().size(), 1) << name;
+        expectMessage(0, QString(game::texts::OwnFileDirName).arg(name), MessageIcon::Error,
+                      ErrorTitle);
+        EXPECT_TRUE(model.dirNameYellow);
+    }
     EXPECT_EQ(index(), indexBefore);
 }
 

@@ -7,6 +7,7 @@
 #include "game/gametexts.h"
 #include "support/testservices.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -237,21 +238,35 @@ TEST_F(Fields, NothingIsPlacedWithoutASlotOrUnderAChangedDirectoryName)
     EXPECT_TRUE(f.dirNameYellow);
 }
 
+// A missing gameset folder, or one that is a link to a folder elsewhere, receives nothing.
 TEST_F(Fields, AFailedCopyLeavesTheItemsAsTheyWere)
 {
-    items({{"T", "Dog"}, {"T", "Cat"}});
-    f.OpenedDirName = f.dirNameBox = "gone";
-    select(2);
-    services.messages.expect(MessageButton::Ok);
-    f.File1_DblClick(outside.path(), "dog.jpg");
-    EXPECT_EQ(services.messages.last().text, "An Unknown error has happened copying the file " +
-                                                 outside.filePath("dog.jpg") +
-                                                 " to the directory gone");
-    EXPECT_EQ(f.contentBox[2], "dog.jpg") << "the boxes show the file";
-    EXPECT_EQ(f.typeBox[2], "P");
-    EXPECT_EQ(f.ItemContents[2], "Cat");
-    EXPECT_EQ(f.ItemTypes[2], "T");
-    EXPECT_TRUE(sounds.isEmpty());
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), services.path("mine")));
+    const struct {
+        const char* dir;
+        QString error;
+    } cases[] = {
+        {"gone", "An Unknown error has happened copying the file " + outside.filePath("dog.jpg") +
+                     " to the directory gone"},
+        {"mine", QString(game::texts::LinkedDirectory).arg("mine")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dir);
+        items({{"T", "Dog"}, {"T", "Cat"}});
+        f.OpenedDirName = f.dirNameBox = c.dir;
+        select(2);
+        services.messages.expect(MessageButton::Ok);
+        f.File1_DblClick(outside.path(), "dog.jpg");
+        EXPECT_EQ(services.messages.last().text, c.error);
+        EXPECT_EQ(f.contentBox[2], "dog.jpg") << "the boxes show the file";
+        EXPECT_EQ(f.typeBox[2], "P");
+        EXPECT_EQ(f.ItemContents[2], "Cat");
+        EXPECT_EQ(f.ItemTypes[2], "T");
+        EXPECT_TRUE(sounds.isEmpty());
+        f.focusElsewhere();
+    }
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
 TEST_F(Fields, AnUnreadableSourceIsRefusedAndNothingChanges)

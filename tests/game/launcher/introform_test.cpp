@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -1001,9 +1002,26 @@ TEST_F(LauncherTest, ReadingAloudIsOffByDefaultKeptInTheSettingsFileAndHandedToT
     EXPECT_TRUE(control<QAction>("mnuVoice_fr")->isChecked());
 }
 
+TEST_F(LauncherTest, WithoutEspeakNgReadingAloudIsGreyedOutAndNamesItsPackage)
+{
+    t.writeFile(QStringLiteral("twindle.conf"), "speech=1\nvoice=en\n");
+    loadWith(PlainPreferences);
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    emit control<QMenu>("mnuOptions")->aboutToShow();
+    qputenv("PATH", path);
+    auto* readAloud = control<QAction>("mnuReadAloud");
+    EXPECT_FALSE(readAloud->isEnabled());
+    EXPECT_TRUE(readAloud->toolTip().contains(QStringLiteral("package espeak-ng.")))
+        << readAloud->toolTip().toStdString();
+    click("cmdBeginGame");
+    EXPECT_FALSE(t.state.ReadTextAloud);
+}
+
 TEST_F(LauncherTest, AVoiceEspeakNgCannotReadDisablesReadingAloudAndNamesThePackage)
 {
-    t.writeFile(QStringLiteral("twindle.conf"), "speech=1\nvoice=no-such-voice\n");
+    t.writeFile(QStringLiteral("twindle.conf"), "speech=1\nvoice=zz-no-voice\n");
     loadWith(PlainPreferences);
     emit control<QMenu>("mnuOptions")->aboutToShow();
     auto* readAloud = control<QAction>("mnuReadAloud");
