@@ -938,10 +938,6 @@ fehlt</translation>
         <translation>Kartensatz %1 auswählen</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Mensch</translation>
     </message>
@@ -1044,6 +1040,26 @@ fehlt</translation>
     <message>
         <source>DOWN</source>
         <translation>AB</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Easy)</source>
+        <translation>Computer %1 (leicht)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Computer %1 (mittel)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Computer %1 (schwer)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>Deine Einstellungen ließen sich nicht in %1 speichern.  Das nächste Spiel verwendet sie trotzdem.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>Deine Einstellungen in %1 ließen sich nicht lesen, darum lässt das Spiel diese Datei, wie sie ist.  Das nächste Spiel verwendet deine Auswahl trotzdem.</translation>
     </message>
 </context>
 </TS>

@@ -938,10 +938,6 @@ no disponible</translation>
         <translation>Elegir juego de cartas %1</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordenador</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Persona</translation>
     </message>
@@ -1044,6 +1040,26 @@ no disponible</translation>
     <message>
         <source>DOWN</source>
         <translation>ABAJO</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Easy)</source>
+        <translation>Ordenador %1 (fácil)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Ordenador %1 (medio)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Ordenador %1 (difícil)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>No se pudieron guardar tus ajustes en %1.  La próxima partida los usa de todos modos.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>No se pudieron leer tus ajustes en %1, así que el juego deja ese archivo como está.  La próxima partida usa tus elecciones de todos modos.</translation>
     </message>
 </context>
 </TS>

@@ -938,10 +938,6 @@ absente</translation>
         <translation>Choisir le jeu de cartes %1</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Personne</translation>
     </message>
@@ -1044,6 +1040,26 @@ absente</translation>
     <message>
         <source>DOWN</source>
         <translation>BAS</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Easy)</source>
+        <translation>Ordinateur %1 (facile)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Ordinateur %1 (moyen)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Ordinateur %1 (difficile)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>Tes réglages n&apos;ont pas pu être enregistrés dans %1.  La prochaine partie les utilise quand même.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>Tes réglages dans %1 n&apos;ont pas pu être lus, alors le jeu laisse ce fichier tel qu&apos;il est.  La prochaine partie utilise quand même tes choix.</translation>
     </message>
 </context>
 </TS>
