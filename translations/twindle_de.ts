@@ -638,8 +638,8 @@ fehlt</translation>
         <translation>Der Dateiname &quot;%1&quot; passt nicht in eine Spieldatei: Ein Name darf kein Anführungszeichen enthalten und nicht mit einem Leerzeichen beginnen oder enden.  Bitte benenne die Datei um.  Es wurde nichts kopiert.</translation>
     </message>
     <message>
-        <source>The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  Nothing was copied.</source>
-        <translation>Der Ton %1 ist länger als %2 Minuten oder größer als %3 MB, und das Spiel kann ihn nicht abspielen.  Es wurde nichts kopiert.</translation>
+        <source>The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger than %3 MB.  Nothing was copied.</source>
+        <translation>Der Ton %1 ist kein Wave-Ton, den das Spiel abspielen kann, oder er ist länger als %2 Minuten oder größer als %3 MB.  Es wurde nichts kopiert.</translation>
     </message>
     <message>
         <source>The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot show it.  Nothing was copied.</source>

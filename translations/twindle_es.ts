@@ -638,8 +638,8 @@ no disponible</translation>
         <translation>El nombre de archivo &quot;%1&quot; no cabe en un archivo de juego: un nombre no puede tener comillas ni empezar o acabar con un espacio.  Cambia el nombre del archivo.  No se copió nada.</translation>
     </message>
     <message>
-        <source>The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  Nothing was copied.</source>
-        <translation>El sonido %1 dura más de %2 minutos o pesa más de %3 MB, y el juego no puede reproducirlo.  No se copió nada.</translation>
+        <source>The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger than %3 MB.  Nothing was copied.</source>
+        <translation>El sonido %1 no es un sonido wave que el juego pueda reproducir, o dura más de %2 minutos o pesa más de %3 MB.  No se copió nada.</translation>
     </message>
     <message>
         <source>The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot show it.  Nothing was copied.</source>

@@ -638,8 +638,8 @@ absente</translation>
         <translation>Le nom de fichier &quot;%1&quot; ne peut pas aller dans un fichier de jeu : un nom ne contient pas de guillemet et ne commence ni ne finit par une espace.  Renomme le fichier.  Rien n&apos;a été copié.</translation>
     </message>
     <message>
-        <source>The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  Nothing was copied.</source>
-        <translation>Le son %1 dure plus de %2 minutes ou dépasse %3 Mo, et le jeu ne peut pas le jouer.  Rien n&apos;a été copié.</translation>
+        <source>The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger than %3 MB.  Nothing was copied.</source>
+        <translation>Le son %1 n&apos;est pas un son wave que le jeu peut jouer, ou il dure plus de %2 minutes ou dépasse %3 Mo.  Rien n&apos;a été copié.</translation>
     </message>
     <message>
         <source>The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot show it.  Nothing was copied.</source>

@@ -396,8 +396,8 @@ inline constexpr Text MediaNameRefused{QT_TRANSLATE_NOOP(
     "begin or end with a blank.  Please rename the file.  Nothing was copied.")};
 inline constexpr Text SoundRefused{QT_TRANSLATE_NOOP(
     "Twindle",
-    "The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  "
-    "Nothing was copied.")};
+    "The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger "
+    "than %3 MB.  Nothing was copied.")};
 inline constexpr Text PictureRefused{QT_TRANSLATE_NOOP(
     "Twindle",
     "The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot "

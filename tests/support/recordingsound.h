@@ -26,6 +26,7 @@ public:
 
     bool play(const QString& path, unsigned flags) override;
     bool isPlaying() const override { return !m_failing && m_silent.isPlaying(); }
+    bool isPlayable(const QString& path) override { return !m_failing && m_silent.isPlayable(path); }
 
     void setFailing(bool failing);
     const QList<PlayRequest>& requests() const { return m_requests; }

@@ -104,7 +104,8 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
       m_model(
           *m_messages, context.services.files, context.services.programFolder,
           [this](sound::Sound sound) { playSound(sound); },
-          [this](const QString& path) { playFile(path); }),
+          [this](const QString& path) { playFile(path); },
+          [this](const QString& path) { return m_context.sound.isPlayable(path); }),
       m_files(m_model, context.state, *m_messages, context.services.files,
               context.services.programFolder, [this](sound::Sound sound) { playSound(sound); })
 {
