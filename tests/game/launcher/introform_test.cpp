@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1167,3 +1168,35 @@ TEST_F(LauncherTest, ALongNameReadFromThePreferencesIsWrittenBackWhole)
 }
 
 } // namespace
+
+// Shift+F10 opens a name box's menu as the menu key does: the seat's entries first, then the
+// box's editing entries after a separator.
+TEST_F(LauncherKeyboardTest, ShiftF10OpensTheSeatsMenuWithItsEntriesFirst)
+{
+    loadWith(TwoPlayers);
+    showActive();
+    auto* box = control<QLineEdit>("Player2");
+    box->setFocus(Qt::TabFocusReason);
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* entry : menu->actions())
+            shown.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
+        for (QAction* entry : menu->actions()) {
+            if (entry->text() == "Computer - &Easy")
+                entry->trigger();
+        }
+        menu->close();
+    });
+
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+
+    ASSERT_GE(shown.size(), 6);
+    EXPECT_EQ(shown.mid(0, 5), (QStringList{"&Person", "Computer - &Easy", "Computer - &Medium",
+                                            "Computer - &Hard", "-"}));
+    EXPECT_TRUE(shown.mid(5).join(' ').contains("Paste")) << shown.join('|').toStdString();
+    EXPECT_EQ(box->text(), "Computer 2 (Easy)");
+    EXPECT_EQ(t.readFile(QStringLiteral("twindle.conf")),
+              "player2.kind=computer\nplayer2.level=easy\n");
+}

@@ -454,6 +454,28 @@ TEST_F(LauncherModelTest, WhoPlaysEachSeatIsKeptInTheSettingsFileAtOnce)
     EXPECT_EQ(last.seatKind(1), Seat::Kind::Person);
 }
 
+// The voice follows the screens' language however it was chosen, until one is chosen.
+TEST_F(LauncherModelTest, TheDefaultVoiceIsTheScreensLanguageAndAChosenOneStays)
+{
+    const QLocale before;
+    const QString settingsPath = dir.filePath(QStringLiteral("twindle.conf"));
+    model.readSettings(settingsPath);
+    const std::pair<QLocale::Language, const char*> cases[] = {
+        {QLocale::French, "fr"}, {QLocale::German, "de"}, {QLocale::Spanish, "es"},
+        {QLocale::English, "en"}, {QLocale::Italian, "en"}};
+    for (const auto& [language, voice] : cases) {
+        QLocale::setDefault(QLocale(language));
+        EXPECT_EQ(model.voice(), QLatin1String(voice)) << voice;
+    }
+    QLocale::setDefault(QLocale(QLocale::French));
+    EXPECT_EQ(model.setVoice(QStringLiteral("en")), LauncherModel::SettingsKept::Yes);
+    GameState again;
+    LauncherModel next{again};
+    next.readSettings(settingsPath);
+    EXPECT_EQ(next.voice(), QStringLiteral("en"));
+    QLocale::setDefault(before);
+}
+
 TEST_F(LauncherModelTest, ASettingsFileOfComputersOnlyStillLeavesAPerson)
 {
     const QString settingsPath = dir.filePath(QStringLiteral("twindle.conf"));
