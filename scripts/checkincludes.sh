@@ -4,7 +4,7 @@
 # of src/, so the compiler would not notice. The arrows (docs/architecture.md):
 #   platform: nothing of ours               records: platform's file primitives (atomicfile.h,
 #                                             newfolder.h)
-#   sound: platform
+#   sound: platform                         learning: records, platform
 #   artwork: platform                       widgets: platform, artwork
 #   game core (src/game/*.h): records, platform, sound
 #   the session (src/game/session/): records and the seat only, so that it links no widgets
@@ -22,9 +22,10 @@ failures=0
 # allowed <file>: the include prefixes the file may use, one a line.
 allowed() {
   local file=${1#"$src"/}
-  local below_screens="records/ platform/ sound/ artwork/ widgets/"
+  local below_screens="records/ learning/ platform/ sound/ artwork/ widgets/"
   case $file in
     records/*) echo "records/ platform/atomicfile.h platform/newfolder.h" ;;
+    learning/*) echo "learning/ records/ platform/" ;;
     platform/*) echo "platform/" ;;
     sound/*) echo "sound/ platform/" ;;
     artwork/*) echo "artwork/ platform/" ;;
@@ -35,7 +36,7 @@ allowed() {
       local family=${file#game/}
       family=${family%%/*}
       echo "game/$family/ game/session/ $below_screens game/help/opentexteditor.h core" ;;
-    game/*.h) echo "game/ records/ platform/ sound/" ;;
+    game/*.h) echo "game/ records/ learning/ platform/ sound/" ;;
     game/*) echo "any" ;;
     *) echo "unknown" ;;
   esac
