@@ -67,6 +67,10 @@ public:
     void categoryCharacterRefused();
     void otherBoxLostFocus(FocusBox box) override;
 
+    // Why the file `name` at `source` cannot become an item, before anything is copied; empty
+    // when it can.
+    QString mediaRefusal(const QString& source, const QString& name) const;
+
     // The gameset folder: the directory named by the directory name box; empty for a name
     // that is not one plain file name.
     QString gamesetFolder() const;
@@ -80,7 +84,6 @@ private:
     void showPicture(const QString& path);
     void SampleCard_LostFocus();
     void txtCategory_LostFocus();
-    QString mediaRefusal(const QString& source, const QString& name) const;
     bool isDuplicate(const QString& name, int item) const;
     void error(const QString& text);
 
