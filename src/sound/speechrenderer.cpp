@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
 
 namespace sound
@@ -59,9 +60,9 @@ quint16 le16(const QByteArray& bytes, int at)
 // streams), then 16-bit mono samples.
 std::optional<RenderedSpeech> readProgramWave(const QByteArray& wave)
 {
-    if (wave.size() < WaveHeaderBytes || !wave.startsWith("RIFF") || wave.mid(8, 8) != "WAVEfmt "
-        || le32(wave, 16) != 16 || le16(wave, 20) != 1 || le16(wave, 22) != 1
-        || le16(wave, 34) != 16 || wave.mid(36, 4) != "data" || le32(wave, 24) == 0)
+    if (wave.size() < WaveHeaderBytes || !wave.startsWith("RIFF") || wave.mid(8, 8) != "WAVEfmt " ||
+        le32(wave, 16) != 16 || le16(wave, 20) != 1 || le16(wave, 22) != 1 ||
+        le16(wave, 34) != 16 || wave.mid(36, 4) != "data" || le32(wave, 24) == 0)
         return std::nullopt;
     const qsizetype bytes = (wave.size() - WaveHeaderBytes) & ~qsizetype(1);
     return RenderedSpeech{int(le32(wave, 24)), wave.mid(WaveHeaderBytes, bytes)};
@@ -81,7 +82,7 @@ const char* outcomeName(SpeechRun::Outcome outcome)
 {
     switch (outcome) {
     case SpeechRun::Outcome::Finished:
-        return "finished";
+        break;
     case SpeechRun::Outcome::NotStarted:
         return "did not start";
     case SpeechRun::Outcome::Crashed:
@@ -98,28 +99,54 @@ const char* outcomeName(SpeechRun::Outcome outcome)
     return "ended";
 }
 
+// A rendering, or why there is none (empty when the text or the voice was refused).
+struct Rendering {
+    std::optional<RenderedSpeech> speech;
+    QString fault;
+};
+
+Rendering failed(const QString& fault)
+{
+    qCWarning(lcSound).noquote() << "speech:" << fault;
+    return {std::nullopt, fault};
+}
+
 // The samples of a run; nothing when espeak-ng did not finish cleanly, complained (a voice whose
 // data it cannot read still finishes, with a few samples of nothing) or spoke only silence.
-std::optional<RenderedSpeech> speechOf(const SpeechRun& run)
+Rendering renderingOf(const SpeechRun& run)
 {
-    const QByteArray errors = run.errors.trimmed();
+    const QString errors = QString::fromUtf8(run.errors.trimmed().left(500));
     if (run.outcome != SpeechRun::Outcome::Finished || !errors.isEmpty()) {
-        qCWarning(lcSound).nospace().noquote()
-            << "speech: espeak-ng " << outcomeName(run.outcome)
-            << (errors.isEmpty() ? QString() : QStringLiteral(": ") + QString::fromUtf8(errors.left(500)));
-        return std::nullopt;
+        const QString outcome = run.outcome == SpeechRun::Outcome::Finished
+                                    ? QString()
+                                    : QLatin1Char(' ') + QLatin1String(outcomeName(run.outcome));
+        return failed(QStringLiteral("espeak-ng") + outcome +
+                      (errors.isEmpty() ? QString() : QStringLiteral(": ") + errors));
     }
     std::optional<RenderedSpeech> speech = readProgramWave(run.wave);
-    if (!speech) {
-        qCWarning(lcSound) << "speech: espeak-ng wrote no WAV file that can be read";
-        return std::nullopt;
-    }
+    if (!speech)
+        return failed(QStringLiteral("espeak-ng wrote no WAV file that can be read"));
     trimLeadingSilence(speech->samples);
-    if (speech->samples.isEmpty()) {
-        qCWarning(lcSound) << "speech: espeak-ng spoke only silence";
-        return std::nullopt;
+    if (speech->samples.isEmpty())
+        return failed(QStringLiteral("espeak-ng spoke only silence"));
+    return {speech, {}};
+}
+
+Rendering render(const QString& text, const QString& voice, const std::function<bool()>& stop)
+{
+    const QString plain = plainText(text);
+    if (plain.isEmpty() || plain.size() > MaxSpeechCharacters) {
+        qCWarning(lcSound) << "speech refused: a text of" << plain.size() << "characters";
+        return {};
     }
-    return speech;
+    if (!isVoiceName(voice)) {
+        qCWarning(lcSound) << "speech: espeak-ng has no voice" << voice;
+        return {};
+    }
+    const QString program = speechProgram();
+    if (program.isEmpty())
+        return failed(QStringLiteral("espeak-ng is not installed"));
+    return renderingOf(runSpeechProgram(program, plain.toUtf8(), voice, stop));
 }
 
 } // namespace
@@ -134,33 +161,20 @@ QString defaultSpeechVoice(const QString& localeName)
     return QStringLiteral("en");
 }
 
-QString missingSpeechPackage(const QString& voice)
+std::optional<SpeechFault> speechFault(const QString& voice)
 {
     if (speechProgram().isEmpty())
-        return QLatin1String(SpeechProgramPackage);
-    if (!renderSpeech(QStringLiteral("a"), voice))
-        return QStringLiteral("espeak-ng-data");
-    return {};
+        return SpeechFault{QLatin1String(SpeechProgramPackage), {}};
+    const Rendering rendering = render(QStringLiteral("a"), voice, {});
+    if (rendering.speech)
+        return std::nullopt;
+    return SpeechFault{QStringLiteral("espeak-ng-data"), rendering.fault};
 }
 
 std::optional<RenderedSpeech> renderSpeech(const QString& text, const QString& voice,
                                            const std::function<bool()>& stop)
 {
-    const QString plain = plainText(text);
-    if (plain.isEmpty() || plain.size() > MaxSpeechCharacters) {
-        qCWarning(lcSound) << "speech refused: a text of" << plain.size() << "characters";
-        return std::nullopt;
-    }
-    if (!isVoiceName(voice)) {
-        qCWarning(lcSound) << "speech: espeak-ng has no voice" << voice;
-        return std::nullopt;
-    }
-    const QString program = speechProgram();
-    if (program.isEmpty()) {
-        qCWarning(lcSound) << "speech: espeak-ng is not installed";
-        return std::nullopt;
-    }
-    return speechOf(runSpeechProgram(program, plain.toUtf8(), voice, stop));
+    return render(text, voice, stop).speech;
 }
 
 QByteArray speechWave(const RenderedSpeech& speech)
@@ -192,9 +206,13 @@ QByteArray speechWave(const RenderedSpeech& speech)
     return wave;
 }
 
-SpeechRenderer::SpeechRenderer(QString folder)
-    : m_folder(std::move(folder)), m_worker([this] { run(); })
+SpeechRenderer::SpeechRenderer(QString folder) : m_folder(std::move(folder))
 {
+    // Each text is a run of espeak-ng of its own, mostly its start-up: a few side by side keep
+    // a deal's texts well ahead of the deal, and leave the other cores to the game.
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, MaxWorkers);
+    for (int i = 0; i < workers; ++i)
+        m_workers.emplace_back([this] { run(); });
 }
 
 SpeechRenderer::~SpeechRenderer()
@@ -205,7 +223,8 @@ SpeechRenderer::~SpeechRenderer()
         m_queue.clear();
     }
     m_wake.notify_all();
-    m_worker.join();
+    for (std::thread& worker : m_workers)
+        worker.join();
 }
 
 void SpeechRenderer::onDone(Done done)
@@ -249,7 +268,7 @@ QString SpeechRenderer::wavePath(const QString& text, const QString& voice) cons
 void SpeechRenderer::waitUntilIdle()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    m_idle.wait(lock, [this] { return m_queue.empty() && m_rendering == 0; });
 }
 
 qint64 SpeechRenderer::renderedBytes() const
@@ -267,15 +286,14 @@ void SpeechRenderer::run()
             break;
         const Job job = m_queue.front();
         m_queue.pop_front();
-        m_busy = true;
+        ++m_rendering;
         lock.unlock();
         renderOne(job);
         lock.lock();
-        m_busy = false;
-        if (m_queue.empty())
+        --m_rendering;
+        if (m_queue.empty() && m_rendering == 0)
             m_idle.notify_all();
     }
-    m_busy = false;
     m_idle.notify_all();
 }
 
@@ -292,8 +310,8 @@ void SpeechRenderer::renderOne(const Job& job)
             QCryptographicHash::hash(keyOf(job.text, job.voice).toUtf8(), QCryptographicHash::Sha1);
         path = QDir(m_folder).filePath(QString::fromLatin1(hash.toHex()) + QStringLiteral(".wav"));
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(speechWave(*speech)) < 0
-            || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(speechWave(*speech)) < 0 ||
+            !file.commit()) {
             qCWarning(lcSound) << "speech: could not write" << path;
             path.clear();
         }

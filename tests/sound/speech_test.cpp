@@ -8,6 +8,7 @@
 #include "support/capturedlog.h"
 #include "support/casename.h"
 #include "support/manualclock.h"
+#include "support/speechenvironment.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,7 +29,8 @@ std::vector<qint16> samplesOf(const QByteArray& bytes)
 
 std::vector<qint16> withoutLeadingSilence(std::vector<qint16> samples)
 {
-    const auto first = std::find_if(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
+    const auto first =
+        std::find_if(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
     samples.erase(samples.begin(), first);
     return samples;
 }
@@ -112,6 +114,26 @@ TEST(Speech, aRenderedTextIsKeptAtEspeakNgsRateAndConvertedOnceOnTheWayOut)
         EXPECT_GT(correlationAtHalfRate(left, rendered), 0.95);
         // Repeating each sample to double the rate would repeat every other frame.
         EXPECT_LT(repeatedShare(left), 0.1);
+    }
+}
+
+// espeak-ng begins words such as these with some 50 ms of silence; the card's sound must come
+// at once after the key.
+TEST(Speech, aRenderedWordSoundsFromItsFirstMilliseconds)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Paris", "en"}, {"Tokyo", "fr"}, {"Kenya", "es"}, {"Chicken", "de"}, {"Quiet", "en"},
+    };
+    for (const auto& [text, voice] : cases) {
+        SCOPED_TRACE(text);
+        const auto speech =
+            sound::renderSpeech(QString::fromLatin1(text), QString::fromLatin1(voice));
+        ASSERT_TRUE(speech);
+        const std::vector<qint16> samples = samplesOf(speech->samples);
+        const size_t fiveMs = size_t(speech->sampleRate) / 200;
+        ASSERT_GT(samples.size(), 40 * fiveMs);
+        EXPECT_TRUE(std::any_of(samples.begin(), samples.begin() + fiveMs,
+                                [](qint16 s) { return std::abs(s) > 256; }));
     }
 }
 
@@ -222,28 +244,51 @@ TEST(Speech, aTextThatCrashesEspeakNgSilencesOnlyItsOwnCard)
     const SpeechRenderer::State state = renderer.state(text, QStringLiteral("en"));
     if (state == SpeechRenderer::State::Failed) {
         EXPECT_TRUE(renderer.wavePath(text, QStringLiteral("en")).isEmpty());
-        EXPECT_EQ(log.holding({QStringLiteral("twindle.sound"), QStringLiteral("espeak-ng crashed")}).size(), 1);
+        EXPECT_EQ(
+            log.holding({QStringLiteral("twindle.sound"), QStringLiteral("espeak-ng crashed")})
+                .size(),
+            1);
     } else {
         EXPECT_EQ(state, SpeechRenderer::State::Ready) << "an espeak-ng that reads it speaks it";
     }
-    EXPECT_EQ(renderer.state(QStringLiteral("Paris"), QStringLiteral("en")), SpeechRenderer::State::Ready)
+    EXPECT_EQ(renderer.state(QStringLiteral("Paris"), QStringLiteral("en")),
+              SpeechRenderer::State::Ready)
         << "the texts after it are still spoken";
 }
 
 // Without espeak-ng on PATH nothing is spoken, and the launcher can name the package.
 TEST(Speech, withoutEspeakNgNoTextIsSpokenAndItsPackageIsNamed)
 {
-    QTemporaryDir empty;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(empty.path()));
+    std::optional<sound::SpeechFault> fault;
+    {
+        support::SpeechEnvironment environment;
+        environment.withoutProgram();
+        const support::CapturedLog log;
+        EXPECT_FALSE(sound::renderSpeech(QStringLiteral("Paris"), QStringLiteral("en")));
+        fault = sound::speechFault(QStringLiteral("en"));
+        EXPECT_EQ(
+            log.holding({QStringLiteral("twindle.sound"), QStringLiteral("not installed")}).size(),
+            1);
+    }
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->package, QStringLiteral("espeak-ng"));
+    EXPECT_FALSE(sound::speechFault(QStringLiteral("en")));
+}
+
+// A voice whose dictionary espeak-ng cannot read still "finishes", with a few samples of
+// nothing and a complaint: it is a fault, with espeak-ng's words as the reason.
+TEST(Speech, aVoiceWhoseDataIsPartlyMissingIsAFaultAndSpeaksNoCard)
+{
+    support::SpeechEnvironment environment;
+    ASSERT_TRUE(environment.withDataMissing({QStringLiteral("fr_dict")}));
     const support::CapturedLog log;
-    const auto speech = sound::renderSpeech(QStringLiteral("Paris"), QStringLiteral("en"));
-    const QString missing = sound::missingSpeechPackage(QStringLiteral("en"));
-    qputenv("PATH", path);
-    EXPECT_FALSE(speech);
-    EXPECT_EQ(missing, QStringLiteral("espeak-ng"));
-    EXPECT_EQ(log.holding({QStringLiteral("twindle.sound"), QStringLiteral("not installed")}).size(), 1);
-    EXPECT_TRUE(sound::missingSpeechPackage(QStringLiteral("en")).isEmpty());
+    const std::optional<sound::SpeechFault> fault = sound::speechFault(QStringLiteral("fr"));
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->package, QStringLiteral("espeak-ng-data"));
+    EXPECT_TRUE(fault->reason.contains(QStringLiteral("fr_dict"))) << fault->reason.toStdString();
+    EXPECT_FALSE(sound::renderSpeech(QStringLiteral("Paris"), QStringLiteral("fr")));
+    EXPECT_FALSE(sound::speechFault(QStringLiteral("en"))) << "the other voices still speak";
+    EXPECT_FALSE(sound::speechFault(QStringLiteral("zz-no-voice"))->reason.isEmpty());
 }
 
 TEST(Speech, theWorkerRendersEachTextAndVoiceOnceAndTellsWhenDone)
@@ -261,6 +306,7 @@ TEST(Speech, theWorkerRendersEachTextAndVoiceOnceAndTellsWhenDone)
     renderer.prepare({QStringLiteral("Berlin")}, QStringLiteral("de"));
     renderer.prepare({QStringLiteral("Berlin")}, QStringLiteral("en"));
     renderer.waitUntilIdle();
+    done.sort();
     EXPECT_EQ(done, (QStringList{QStringLiteral("de:Berlin"), QStringLiteral("de:Madrid"),
                                  QStringLiteral("en:Berlin")}));
     const QString german = renderer.wavePath(QStringLiteral("Berlin"), QStringLiteral("de"));
@@ -276,16 +322,22 @@ TEST(Speech, theWorkerRendersEachTextAndVoiceOnceAndTellsWhenDone)
 TEST(Speech, theDefaultVoiceFollowsTheDesktopsLanguage)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE", "de"}, {"fr_CA", "fr"}, {"es_ES", "es"}, {"en_GB", "en"}, {"ja_JP", "en"}, {"C", "en"},
+        {"de_DE", "de"}, {"fr_CA", "fr"}, {"es_ES", "es"},
+        {"en_GB", "en"}, {"ja_JP", "en"}, {"C", "en"},
     };
     for (const auto& [locale, voice] : cases) {
-        EXPECT_EQ(sound::defaultSpeechVoice(QString::fromLatin1(locale)), QString::fromLatin1(voice))
+        EXPECT_EQ(sound::defaultSpeechVoice(QString::fromLatin1(locale)),
+                  QString::fromLatin1(voice))
             << locale;
     }
-    for (const sound::SpeechVoice& voice : sound::SpeechVoices) {
-        EXPECT_TRUE(sound::missingSpeechPackage(QString::fromLatin1(voice.name)).isEmpty()) << voice.name;
+    for (const sound::SpeechVoice& voice : sound::SpeechVoices)
+        EXPECT_FALSE(sound::speechFault(QString::fromLatin1(voice.name))) << voice.name;
+    for (const char* voice : {"zz-no-voice", "../fr"}) {
+        const std::optional<sound::SpeechFault> fault =
+            sound::speechFault(QString::fromLatin1(voice));
+        ASSERT_TRUE(fault) << voice;
+        EXPECT_EQ(fault->package, QStringLiteral("espeak-ng-data"));
     }
-    EXPECT_EQ(sound::missingSpeechPackage(QStringLiteral("zz-no-voice")), QStringLiteral("espeak-ng-data"));
 }
 
 } // namespace
