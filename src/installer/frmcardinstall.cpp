@@ -7,6 +7,7 @@
 #include "installer/gamesetscan.h"
 #include "installer/installertexts.h"
 #include "platform/display.h"
+#include "platform/gameargument.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "records/gamesetarchive.h"
@@ -449,8 +450,10 @@ void frmCardInstall::BeginInstall()
         m_archive ? installArchive(install) : install.InstallGamesets(Dir1->path(), m_list);
     qApp->removeEventFilter(this);
     m_copying = false;
-    if (installed)
+    if (installed) {
+        m_lastInstalled = install.lastInstalled();
         finishInstall();
+    }
 }
 
 // True when installed; a folder kept leaves the screen as it was before Install.
@@ -520,7 +523,7 @@ void frmCardInstall::setSelectionVisible(bool visible)
 void frmCardInstall::playClicked()
 {
     const QString game = m_services.inProgramFolder(texts::GameProgram);
-    if (m_services.processes.startDetached(game))
+    if (m_services.processes.startDetached(game, platform::categoryArguments(m_lastInstalled)))
         close();
     else
         m_services.messages.error(texts::GameNotStarted, texts::ErrorTitle);

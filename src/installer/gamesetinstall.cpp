@@ -265,7 +265,11 @@ bool GamesetInstall::recordCategories(const QList<std::pair<QString, QString>>& 
         if (recorded != shown)
             m_renamed.append({shown, recorded});
     }
-    return index->write();
+    if (!index->write())
+        return false;
+    if (!gamesets.isEmpty())
+        m_lastInstalled = gamesets.last().second;
+    return true;
 }
 
 // The final status, saying which titles are listed without their full stops.

@@ -47,6 +47,9 @@ public:
     // gameset's bounds.
     bool checkGamesets(const QString& source, const GamesetList& list);
 
+    // The directory of the gameset whose category was recorded last; empty before.
+    const QString& lastInstalled() const { return m_lastInstalled; }
+
     // Installs the gameset of the archive opened from `path` as a folder gamesets is installed:
     // unpacked into an unfinished folder of the program folder, put in place only when whole
     // (an existing folder of that name only once the user agreed to replace it), then its
@@ -92,6 +95,7 @@ private:
     QString m_programFolder;
     std::function<void(const QString&)> m_status;
     QList<std::pair<QString, QString>> m_renamed; // titles recorded otherwise, and how
+    QString m_lastInstalled;
 };
 
 } // namespace installer

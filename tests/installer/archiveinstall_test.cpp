@@ -282,6 +282,11 @@ TEST_F(ArchiveInstallScreen, ListsTheOpenedFileAsOneTickedRowAndInstallsIt)
     EXPECT_EQ(services.readFile("qorvel.ini"), Index + "\"category=Animals.animals\"\r\n");
     EXPECT_FALSE(form.Check1[1]->isChecked());
     EXPECT_EQ(form.cmdInstall->geometry(), installPlace);
+
+    // The game's launcher selects the category just installed.
+    QTest::mouseClick(form.cmdPlay, Qt::LeftButton);
+    ASSERT_EQ(services.processes.started().size(), 1);
+    EXPECT_EQ(services.processes.started().first().arguments, QStringList{"--category=animals"});
 }
 
 // No to the question leaves the screen as it was before Install, for another choice.

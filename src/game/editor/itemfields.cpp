@@ -18,9 +18,11 @@ namespace editor
 namespace texts = game::texts;
 
 ItemFields::ItemFields(platform::MessageBoxes& messages, platform::FileSystem& files,
-                       QString programFolder, SoundPlayer playSound, FilePlayer playFile)
+                       QString programFolder, SoundPlayer playSound, FilePlayer playFile,
+                       SoundCheck isPlayableSound)
     : EditorModel(messages, std::move(playSound)), mediaPattern(texts::PicturePattern),
-      m_files(files), m_programFolder(std::move(programFolder)), m_playFile(std::move(playFile))
+      m_files(files), m_programFolder(std::move(programFolder)), m_playFile(std::move(playFile)),
+      m_isPlayableSound(std::move(isPlayableSound))
 {
 }
 
@@ -134,12 +136,12 @@ void ItemFields::PlaceMediaFile(const QString& folder, const QString& name)
 // Why the file cannot become an item, before anything is copied: a name that the gameset file
 // would not give back as written, or a file that the board would not show or play. Empty when
 // it can.
-QString ItemFields::mediaRefusal(const QString& source, const QString& name)
+QString ItemFields::mediaRefusal(const QString& source, const QString& name) const
 {
     if (!records::isRecordableMediaName(name))
         return QString(texts::MediaNameRefused).arg(name);
     if (mediaTypeLetter(name) == u"S") {
-        if (!sound::isAffordableSound(source))
+        if (!m_isPlayableSound(source))
             return QString(texts::SoundRefused)
                 .arg(name)
                 .arg(sound::MaxSoundMs / 60000)
