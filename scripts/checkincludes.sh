@@ -7,8 +7,9 @@
 #   sound: platform                         learning: records, platform
 #   artwork: platform                       widgets: platform, artwork
 #   game core (src/game/*.h): records, platform, sound
-#   a screen family (src/game/<family>/): the libraries below it, the game core and, of the
-#     other families, only the help family's OpenInTextEditor; screens reach each other
+#   the session (src/game/session/): records and the seat only, so that it links no widgets
+#   a screen family (src/game/<family>/): the libraries below it, the game core, the session
+#     and, of the other families, only the help family's OpenInTextEditor; screens reach each other
 #     through Screens
 #   installer: records, platform, artwork, widgets
 #   src/game/*.cpp (the programs' hand-over and main): everything
@@ -30,10 +31,11 @@ allowed() {
     artwork/*) echo "artwork/ platform/" ;;
     widgets/*) echo "widgets/ platform/ artwork/" ;;
     installer/*) echo "installer/ records/ platform/ artwork/ widgets/" ;;
+    game/session/*) echo "game/session/ records/ game/seat.h platform/clock.h platform/timer.h" ;;
     game/*/*)
       local family=${file#game/}
       family=${family%%/*}
-      echo "game/$family/ $below_screens game/help/opentexteditor.h core" ;;
+      echo "game/$family/ game/session/ $below_screens game/help/opentexteditor.h core" ;;
     game/*.h) echo "game/ records/ learning/ platform/ sound/" ;;
     game/*) echo "any" ;;
     *) echo "unknown" ;;

@@ -17,8 +17,10 @@ QStringList argumentsFor(const QString& voice)
 {
     // -b 1: the input is UTF-8; -z: no pause after the last sentence; --stdin: all of standard
     // input is one text; --stdout: the WAV file goes to standard output.
-    return {QStringLiteral("-v"), voice, QStringLiteral("-b"), QStringLiteral("1"),
-            QStringLiteral("-z"), QStringLiteral("--stdin"), QStringLiteral("--stdout")};
+    return {QStringLiteral("-v"),      voice,
+            QStringLiteral("-b"),      QStringLiteral("1"),
+            QStringLiteral("-z"),      QStringLiteral("--stdin"),
+            QStringLiteral("--stdout")};
 }
 
 SpeechRun::Outcome waitFor(QProcess& process, const std::function<bool()>& stop)

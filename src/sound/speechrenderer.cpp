@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
 
 namespace sound
@@ -59,9 +60,9 @@ quint16 le16(const QByteArray& bytes, int at)
 // streams), then 16-bit mono samples.
 std::optional<RenderedSpeech> readProgramWave(const QByteArray& wave)
 {
-    if (wave.size() < WaveHeaderBytes || !wave.startsWith("RIFF") || wave.mid(8, 8) != "WAVEfmt "
-        || le32(wave, 16) != 16 || le16(wave, 20) != 1 || le16(wave, 22) != 1
-        || le16(wave, 34) != 16 || wave.mid(36, 4) != "data" || le32(wave, 24) == 0)
+    if (wave.size() < WaveHeaderBytes || !wave.startsWith("RIFF") || wave.mid(8, 8) != "WAVEfmt " ||
+        le32(wave, 16) != 16 || le16(wave, 20) != 1 || le16(wave, 22) != 1 ||
+        le16(wave, 34) != 16 || wave.mid(36, 4) != "data" || le32(wave, 24) == 0)
         return std::nullopt;
     const qsizetype bytes = (wave.size() - WaveHeaderBytes) & ~qsizetype(1);
     return RenderedSpeech{int(le32(wave, 24)), wave.mid(WaveHeaderBytes, bytes)};
@@ -106,7 +107,8 @@ std::optional<RenderedSpeech> speechOf(const SpeechRun& run)
     if (run.outcome != SpeechRun::Outcome::Finished || !errors.isEmpty()) {
         qCWarning(lcSound).nospace().noquote()
             << "speech: espeak-ng " << outcomeName(run.outcome)
-            << (errors.isEmpty() ? QString() : QStringLiteral(": ") + QString::fromUtf8(errors.left(500)));
+            << (errors.isEmpty() ? QString()
+                                 : QStringLiteral(": ") + QString::fromUtf8(errors.left(500)));
         return std::nullopt;
     }
     std::optional<RenderedSpeech> speech = readProgramWave(run.wave);
@@ -192,9 +194,13 @@ QByteArray speechWave(const RenderedSpeech& speech)
     return wave;
 }
 
-SpeechRenderer::SpeechRenderer(QString folder)
-    : m_folder(std::move(folder)), m_worker([this] { run(); })
+SpeechRenderer::SpeechRenderer(QString folder) : m_folder(std::move(folder))
 {
+    // Each text is a run of espeak-ng of its own, mostly its start-up: a few side by side keep
+    // a deal's texts well ahead of the deal, and leave the other cores to the game.
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, MaxWorkers);
+    for (int i = 0; i < workers; ++i)
+        m_workers.emplace_back([this] { run(); });
 }
 
 SpeechRenderer::~SpeechRenderer()
@@ -205,7 +211,8 @@ SpeechRenderer::~SpeechRenderer()
         m_queue.clear();
     }
     m_wake.notify_all();
-    m_worker.join();
+    for (std::thread& worker : m_workers)
+        worker.join();
 }
 
 void SpeechRenderer::onDone(Done done)
@@ -249,7 +256,7 @@ QString SpeechRenderer::wavePath(const QString& text, const QString& voice) cons
 void SpeechRenderer::waitUntilIdle()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    m_idle.wait(lock, [this] { return m_queue.empty() && m_rendering == 0; });
 }
 
 qint64 SpeechRenderer::renderedBytes() const
@@ -267,15 +274,14 @@ void SpeechRenderer::run()
             break;
         const Job job = m_queue.front();
         m_queue.pop_front();
-        m_busy = true;
+        ++m_rendering;
         lock.unlock();
         renderOne(job);
         lock.lock();
-        m_busy = false;
-        if (m_queue.empty())
+        --m_rendering;
+        if (m_queue.empty() && m_rendering == 0)
             m_idle.notify_all();
     }
-    m_busy = false;
     m_idle.notify_all();
 }
 
@@ -292,8 +298,8 @@ void SpeechRenderer::renderOne(const Job& job)
             QCryptographicHash::hash(keyOf(job.text, job.voice).toUtf8(), QCryptographicHash::Sha1);
         path = QDir(m_folder).filePath(QString::fromLatin1(hash.toHex()) + QStringLiteral(".wav"));
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(speechWave(*speech)) < 0
-            || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(speechWave(*speech)) < 0 ||
+            !file.commit()) {
             qCWarning(lcSound) << "speech: could not write" << path;
             path.clear();
         }

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace sound
 {
@@ -32,7 +33,10 @@ struct SpeechVoice {
     const char* language;
 };
 inline constexpr SpeechVoice SpeechVoices[] = {
-    {"en", "English"}, {"fr", "Français"}, {"es", "Español"}, {"de", "Deutsch"},
+    {"en", "English"},
+    {"fr", "Français"},
+    {"es", "Español"},
+    {"de", "Deutsch"},
 };
 // The offered voice for a locale name such as "de_DE" ("en" when none reads it).
 QString defaultSpeechVoice(const QString& localeName);
@@ -49,13 +53,14 @@ std::optional<RenderedSpeech> renderSpeech(const QString& text, const QString& v
 // The bytes of a 16-bit PCM WAV file holding `speech`.
 QByteArray speechWave(const RenderedSpeech& speech);
 
-// Renders texts on a worker thread, in the order asked, into WAV files of `folder` that the
-// sound service plays as any sound card; each is kept by text and voice for the renderer's life.
+// Renders texts on a few worker threads, taken in the order asked, into WAV files of `folder` that
+// the sound service plays as any sound card; each is kept by text and voice for the renderer's
+// life.
 class SpeechRenderer
 {
 public:
     enum class State { Unasked, Waiting, Ready, Failed };
-    // Called on the worker thread when a text's rendering is done (ready or failed).
+    // Called on a worker thread when a text's rendering is done (ready or failed).
     using Done = std::function<void(const QString& text, const QString& voice)>;
 
     explicit SpeechRenderer(QString folder);
@@ -95,9 +100,10 @@ private:
     QHash<QString, Entry> m_entries;
     Done m_done;
     qint64 m_renderedBytes = 0;
-    bool m_busy = false;
+    int m_rendering = 0;
     bool m_ending = false;
-    std::thread m_worker;
+    static constexpr int MaxWorkers = 3;
+    std::vector<std::thread> m_workers;
 };
 
 } // namespace sound

@@ -28,7 +28,8 @@ std::vector<qint16> samplesOf(const QByteArray& bytes)
 
 std::vector<qint16> withoutLeadingSilence(std::vector<qint16> samples)
 {
-    const auto first = std::find_if(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
+    const auto first =
+        std::find_if(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
     samples.erase(samples.begin(), first);
     return samples;
 }
@@ -112,6 +113,26 @@ TEST(Speech, aRenderedTextIsKeptAtEspeakNgsRateAndConvertedOnceOnTheWayOut)
         EXPECT_GT(correlationAtHalfRate(left, rendered), 0.95);
         // Repeating each sample to double the rate would repeat every other frame.
         EXPECT_LT(repeatedShare(left), 0.1);
+    }
+}
+
+// espeak-ng begins words such as these with some 50 ms of silence; the card's sound must come
+// at once after the key.
+TEST(Speech, aRenderedWordSoundsFromItsFirstMilliseconds)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Paris", "en"}, {"Tokyo", "fr"}, {"Kenya", "es"}, {"Chicken", "de"}, {"Quiet", "en"},
+    };
+    for (const auto& [text, voice] : cases) {
+        SCOPED_TRACE(text);
+        const auto speech =
+            sound::renderSpeech(QString::fromLatin1(text), QString::fromLatin1(voice));
+        ASSERT_TRUE(speech);
+        const std::vector<qint16> samples = samplesOf(speech->samples);
+        const size_t fiveMs = size_t(speech->sampleRate) / 200;
+        ASSERT_GT(samples.size(), 40 * fiveMs);
+        EXPECT_TRUE(std::any_of(samples.begin(), samples.begin() + fiveMs,
+                                [](qint16 s) { return std::abs(s) > 256; }));
     }
 }
 
@@ -222,11 +243,15 @@ TEST(Speech, aTextThatCrashesEspeakNgSilencesOnlyItsOwnCard)
     const SpeechRenderer::State state = renderer.state(text, QStringLiteral("en"));
     if (state == SpeechRenderer::State::Failed) {
         EXPECT_TRUE(renderer.wavePath(text, QStringLiteral("en")).isEmpty());
-        EXPECT_EQ(log.holding({QStringLiteral("twindle.sound"), QStringLiteral("espeak-ng crashed")}).size(), 1);
+        EXPECT_EQ(
+            log.holding({QStringLiteral("twindle.sound"), QStringLiteral("espeak-ng crashed")})
+                .size(),
+            1);
     } else {
         EXPECT_EQ(state, SpeechRenderer::State::Ready) << "an espeak-ng that reads it speaks it";
     }
-    EXPECT_EQ(renderer.state(QStringLiteral("Paris"), QStringLiteral("en")), SpeechRenderer::State::Ready)
+    EXPECT_EQ(renderer.state(QStringLiteral("Paris"), QStringLiteral("en")),
+              SpeechRenderer::State::Ready)
         << "the texts after it are still spoken";
 }
 
@@ -242,7 +267,8 @@ TEST(Speech, withoutEspeakNgNoTextIsSpokenAndItsPackageIsNamed)
     qputenv("PATH", path);
     EXPECT_FALSE(speech);
     EXPECT_EQ(missing, QStringLiteral("espeak-ng"));
-    EXPECT_EQ(log.holding({QStringLiteral("twindle.sound"), QStringLiteral("not installed")}).size(), 1);
+    EXPECT_EQ(
+        log.holding({QStringLiteral("twindle.sound"), QStringLiteral("not installed")}).size(), 1);
     EXPECT_TRUE(sound::missingSpeechPackage(QStringLiteral("en")).isEmpty());
 }
 
@@ -261,6 +287,7 @@ TEST(Speech, theWorkerRendersEachTextAndVoiceOnceAndTellsWhenDone)
     renderer.prepare({QStringLiteral("Berlin")}, QStringLiteral("de"));
     renderer.prepare({QStringLiteral("Berlin")}, QStringLiteral("en"));
     renderer.waitUntilIdle();
+    done.sort();
     EXPECT_EQ(done, (QStringList{QStringLiteral("de:Berlin"), QStringLiteral("de:Madrid"),
                                  QStringLiteral("en:Berlin")}));
     const QString german = renderer.wavePath(QStringLiteral("Berlin"), QStringLiteral("de"));
@@ -276,16 +303,20 @@ TEST(Speech, theWorkerRendersEachTextAndVoiceOnceAndTellsWhenDone)
 TEST(Speech, theDefaultVoiceFollowsTheDesktopsLanguage)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE", "de"}, {"fr_CA", "fr"}, {"es_ES", "es"}, {"en_GB", "en"}, {"ja_JP", "en"}, {"C", "en"},
+        {"de_DE", "de"}, {"fr_CA", "fr"}, {"es_ES", "es"},
+        {"en_GB", "en"}, {"ja_JP", "en"}, {"C", "en"},
     };
     for (const auto& [locale, voice] : cases) {
-        EXPECT_EQ(sound::defaultSpeechVoice(QString::fromLatin1(locale)), QString::fromLatin1(voice))
+        EXPECT_EQ(sound::defaultSpeechVoice(QString::fromLatin1(locale)),
+                  QString::fromLatin1(voice))
             << locale;
     }
     for (const sound::SpeechVoice& voice : sound::SpeechVoices) {
-        EXPECT_TRUE(sound::missingSpeechPackage(QString::fromLatin1(voice.name)).isEmpty()) << voice.name;
+        EXPECT_TRUE(sound::missingSpeechPackage(QString::fromLatin1(voice.name)).isEmpty())
+            << voice.name;
     }
-    EXPECT_EQ(sound::missingSpeechPackage(QStringLiteral("zz-no-voice")), QStringLiteral("espeak-ng-data"));
+    EXPECT_EQ(sound::missingSpeechPackage(QStringLiteral("zz-no-voice")),
+              QStringLiteral("espeak-ng-data"));
 }
 
 } // namespace

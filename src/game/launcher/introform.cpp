@@ -585,9 +585,11 @@ void IntroForm::beginGameClicked()
         return;
 
     // A file that cannot be written keeps its old settings whole; the game begins all the same.
-    if (!SavePreferences())
+    if (!SavePreferences()) {
+        qCWarning(lcLauncher) << "qorvel.cfg could not be written; the game begins all the same";
         m_context.services.messages.error(game::texts::PreferencesNotSaved,
                                           game::texts::ErrorTitle);
+    }
     reportSettingsKept(m_model.keepSeats());
     state.ReadTextAloud = mnuReadAloud->isEnabled() && m_model.isReadAloud();
     state.Voice = m_model.voice();

@@ -95,7 +95,8 @@ TEST_F(ReadAloud, SpaceCutsTheSpeechAndTheMatchSoundFollows)
               (QStringList{QStringLiteral("_silent.wav"), QStringLiteral("_match1a.wav")}));
 }
 
-// espeak-ng 1.51 (Debian 12) aborts on this text; the game plays on, the card as a silent text card.
+// espeak-ng 1.51 (Debian 12) aborts on this text; the game plays on, the card as a silent text
+// card.
 TEST_F(ReadAloud, ATextThatCrashesEspeakNgIsPlayedAsATextCardIsWithoutSpeech)
 {
     QByteArray crashing = "The cat";

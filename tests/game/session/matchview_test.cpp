@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a player may see of a match: only what was turned face up, wherever the game goes.
-#include "game/board/match.h"
-#include "game/board/player.h"
+#include "game/session/match.h"
+#include "game/session/player.h"
 
 #include <QMap>
 #include <QSet>

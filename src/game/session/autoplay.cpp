@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/board/autoplay.h"
+#include "game/session/autoplay.h"
 
-#include "game/board/computermind.h"
-#include "game/board/match.h"
-#include "game/board/matchview.h"
+#include "game/session/computermind.h"
+#include "game/session/match.h"
+#include "game/session/matchview.h"
 
 namespace
 {

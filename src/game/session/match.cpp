@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/board/match.h"
+#include "game/session/match.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/board/matchevent.h"
+#include "game/session/matchevent.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/board/countdown.h"
+#include "game/session/countdown.h"
 
 #include <gtest/gtest.h>
 

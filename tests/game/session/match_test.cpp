@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The facts of a game without a window: whole games as inputs and the facts they yield.
-#include "game/board/match.h"
+#include "game/session/match.h"
 
 #include <QMap>
 #include <QSet>

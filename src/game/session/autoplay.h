@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/board/boardrandom.h"
-#include "game/board/computermind.h"
-#include "game/board/matchevent.h"
+#include "game/session/boardrandom.h"
+#include "game/session/computermind.h"
+#include "game/session/matchevent.h"
 
 #include <QList>
 #include <functional>

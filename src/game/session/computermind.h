@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/board/boardrandom.h"
-#include "game/board/matchevent.h"
+#include "game/session/boardrandom.h"
+#include "game/session/matchevent.h"
 #include "game/seat.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/board/dealorders.h"
+#include "game/session/dealorders.h"
 
 #include <array>
 #include <string_view>

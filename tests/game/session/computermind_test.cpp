@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's memory and choices, through Match alone.
-#include "game/board/autoplay.h"
-#include "game/board/computermind.h"
-#include "game/board/match.h"
+#include "game/session/autoplay.h"
+#include "game/session/computermind.h"
+#include "game/session/match.h"
 
 #include <QMap>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/board/boardrandom.h"
+#include "game/session/boardrandom.h"
 #include "records/gameset.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/board/computerplayer.h"
+#include "game/session/computerplayer.h"
 
-#include "game/board/matchview.h"
+#include "game/session/matchview.h"
 #include "platform/timer.h"
 
 int ComputerPlayer::thinkingMs(Seat::Level level)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/board/computermind.h"
+#include "game/session/computermind.h"
 
-#include "game/board/matchview.h"
+#include "game/session/matchview.h"
 
 #include <algorithm>
 

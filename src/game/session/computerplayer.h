@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/board/computermind.h"
-#include "game/board/player.h"
+#include "game/session/computermind.h"
+#include "game/session/player.h"
 
 #include <functional>
 #include <memory>

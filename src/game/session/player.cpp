@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/board/player.h"
+#include "game/session/player.h"
 
 void PersonPlayer::turnStarted(const MatchView&, const Reveal& reveal)
 {

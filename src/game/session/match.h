@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/board/boardrandom.h"
-#include "game/board/countdown.h"
-#include "game/board/deck.h"
-#include "game/board/matchevent.h"
-#include "game/board/matchview.h"
+#include "game/session/boardrandom.h"
+#include "game/session/countdown.h"
+#include "game/session/deck.h"
+#include "game/session/matchevent.h"
+#include "game/session/matchview.h"
 #include "game/seat.h"
 
 #include <QList>
