@@ -288,6 +288,22 @@ TEST_F(Screen, TheGridBoxesAreNamedByTheirItems)
     EXPECT_EQ(contentBox(20)->accessibleName(), "Item 22 content");
 }
 
+// Controls whose captions are arrows, or that have none, are named for screen readers.
+TEST_F(Screen, ControlsWithoutACaptionOfTheirOwnAreNamed)
+{
+    open();
+    const std::pair<const char*, const char*> names[] = {
+        {"txtCategory", "Game Name"},     {"txtDirName", "Directory"},
+        {"SampleCard", "Sample card"},    {"dlbGameList", "Gameset folders"},
+        {"flbGameList", "Gameset files"}, {"Drive1", "Drives"},
+        {"Dir1", "Folders"},              {"File1", "Files"},
+        {"cmdUpUp", "Ten rows up"},       {"cmdUp", "One row up"},
+        {"cmdDown", "One row down"},      {"cmdDownDown", "Ten rows down"},
+    };
+    for (const auto& [control, name] : names)
+        EXPECT_EQ(this->control(QString::fromLatin1(control))->accessibleName(), name) << control;
+}
+
 // 50 text items, so that every slot of the first windows is filled.
 void writeLongAnimals(support::TestServices& t)
 {
