@@ -25,6 +25,8 @@ public:
     void showTimedGameForm() override;
     void showHelpAbout() override;
     void showEditForm() override;
+    void showPrintCards(QWidget* parent, const QString& title, const QString& gamesetFolder,
+                        const QList<records::Item>& items) override;
 
     // Tells the player `text` on the launcher: at once when it is open, else when the next one
     // opens.
