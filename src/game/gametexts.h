@@ -359,6 +359,9 @@ inline constexpr Text InstallerNotStarted{QT_TRANSLATE_NOOP(
     "The Twindle Zodovovavor Card Installer could not be started.  Please check that \"qorvel "
     "card install\" lies in the game's folder.")};
 
+// Launcher and editor: File > Print Cards... for the chosen or open gameset.
+inline constexpr Text PrintCardsEntry{QT_TRANSLATE_NOOP("Twindle", "&Print Cards...")};
+
 // Editor: a saved gameset written into one gameset file (.twdz) to hand on.
 inline constexpr Text ExportGamesetEntry{QT_TRANSLATE_NOOP("Twindle", "&Export Gameset...")};
 inline constexpr Text ExportDialogTitle{QT_TRANSLATE_NOOP("Twindle", "Export Gameset")};

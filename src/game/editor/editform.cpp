@@ -14,6 +14,7 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "platform/twips.h"
+#include "records/recordfile.h"
 #include "widgets/accessibility.h"
 #include "widgets/captionfit.h"
 #include "widgets/cardtext.h"
@@ -164,6 +165,8 @@ void EditForm::buildMenus()
     mnuExportList = widgets::addEntry(mnuFule, "mnuExportList", editor::listtexts::ExportListEntry);
     connect(mnuImportList, &QAction::triggered, this, [this] { run([this] { m_lists->importList(); }); });
     connect(mnuExportList, &QAction::triggered, this, [this] { run([this] { m_lists->exportList(); }); });
+    mnuPrintCards = widgets::addEntry(mnuFule, "mnuPrintCards", texts::PrintCardsEntry);
+    connect(mnuPrintCards, &QAction::triggered, this, &EditForm::mnuPrintCards_Click);
     mnuFule->addSeparator();
     mnuExit = widgets::addExitEntry(mnuFule);
     connect(mnuNew, &QAction::triggered, this, &EditForm::cmdNew_Click);
@@ -746,4 +749,17 @@ bool EditForm::listKey(QObject* box, QKeyEvent* event)
         return true;
     }
     return false;
+}
+
+// File > Print Cards... prints the items as they stand, saved or not.
+void EditForm::mnuPrintCards_Click()
+{
+    run([this] {
+        QList<records::Item> items;
+        for (int i = 1; i <= m_model.ItemCount; ++i)
+            items.append(records::Item{records::trimmedSpaces(m_model.ItemTypes[i]),
+                                       records::trimmedSpaces(m_model.ItemContents[i])});
+        m_context.screens.showPrintCards(this, m_model.categoryBox, m_model.gamesetFolder(),
+                                         items);
+    });
 }
