@@ -698,6 +698,54 @@ fehlt</translation>
         <translation>Inhalt von Karte %1</translation>
     </message>
     <message>
+        <source>Game Name</source>
+        <translation>Spielname</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Gameset files</source>
+        <translation>Kartensatz-Dateien</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Sample card</source>
+        <translation>Beispielkarte</translation>
+    </message>
+    <message>
+        <source>Gameset folders</source>
+        <translation>Kartensatz-Ordner</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordnerliste</translation>
+    </message>
+    <message>
+        <source>Ten rows up</source>
+        <translation>Zehn Zeilen nach oben</translation>
+    </message>
+    <message>
+        <source>One row up</source>
+        <translation>Eine Zeile nach oben</translation>
+    </message>
+    <message>
+        <source>One row down</source>
+        <translation>Eine Zeile nach unten</translation>
+    </message>
+    <message>
+        <source>Ten rows down</source>
+        <translation>Zehn Zeilen nach unten</translation>
+    </message>
+    <message>
         <source>Fewer players</source>
         <translation>Weniger Spieler</translation>
     </message>

@@ -698,6 +698,54 @@ no disponible</translation>
         <translation>Contenido de la carta %1</translation>
     </message>
     <message>
+        <source>Game Name</source>
+        <translation>Nombre del juego</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Gameset files</source>
+        <translation>Archivos de cartas</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Sample card</source>
+        <translation>Carta de ejemplo</translation>
+    </message>
+    <message>
+        <source>Gameset folders</source>
+        <translation>Carpetas de cartas</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Ten rows up</source>
+        <translation>Diez filas arriba</translation>
+    </message>
+    <message>
+        <source>One row up</source>
+        <translation>Una fila arriba</translation>
+    </message>
+    <message>
+        <source>One row down</source>
+        <translation>Una fila abajo</translation>
+    </message>
+    <message>
+        <source>Ten rows down</source>
+        <translation>Diez filas abajo</translation>
+    </message>
+    <message>
         <source>Fewer players</source>
         <translation>Menos jugadores</translation>
     </message>

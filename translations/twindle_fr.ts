@@ -698,6 +698,54 @@ absente</translation>
         <translation>Contenu de la carte %1</translation>
     </message>
     <message>
+        <source>Game Name</source>
+        <translation>Nom du jeu</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Gameset files</source>
+        <translation>Fichiers de cartes</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Sample card</source>
+        <translation>Carte d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Gameset folders</source>
+        <translation>Dossiers de cartes</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Ten rows up</source>
+        <translation>Dix lignes plus haut</translation>
+    </message>
+    <message>
+        <source>One row up</source>
+        <translation>Une ligne plus haut</translation>
+    </message>
+    <message>
+        <source>One row down</source>
+        <translation>Une ligne plus bas</translation>
+    </message>
+    <message>
+        <source>Ten rows down</source>
+        <translation>Dix lignes plus bas</translation>
+    </message>
+    <message>
         <source>Fewer players</source>
         <translation>Moins de joueurs</translation>
     </message>

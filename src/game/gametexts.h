@@ -429,6 +429,18 @@ inline constexpr Text RepeatName{QT_TRANSLATE_NOOP("Twindle", "Replay the last s
 inline constexpr Text PlayerNameBox{QT_TRANSLATE_NOOP("Twindle", "Player %1 Name")};
 inline constexpr Text ItemTypeBox{QT_TRANSLATE_NOOP("Twindle", "Item %1 type")};
 inline constexpr Text ItemContentBox{QT_TRANSLATE_NOOP("Twindle", "Item %1 content")};
+inline constexpr Text GameNameBox{QT_TRANSLATE_NOOP("Twindle", "Game Name")};
+inline constexpr Text DirNameBox{QT_TRANSLATE_NOOP("Twindle", "Directory")};
+inline constexpr Text SampleCardName{QT_TRANSLATE_NOOP("Twindle", "Sample card")};
+inline constexpr Text GamesetFoldersName{QT_TRANSLATE_NOOP("Twindle", "Gameset folders")};
+inline constexpr Text GamesetFilesName{QT_TRANSLATE_NOOP("Twindle", "Gameset files")};
+inline constexpr Text DrivesName{QT_TRANSLATE_NOOP("Twindle", "Drives")};
+inline constexpr Text FoldersName{QT_TRANSLATE_NOOP("Twindle", "Folders")};
+inline constexpr Text FilesName{QT_TRANSLATE_NOOP("Twindle", "Files")};
+inline constexpr Text TenRowsUp{QT_TRANSLATE_NOOP("Twindle", "Ten rows up")};
+inline constexpr Text OneRowUp{QT_TRANSLATE_NOOP("Twindle", "One row up")};
+inline constexpr Text OneRowDown{QT_TRANSLATE_NOOP("Twindle", "One row down")};
+inline constexpr Text TenRowsDown{QT_TRANSLATE_NOOP("Twindle", "Ten rows down")};
 inline constexpr Text FewerPlayers{QT_TRANSLATE_NOOP("Twindle", "Fewer players")};
 inline constexpr Text MorePlayers{QT_TRANSLATE_NOOP("Twindle", "More players")};
 inline constexpr Text ShorterTime{QT_TRANSLATE_NOOP("Twindle", "Shorter time limit")};

@@ -214,6 +214,8 @@ void EditForm::buildControls()
     Label7 = addLabel("Label7", texts::DirectoryCaption, twips(6120, 240, 1215, 375), LabelPoints);
     txtDirName = addBox(QStringLiteral("txtDirName"), texts::InitialDirName,
                         twips(7440, 240, 2055, 420), NameBoxPoints, true);
+    txtCategory->setAccessibleName(texts::GameNameBox);
+    txtDirName->setAccessibleName(texts::DirNameBox);
     Label2 = addLabel("Label2", texts::Item1Caption, twips(2040, 840, 1215, 375), LabelPoints);
     Label4 = addLabel("Label4", texts::PairsWithCaption, twips(3960, 840, 1695, 375), LabelPoints);
     Label4->setAlignment(Qt::AlignCenter);
@@ -250,6 +252,8 @@ void EditForm::buildControls()
     flbGameList = new editor::GameFileList(m_context.services.files, m_background);
     flbGameList->setObjectName(QStringLiteral("flbGameList"));
     flbGameList->setGeometry(platform::fromTwips(4080, 720, 1935, 2010));
+    dlbGameList->setAccessibleName(texts::GamesetFoldersName);
+    flbGameList->setAccessibleName(texts::GamesetFilesName);
     for (QWidget* list : {static_cast<QWidget*>(dlbGameList), static_cast<QWidget*>(flbGameList)}) {
         list->setFont(platform::screenFont(SmallPoints));
         list->hide();
@@ -318,6 +322,11 @@ void EditForm::buildGrid()
                             twips(4560, 4560, 495, 375), ButtonPoints, true);
     for (widgets::FitLabel* label : {Label6, Label5})
         label->setAlignment(Qt::AlignCenter);
+    // Their captions are arrows, which screen readers spell out.
+    cmdUpUp->setAccessibleName(texts::TenRowsUp);
+    cmdUp->setAccessibleName(texts::OneRowUp);
+    cmdDown->setAccessibleName(texts::OneRowDown);
+    cmdDownDown->setAccessibleName(texts::TenRowsDown);
     connect(cmdUpUp, &QPushButton::clicked, this,
             [this] { run([this] { m_model.cmdUpUp_Click(); }); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { run([this] { m_model.cmdUp_Click(); }); });
