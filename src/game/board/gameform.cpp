@@ -845,10 +845,7 @@ void GameForm::announce(const QString& text)
 void GameForm::announceMatch()
 {
     const Seat& seat = director().seat(director().shownSeat());
-    const QString& name = seat.name;
-    const int matches = seat.matches;
-    announce(matches == 1 ? QString(game::texts::TurnMatchedFirst).arg(name)
-                          : QString(game::texts::TurnMatched).arg(name, QString::number(matches)));
+    announce(game::texts::TurnMatched.translated(seat.matches).arg(seat.name));
 }
 
 void GameForm::announceMiss()
