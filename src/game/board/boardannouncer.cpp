@@ -36,9 +36,7 @@ void BoardAnnouncer::nameCards(const std::array<ImageControl*, 43>& cards)
 void BoardAnnouncer::pairTakenOff()
 {
     const Seat& seat = m_director.seat(m_director.shownSeat());
-    announce(seat.matches == 1
-                 ? QString(game::texts::TurnMatchedFirst).arg(seat.name)
-                 : QString(game::texts::TurnMatched).arg(seat.name, QString::number(seat.matches)));
+    announce(game::texts::TurnMatched.translated(seat.matches).arg(seat.name));
 }
 
 void BoardAnnouncer::turnShown(const QString& text)
