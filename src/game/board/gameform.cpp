@@ -267,6 +267,8 @@ void GameForm::createSession(const GameSetup& setup)
              showBoardState();
          }});
     m_session->setSoundOver([this] { return secondSoundOver(); });
+    if (m_context.gamesObserver)
+        m_session->addObserver(m_context.gamesObserver);
 }
 
 void GameForm::keepScores()
