@@ -2,8 +2,10 @@
 #include "records/gamesetarchive.h"
 
 #include "platform/atomicfile.h"
+#include "platform/filesremovedonsignal.h"
 #include "platform/newfolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -501,6 +503,30 @@ bool addMember(zip_t* archive, const ArchiveMember& member)
                                             RegularFileAttributes) == 0;
 }
 
+// The file libzip writes the archive through exists once it reports its start: it too is
+// removed should a signal end the program before the archive is done.
+struct LibzipFileWatch {
+    QString unfinished;
+    platform::FilesRemovedOnSignal* removed = nullptr;
+    bool found = false;
+};
+
+void findLibzipFile(zip_t*, double, void* watchData)
+{
+    auto* watch = static_cast<LibzipFileWatch*>(watchData);
+    if (watch->found)
+        return;
+    const QFileInfo unfinished(watch->unfinished);
+    const QStringList names =
+        QDir(unfinished.path())
+            .entryList({unfinished.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (platform::isUnfinishedWriteName(name) &&
+            name.size() == unfinished.fileName().size() + 7)
+            watch->found = watch->removed->add(unfinished.path() + u'/' + name);
+    }
+}
+
 bool syncFile(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -520,10 +546,14 @@ bool writeGamesetArchive(const QString& destination, const QList<ArchiveMember>&
     const QString temporary =
         target.path() + u'/' + platform::unfinishedName(target.fileName());
     const QByteArray encoded = QFile::encodeName(temporary);
+    platform::FilesRemovedOnSignal removedOnSignal;
+    removedOnSignal.add(temporary);
     int error = ZIP_ER_OK;
     zip_t* archive = zip_open(encoded.constData(), ZIP_CREATE | ZIP_EXCL, &error);
     if (!archive)
         return false;
+    LibzipFileWatch watch{temporary, &removedOnSignal};
+    zip_register_progress_callback_with_state(archive, 1.0, findLibzipFile, nullptr, &watch);
     for (const ArchiveMember& member : members) {
         if (!addMember(archive, member)) {
             zip_discard(archive);
