@@ -260,6 +260,8 @@ void GameForm::createSession(const QList<records::Item>& items)
              showBoardState();
          }});
     m_session->setSoundOver([this] { return secondSoundOver(); });
+    if (m_context.gamesObserver)
+        m_session->addObserver(m_context.gamesObserver);
 }
 
 // The game as the launcher set it up in the game state.
