@@ -3,8 +3,8 @@
 # Unpacks the Debian package into a throw-away root made read-only and plays it as a new
 # player would (a fresh HOME) on a private X server: the player's program folder is made, the
 # launcher opens, a one-player timed game is played to its results screen, qorvel.cfg is
-# written in the player's folder, a second player (another HOME) starts with the defaults, the
-# installer opens, and nothing under the unpacked /usr changes. The installed desktop entries and metainfo are validated first.
+# written in the player's folder, a second player (another HOME) starts with the defaults, a
+# home where the player's folder cannot be made is named with the reason, the installer opens, and nothing under the unpacked /usr changes. The installed desktop entries and metainfo are validated first.
 # Usage: scripts/smoke-package.sh <package.deb>   (screenshots go to build-deb/smoke/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -130,6 +130,29 @@ else
   fail "the second player's program folder is missing or holds another's settings"
 fi
 stop
+
+# A home where the game folder cannot be made: both programs name the folder and the reason in
+# an error box and in their log, and end there.
+export HOME="$work/home3"
+mkdir -p "$HOME/.local/share"
+echo "not a folder" >"$HOME/.local/share/twindle-zodovovavor"
+reason='Your game folder ~/.local/share/twindle-zodovovavor cannot be made: Not a directory.'
+for program in twindle-zodovovavor:'^Twindle Zodovovavor Error!$' \
+               twindle-zodovovavor-install:'^QORVEL Game Install Error!$'; do
+  command=${program%%:*}
+  start "$command" "$command-unmade"
+  if window=$(timeout "$limit" xdotool search --sync --onlyvisible --name "${program#*:}" \
+                2>/dev/null | head -n1) && [ -n "$window" ] &&
+     grep -qF "$reason" "$work/$command-unmade.log"; then
+    pass "$command names a game folder that cannot be made"
+    sleep 1
+    import -window "$window" "$shots/$command-folder-not-made.png" || true
+  else
+    fail "$command does not say that its game folder cannot be made"
+    sed 's/^/  | /' "$work/$command-unmade.log" >&2
+  fi
+  stop
+done
 export HOME=$first_home
 
 start twindle-zodovovavor-install installer

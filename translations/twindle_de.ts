@@ -1017,5 +1017,9 @@ fehlt</translation>
         <source>DOWN</source>
         <translation>AB</translation>
     </message>
+    <message>
+        <source>Your game folder %1 cannot be made: %2.</source>
+        <translation>Dein Spielordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
 </context>
 </TS>

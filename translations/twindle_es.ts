@@ -1017,5 +1017,9 @@ no disponible</translation>
         <source>DOWN</source>
         <translation>ABAJO</translation>
     </message>
+    <message>
+        <source>Your game folder %1 cannot be made: %2.</source>
+        <translation>No se puede crear tu carpeta del juego %1: %2.</translation>
+    </message>
 </context>
 </TS>

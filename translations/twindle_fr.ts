@@ -1017,5 +1017,9 @@ absente</translation>
         <source>DOWN</source>
         <translation>BAS</translation>
     </message>
+    <message>
+        <source>Your game folder %1 cannot be made: %2.</source>
+        <translation>Ton dossier de jeu %1 ne peut pas être créé : %2.</translation>
+    </message>
 </context>
 </TS>

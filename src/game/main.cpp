@@ -36,8 +36,10 @@ int main(int argc, char* argv[])
     const platform::QtFileSystem soundFiles;
     const auto sound = sound::createSoundService(soundClock, soundFiles, sound::Opening::WhenAsked);
     QApplication application(argc, argv);
-    const QString programFolder = platform::preparedProgramFolder(
-        QCoreApplication::applicationDirPath(), platform::dataHome(), records::offerCategories);
+    const platform::PreparedFolder prepared = platform::preparedProgramFolder(
+        QCoreApplication::applicationDirPath(), platform::dataHome(),
+        {records::namedGamesets, records::offerCategories, records::withdrawCategories});
+    const QString& programFolder = prepared.programFolder;
     // The language before the first window: the one chosen on the launcher, else the desktop's.
     platform::installTranslations(application,
                                   platform::spokenLocale(records::keptLanguage(programFolder)));
@@ -48,6 +50,11 @@ int main(int argc, char* argv[])
     QApplication::setFont(platform::screenFont(MenuPoints));
     platform::QtServices services(game::texts::ProgramTitle, programFolder);
     platform::ignoreFileSizeSignal();
+    if (!prepared.failure.isEmpty()) {
+        platform::reportFolderNotMade(services.services().messages, prepared,
+                                      game::texts::ErrorTitle);
+        return 1;
+    }
     GameState state;
     AppScreens screens(services.services(), *sound, state);
     // Once the launcher is on screen: the audio device, the icon in the desktop's sizes and the
