@@ -5,13 +5,21 @@
 # launcher opens, a one-player timed game is played to its results screen, qorvel.cfg is
 # written in the player's folder, a second player (another HOME) starts with the defaults, a
 # home where the player's folder cannot be made is named with the reason, the installer opens, and nothing under the unpacked /usr changes. The installed desktop entries and metainfo are validated first.
-# Usage: scripts/smoke-package.sh <package.deb>   (screenshots go to build-deb/smoke/)
+# With --installed it plays the package installed on this machine instead (the autopkgtest) and
+# checks that nothing of the package's own folders changes.
+# Usage: scripts/smoke-package.sh <package.deb> | --installed
+#   (screenshots go to build-deb/smoke/, or to $AUTOPKGTEST_ARTIFACTS)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-deb=$(realpath "$1")
 limit=${SMOKE_TIMEOUT:-30}
-shots=build-deb/smoke
+shots=${AUTOPKGTEST_ARTIFACTS:-build-deb}/smoke
 app=org.twindle.Zodovovavor
+installed=false
+if [ "${1:-}" = --installed ]; then
+  installed=true
+else
+  deb=$(realpath "$1")
+fi
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -27,28 +35,39 @@ failures=0
 fail() { echo "smoke-package: FAIL $*" >&2; failures=$((failures + 1)); }
 pass() { echo "smoke-package: PASS $*"; }
 
-root="$work/root"
-dpkg -x "$deb" "$root"
+if $installed; then
+  root=""
+  watched="usr/lib/twindle-zodovovavor usr/share/twindle-zodovovavor usr/games/twindle-zodovovavor
+    usr/games/twindle-zodovovavor-install"
+else
+  root="$work/root"
+  dpkg -x "$deb" "$root"
+  watched=usr
+fi
 mkdir -p "$shots"
 
-for entry in "$root"/usr/share/applications/*.desktop; do
+for entry in "$root"/usr/share/applications/"$app"*.desktop; do
   desktop-file-validate "$entry" && pass "$(basename "$entry") validates" ||
     fail "$(basename "$entry") does not validate"
 done
+grep -qx 'NoDisplay=true' "$root/usr/share/applications/$app.Installer.desktop" &&
+  pass "the installer, the handler of gameset files, is no second game in the menu" ||
+  fail "the installer's desktop entry shows in the menu"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" >"$work/appstream.log" &&
   pass "the metainfo validates" || { cat "$work/appstream.log" >&2; fail "the metainfo does not validate"; }
-for mime in "$root"/usr/share/mime/packages/*.xml; do
+for mime in "$root"/usr/share/mime/packages/"$app"*.xml; do
   [ -e "$mime" ] || continue
   xmllint --noout "$mime" && pass "$(basename "$mime") is well-formed" ||
     fail "$(basename "$mime") is not well-formed XML"
 done
 
-# Every entry under /usr with its kind, mode, size, link target and content.
+# Every entry of the watched folders with its kind, mode, size, link target and content.
 snapshot() {
-  (cd "$root" && find usr -printf '%y %m %s %p -> %l\n' | sort &&
-   find usr -type f -print0 | sort -z | xargs -0 sha256sum)
+  # shellcheck disable=SC2086 # the folders are a list
+  (cd "$root/" && find $watched -printf '%y %m %s %p -> %l\n' | sort &&
+   find $watched -type f -print0 | sort -z | xargs -0 sha256sum)
 }
-chmod -R a-w "$root/usr"
+$installed || chmod -R a-w "$root/usr"
 snapshot >"$work/before"
 
 source scripts/xvfb.sh

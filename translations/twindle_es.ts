@@ -1021,5 +1021,13 @@ no disponible</translation>
         <source>Your game folder %1 cannot be made: %2.</source>
         <translation>No se puede crear tu carpeta del juego %1: %2.</translation>
     </message>
+    <message>
+        <source>Click to open your game folder, where your gamesets are, in the file manager</source>
+        <translation>Haz clic para abrir tu carpeta del juego, donde están tus juegos de cartas, en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Unable to open a file manager.  Your gamesets are in this folder:  %1</source>
+        <translation>No se puede abrir el gestor de archivos.  Tus juegos de cartas están en esta carpeta:  %1</translation>
+    </message>
 </context>
 </TS>
