@@ -70,6 +70,7 @@ public:
         return m_sound.play(path, flags);
     }
     bool isPlaying() const override { return m_sound.isPlaying(); }
+    bool isPlayable(const QString& path) override { return m_sound.isPlayable(path); }
     std::optional<qint64> placed() const { return m_placed; }
     void reset() { m_placed.reset(); }
 

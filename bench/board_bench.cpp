@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/board/deck.h"
+#include "game/session/deck.h"
 #include "game/board/gameform.h"
 #include "game/board/imagecontrol.h"
 #include "game/gamecontext.h"

@@ -3,6 +3,7 @@
 #include "sound/speechrenderer.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -12,13 +13,17 @@ namespace
 QStringList dealTexts()
 {
     const char* pairs[][2] = {
-        {"France", "Paris"},      {"Spain", "Madrid"},          {"Germany", "Berlin"},
-        {"Italy", "Rome"},        {"Portugal", "Lisbon"},       {"Austria", "Vienna"},
-        {"Poland", "Warsaw"},     {"Greece", "Athens"},         {"Norway", "Oslo"},
-        {"Sweden", "Stockholm"},  {"Finland", "Helsinki"},      {"Ireland", "Dublin"},
-        {"Egypt", "Cairo"},       {"Japan", "Tokyo"},           {"China", "Beijing"},
-        {"India", "New Delhi"},   {"Canada", "Ottawa"},         {"Australia", "Canberra"},
-        {"Brazil", "Brasília"},   {"Argentina", "Buenos Aires"}, {"Kenya", "Nairobi"},
+        {"France", "Paris"},     {"Spain", "Madrid"},
+        {"Germany", "Berlin"},   {"Italy", "Rome"},
+        {"Portugal", "Lisbon"},  {"Austria", "Vienna"},
+        {"Poland", "Warsaw"},    {"Greece", "Athens"},
+        {"Norway", "Oslo"},      {"Sweden", "Stockholm"},
+        {"Finland", "Helsinki"}, {"Ireland", "Dublin"},
+        {"Egypt", "Cairo"},      {"Japan", "Tokyo"},
+        {"China", "Beijing"},    {"India", "New Delhi"},
+        {"Canada", "Ottawa"},    {"Australia", "Canberra"},
+        {"Brazil", "Brasília"},  {"Argentina", "Buenos Aires"},
+        {"Kenya", "Nairobi"},
     };
     QStringList texts;
     for (const auto& [country, capital] : pairs)
@@ -26,14 +31,17 @@ QStringList dealTexts()
     return texts;
 }
 
+// As the board does at the deal: a new renderer given all of the deal's texts at once.
 void renderEveryTextCardOfADeal(benchmark::State& state)
 {
     const QStringList texts = dealTexts();
     qint64 bytes = 0;
     for (auto _ : state) {
-        bytes = 0;
-        for (const QString& text : texts)
-            bytes += sound::renderSpeech(text, QStringLiteral("en"))->size();
+        QTemporaryDir folder;
+        sound::SpeechRenderer renderer(folder.path());
+        renderer.prepare(texts, QStringLiteral("en"));
+        renderer.waitUntilIdle();
+        bytes = renderer.renderedBytes();
     }
     state.counters["speech MB"] = double(bytes) / (1024 * 1024);
 }

@@ -4,11 +4,12 @@
 # of src/, so the compiler would not notice. The arrows (docs/architecture.md):
 #   platform: nothing of ours               records: platform's file primitives (atomicfile.h,
 #                                             newfolder.h)
-#   sound: platform
+#   sound: platform                         learning: records, platform
 #   artwork: platform                       widgets: platform, artwork
 #   game core (src/game/*.h): records, platform, sound
-#   a screen family (src/game/<family>/): the libraries below it, the game core and, of the
-#     other families, only the help family's OpenInTextEditor; screens reach each other
+#   the session (src/game/session/): records and the seat only, so that it links no widgets
+#   a screen family (src/game/<family>/): the libraries below it, the game core, the session
+#     and, of the other families, only the help family's OpenInTextEditor; screens reach each other
 #     through Screens
 #   installer: records, platform, artwork, widgets
 #   src/game/*.cpp (the programs' hand-over and main): everything
@@ -21,19 +22,21 @@ failures=0
 # allowed <file>: the include prefixes the file may use, one a line.
 allowed() {
   local file=${1#"$src"/}
-  local below_screens="records/ platform/ sound/ artwork/ widgets/"
+  local below_screens="records/ learning/ platform/ sound/ artwork/ widgets/"
   case $file in
     records/*) echo "records/ platform/atomicfile.h platform/newfolder.h" ;;
+    learning/*) echo "learning/ records/ platform/" ;;
     platform/*) echo "platform/" ;;
     sound/*) echo "sound/ platform/" ;;
     artwork/*) echo "artwork/ platform/" ;;
     widgets/*) echo "widgets/ platform/ artwork/" ;;
     installer/*) echo "installer/ records/ platform/ artwork/ widgets/" ;;
+    game/session/*) echo "game/session/ records/ game/seat.h platform/clock.h platform/timer.h" ;;
     game/*/*)
       local family=${file#game/}
       family=${family%%/*}
-      echo "game/$family/ $below_screens game/help/opentexteditor.h core" ;;
-    game/*.h) echo "game/ records/ platform/ sound/" ;;
+      echo "game/$family/ game/session/ $below_screens game/help/opentexteditor.h core" ;;
+    game/*.h) echo "game/ records/ learning/ platform/ sound/" ;;
     game/*) echo "any" ;;
     *) echo "unknown" ;;
   esac

@@ -534,6 +534,10 @@ fehlt</translation>
         <translation>Der Ordnername muss ein einfacher Name sein: ohne &quot;/&quot;, &quot;\&quot;, Anführungszeichen oder Steuerzeichen, und weder &quot;.&quot; noch &quot;..&quot;.  Bitte tippe einen anderen Namen in das gelbe Feld.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please type another name in the yellow box.</source>
+        <translation>&quot;%1&quot; ist ein Name, den Twindle Zodovovavor für seine eigenen Dateien braucht.  Bitte tippe einen anderen Namen in das gelbe Feld.</translation>
+    </message>
+    <message>
         <source>The game name cannot be empty or hold a full stop (&quot;.&quot;) or a double quote.  Please change it before saving.</source>
         <translation>Der Spielname darf nicht leer sein und keinen Punkt (&quot;.&quot;) und kein Anführungszeichen enthalten.  Bitte ändere ihn vor dem Speichern.</translation>
     </message>
@@ -560,6 +564,10 @@ fehlt</translation>
     <message>
         <source>The directory %1 could not be created.  Nothing was saved or created.</source>
         <translation>Der Ordner %1 ließ sich nicht anlegen.  Es wurde nichts gespeichert oder angelegt.</translation>
+    </message>
+    <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>Der Ordner %1 ist eine Verknüpfung zu einem anderen Ordner.  Der Editor speichert dort nichts.</translation>
     </message>
     <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>
@@ -630,8 +638,8 @@ fehlt</translation>
         <translation>Der Dateiname &quot;%1&quot; passt nicht in eine Spieldatei: Ein Name darf kein Anführungszeichen enthalten und nicht mit einem Leerzeichen beginnen oder enden.  Bitte benenne die Datei um.  Es wurde nichts kopiert.</translation>
     </message>
     <message>
-        <source>The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  Nothing was copied.</source>
-        <translation>Der Ton %1 ist länger als %2 Minuten oder größer als %3 MB, und das Spiel kann ihn nicht abspielen.  Es wurde nichts kopiert.</translation>
+        <source>The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger than %3 MB.  Nothing was copied.</source>
+        <translation>Der Ton %1 ist kein Wave-Ton, den das Spiel abspielen kann, oder er ist länger als %2 Minuten oder größer als %3 MB.  Es wurde nichts kopiert.</translation>
     </message>
     <message>
         <source>The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot show it.  Nothing was copied.</source>
@@ -768,6 +776,26 @@ fehlt</translation>
     <message>
         <source>There was an error replacing a file.</source>
         <translation>Beim Ersetzen einer Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a backslash (\) or a control character.  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Der Name eines Kartensatzes darf keinen umgekehrten Schrägstrich (\) und kein Steuerzeichen enthalten.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a double quote (&quot;).  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Der Name eines Kartensatzes darf kein doppeltes Anführungszeichen (&quot;) enthalten.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot begin or end with a blank.  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Der Name eines Kartensatzes darf nicht mit einem Leerzeichen beginnen oder enden.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: &quot;%2&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please rename the file.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: &quot;%2&quot; ist ein Name, den Twindle Zodovovavor für seine eigenen Dateien braucht.  Bitte benenne die Datei um.  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its title &quot;%2&quot; holds a double quote (&quot;), which the list of categories (QORVEL.INI) cannot keep.  Please change the title.  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Ihr Titel &quot;%2&quot; enthält ein doppeltes Anführungszeichen (&quot;), das die Liste der Kategorien (QORVEL.INI) nicht aufnehmen kann.  Bitte ändere den Titel.  Es wurde nichts installiert.</translation>
     </message>
     <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>
@@ -910,10 +938,6 @@ fehlt</translation>
         <translation>Kartensatz %1 auswählen</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Mensch</translation>
     </message>
@@ -1028,6 +1052,186 @@ fehlt</translation>
     <message>
         <source>Unable to open a file manager.  Your gamesets are in this folder:  %1</source>
         <translation>Die Dateiverwaltung kann nicht geöffnet werden.  Deine Kartensätze liegen in diesem Ordner:  %1</translation>
+    </message>
+    <message>
+        <source>&amp;Import List...</source>
+        <translation>Liste &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Expo&amp;rt List...</source>
+        <translation>Liste expo&amp;rtieren...</translation>
+    </message>
+    <message>
+        <source>Import List</source>
+        <translation>Liste importieren</translation>
+    </message>
+    <message>
+        <source>Export List</source>
+        <translation>Liste exportieren</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.tsv *.txt);;All Files (*)</source>
+        <translation>Listen (*.csv *.tsv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>CSV Lists (*.csv)</source>
+        <translation>CSV-Listen (*.csv)</translation>
+    </message>
+    <message>
+        <source>List: %1</source>
+        <translation>Liste: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Kodierung:</translation>
+    </message>
+    <message>
+        <source>This list is not UTF-8.  Choose the encoding in which its words read right.</source>
+        <translation>Diese Liste ist nicht in UTF-8.  Wähle die Kodierung, in der ihre Wörter richtig aussehen.</translation>
+    </message>
+    <message>
+        <source>Se&amp;parator:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Item &amp;1 from:</source>
+        <translation>Karte &amp;1 aus:</translation>
+    </message>
+    <message>
+        <source>Item &amp;2 from:</source>
+        <translation>Karte &amp;2 aus:</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>The first row &amp;names the columns</source>
+        <translation>Die erste Zeile &amp;benennt die Spalten</translation>
+    </message>
+    <message>
+        <source>The first rows of the list:</source>
+        <translation>Die ersten Zeilen der Liste:</translation>
+    </message>
+    <message>
+        <source>Pairs to add: %1</source>
+        <translation>Neue Paare: %1</translation>
+    </message>
+    <message>
+        <source>Rows left out: %1</source>
+        <translation>Ausgelassene Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2</source>
+        <translation>Zeilen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1: the row is empty</source>
+        <translation>%1: die Zeile ist leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 is empty</source>
+        <translation>%1: %2 ist leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than the %3 characters an item can hold</source>
+        <translation>%1: %2 ist länger als die %3 Zeichen, die eine Karte fasst</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds a control character</source>
+        <translation>%1: %2 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds a double quote, which a game file cannot keep</source>
+        <translation>%1: %2 enthält ein doppeltes Anführungszeichen, das eine Spieldatei nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>%1: %2 names the file %3, which was not found</source>
+        <translation>%1: %2 nennt die Datei %3, die nicht gefunden wurde</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 names a file %3, but another file of that name is already in the list</source>
+        <translation>%1: %2 nennt eine Datei %3, aber eine andere Datei dieses Namens steht schon in der Liste</translation>
+    </message>
+    <message>
+        <source>%1: %2 names a file %3, but the game&apos;s directory holds a different file of that name</source>
+        <translation>%1: %2 nennt eine Datei %3, aber das Verzeichnis des Spiels enthält eine andere Datei dieses Namens</translation>
+    </message>
+    <message>
+        <source>%1: no room, as the editor holds at most 30000 items (15000 pairs)</source>
+        <translation>%1: kein Platz mehr, der Editor fasst höchstens 30000 Karten (15000 Paare)</translation>
+    </message>
+    <message>
+        <source>%1: a quote opens and never closes, so the row runs to the end of the list</source>
+        <translation>%1: ein Anführungszeichen wird geöffnet und nie geschlossen, die Zeile reicht also bis zum Ende der Liste</translation>
+    </message>
+    <message>
+        <source>The list %1 could not be read: it is missing, is no regular file or is larger than %2 MB.</source>
+        <translation>Die Liste %1 konnte nicht gelesen werden: Sie fehlt, ist keine gewöhnliche Datei oder ist größer als %2 MB.</translation>
+    </message>
+    <message>
+        <source>The editor holds at most 30000 items (15000 pairs).  The rows of the list that did not fit were left out.</source>
+        <translation>Der Editor fasst höchstens 30000 Karten (15000 Paare).  Die Zeilen der Liste, die nicht mehr passten, wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The files of these rows could not be copied to the directory %1, so the rows were left out: %2</source>
+        <translation>Die Dateien dieser Zeilen konnten nicht in das Verzeichnis %1 kopiert werden, daher wurden die Zeilen ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>These pasted rows were left out:
+%1</source>
+        <translation>Diese eingefügten Zeilen wurden ausgelassen:
+%1</translation>
+    </message>
+    <message>
+        <source>The list %1 could not be written.</source>
+        <translation>Die Liste %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 pairs written to %2.</source>
+        <translation>%1 Paare in %2 geschrieben.</translation>
+        <source>Computer %1 (Easy)</source>
+        <translation>Computer %1 (leicht)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Computer %1 (mittel)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Computer %1 (schwer)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>Deine Einstellungen ließen sich nicht in %1 speichern.  Das nächste Spiel verwendet sie trotzdem.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>Deine Einstellungen in %1 ließen sich nicht lesen, darum lässt das Spiel diese Datei, wie sie ist.  Das nächste Spiel verwendet deine Auswahl trotzdem.</translation>
     </message>
 </context>
 </TS>

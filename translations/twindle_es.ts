@@ -534,6 +534,10 @@ no disponible</translation>
         <translation>El nombre de la carpeta debe ser un nombre sencillo: sin &quot;/&quot;, &quot;\&quot;, comillas ni caracteres de control, y no puede ser &quot;.&quot; ni &quot;..&quot;.  Escribe otro nombre en la casilla amarilla.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please type another name in the yellow box.</source>
+        <translation>&quot;%1&quot; es un nombre que Twindle Zodovovavor reserva para sus propios archivos.  Escribe otro nombre en la casilla amarilla.</translation>
+    </message>
+    <message>
         <source>The game name cannot be empty or hold a full stop (&quot;.&quot;) or a double quote.  Please change it before saving.</source>
         <translation>El nombre del juego no puede estar vacío ni tener un punto (&quot;.&quot;) o comillas.  Cámbialo antes de guardar.</translation>
     </message>
@@ -560,6 +564,10 @@ no disponible</translation>
     <message>
         <source>The directory %1 could not be created.  Nothing was saved or created.</source>
         <translation>No se pudo crear la carpeta %1.  No se guardó ni se creó nada.</translation>
+    </message>
+    <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>La carpeta %1 es un enlace a otra carpeta.  El editor no guarda nada en ella.</translation>
     </message>
     <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>
@@ -630,8 +638,8 @@ no disponible</translation>
         <translation>El nombre de archivo &quot;%1&quot; no cabe en un archivo de juego: un nombre no puede tener comillas ni empezar o acabar con un espacio.  Cambia el nombre del archivo.  No se copió nada.</translation>
     </message>
     <message>
-        <source>The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  Nothing was copied.</source>
-        <translation>El sonido %1 dura más de %2 minutos o pesa más de %3 MB, y el juego no puede reproducirlo.  No se copió nada.</translation>
+        <source>The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger than %3 MB.  Nothing was copied.</source>
+        <translation>El sonido %1 no es un sonido wave que el juego pueda reproducir, o dura más de %2 minutos o pesa más de %3 MB.  No se copió nada.</translation>
     </message>
     <message>
         <source>The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot show it.  Nothing was copied.</source>
@@ -768,6 +776,26 @@ no disponible</translation>
     <message>
         <source>There was an error replacing a file.</source>
         <translation>Hubo un error al reemplazar un archivo.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a backslash (\) or a control character.  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: el nombre de un juego de cartas no puede contener una barra invertida (\) ni un carácter de control.  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a double quote (&quot;).  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: el nombre de un juego de cartas no puede contener comillas dobles (&quot;).  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot begin or end with a blank.  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: el nombre de un juego de cartas no puede empezar ni terminar con un espacio.  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: &quot;%2&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please rename the file.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: &quot;%2&quot; es un nombre que Twindle Zodovovavor reserva para sus propios archivos.  Cambia el nombre del archivo.  No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its title &quot;%2&quot; holds a double quote (&quot;), which the list of categories (QORVEL.INI) cannot keep.  Please change the title.  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: su título &quot;%2&quot; contiene comillas dobles (&quot;), que la lista de categorías (QORVEL.INI) no puede guardar.  Cambia el título.  No se instaló nada.</translation>
     </message>
     <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>
@@ -910,10 +938,6 @@ no disponible</translation>
         <translation>Elegir juego de cartas %1</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordenador</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Persona</translation>
     </message>
@@ -1028,6 +1052,186 @@ no disponible</translation>
     <message>
         <source>Unable to open a file manager.  Your gamesets are in this folder:  %1</source>
         <translation>No se puede abrir el gestor de archivos.  Tus juegos de cartas están en esta carpeta:  %1</translation>
+    </message>
+    <message>
+        <source>&amp;Import List...</source>
+        <translation>&amp;Importar lista...</translation>
+    </message>
+    <message>
+        <source>Expo&amp;rt List...</source>
+        <translation>Exportar &amp;lista...</translation>
+    </message>
+    <message>
+        <source>Import List</source>
+        <translation>Importar lista</translation>
+    </message>
+    <message>
+        <source>Export List</source>
+        <translation>Exportar lista</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.tsv *.txt);;All Files (*)</source>
+        <translation>Listas (*.csv *.tsv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>CSV Lists (*.csv)</source>
+        <translation>Listas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>List: %1</source>
+        <translation>Lista: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Codificación:</translation>
+    </message>
+    <message>
+        <source>This list is not UTF-8.  Choose the encoding in which its words read right.</source>
+        <translation>Esta lista no está en UTF-8.  Elige la codificación con la que sus palabras se leen bien.</translation>
+    </message>
+    <message>
+        <source>Se&amp;parator:</source>
+        <translation>&amp;Separador:</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <source>Item &amp;1 from:</source>
+        <translation>Carta &amp;1 de:</translation>
+    </message>
+    <message>
+        <source>Item &amp;2 from:</source>
+        <translation>Carta &amp;2 de:</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>The first row &amp;names the columns</source>
+        <translation>La primera fila &amp;nombra las columnas</translation>
+    </message>
+    <message>
+        <source>The first rows of the list:</source>
+        <translation>Las primeras filas de la lista:</translation>
+    </message>
+    <message>
+        <source>Pairs to add: %1</source>
+        <translation>Parejas que se añaden: %1</translation>
+    </message>
+    <message>
+        <source>Rows left out: %1</source>
+        <translation>Filas omitidas: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2</source>
+        <translation>filas %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1: the row is empty</source>
+        <translation>%1: la fila está vacía</translation>
+    </message>
+    <message>
+        <source>%1: %2 is empty</source>
+        <translation>%1: %2 está vacía</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than the %3 characters an item can hold</source>
+        <translation>%1: %2 supera los %3 caracteres que caben en una carta</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds a control character</source>
+        <translation>%1: %2 contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds a double quote, which a game file cannot keep</source>
+        <translation>%1: %2 contiene una comilla doble, que un archivo de juego no puede guardar</translation>
+    </message>
+    <message>
+        <source>%1: %2 names the file %3, which was not found</source>
+        <translation>%1: %2 nombra el archivo %3, que no se encontró</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 names a file %3, but another file of that name is already in the list</source>
+        <translation>%1: %2 nombra un archivo %3, pero ya hay otro archivo con ese nombre en la lista</translation>
+    </message>
+    <message>
+        <source>%1: %2 names a file %3, but the game&apos;s directory holds a different file of that name</source>
+        <translation>%1: %2 nombra un archivo %3, pero el directorio del juego tiene otro archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>%1: no room, as the editor holds at most 30000 items (15000 pairs)</source>
+        <translation>%1: no hay sitio, el editor admite como mucho 30000 cartas (15000 parejas)</translation>
+    </message>
+    <message>
+        <source>%1: a quote opens and never closes, so the row runs to the end of the list</source>
+        <translation>%1: una comilla se abre y nunca se cierra, así que la fila llega hasta el final de la lista</translation>
+    </message>
+    <message>
+        <source>The list %1 could not be read: it is missing, is no regular file or is larger than %2 MB.</source>
+        <translation>No se pudo leer la lista %1: falta, no es un archivo normal o supera los %2 MB.</translation>
+    </message>
+    <message>
+        <source>The editor holds at most 30000 items (15000 pairs).  The rows of the list that did not fit were left out.</source>
+        <translation>El editor admite como mucho 30000 cartas (15000 parejas).  Las filas de la lista que no cabían se omitieron.</translation>
+    </message>
+    <message>
+        <source>The files of these rows could not be copied to the directory %1, so the rows were left out: %2</source>
+        <translation>Los archivos de estas filas no se pudieron copiar al directorio %1, así que las filas se omitieron: %2</translation>
+    </message>
+    <message>
+        <source>These pasted rows were left out:
+%1</source>
+        <translation>Estas filas pegadas se omitieron:
+%1</translation>
+    </message>
+    <message>
+        <source>The list %1 could not be written.</source>
+        <translation>No se pudo escribir la lista %1.</translation>
+    </message>
+    <message>
+        <source>%1 pairs written to %2.</source>
+        <translation>%1 parejas escritas en %2.</translation>
+        <source>Computer %1 (Easy)</source>
+        <translation>Ordenador %1 (fácil)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Ordenador %1 (medio)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Ordenador %1 (difícil)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>No se pudieron guardar tus ajustes en %1.  La próxima partida los usa de todos modos.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>No se pudieron leer tus ajustes en %1, así que el juego deja ese archivo como está.  La próxima partida usa tus elecciones de todos modos.</translation>
     </message>
 </context>
 </TS>

@@ -534,6 +534,10 @@ absente</translation>
         <translation>Le nom du dossier doit être un nom simple : sans &quot;/&quot;, &quot;\&quot;, guillemet ni caractère de contrôle, et ni &quot;.&quot; ni &quot;..&quot;.  Tape un autre nom dans la case jaune.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please type another name in the yellow box.</source>
+        <translation>&quot;%1&quot; est un nom que Twindle Zodovovavor garde pour ses propres fichiers.  Tape un autre nom dans la case jaune.</translation>
+    </message>
+    <message>
         <source>The game name cannot be empty or hold a full stop (&quot;.&quot;) or a double quote.  Please change it before saving.</source>
         <translation>Le nom du jeu ne peut être ni vide, ni contenir un point (&quot;.&quot;) ou un guillemet.  Change-le avant d&apos;enregistrer.</translation>
     </message>
@@ -560,6 +564,10 @@ absente</translation>
     <message>
         <source>The directory %1 could not be created.  Nothing was saved or created.</source>
         <translation>Le dossier %1 n&apos;a pas pu être créé.  Rien n&apos;a été enregistré ni créé.</translation>
+    </message>
+    <message>
+        <source>The directory %1 is a link to another folder.  The editor saves nothing there.</source>
+        <translation>Le dossier %1 est un lien vers un autre dossier.  L&apos;éditeur n&apos;y enregistre rien.</translation>
     </message>
     <message>
         <source>Not every sound and graphics file of the %1 directory could be copied to the %2 directory.</source>
@@ -630,8 +638,8 @@ absente</translation>
         <translation>Le nom de fichier &quot;%1&quot; ne peut pas aller dans un fichier de jeu : un nom ne contient pas de guillemet et ne commence ni ne finit par une espace.  Renomme le fichier.  Rien n&apos;a été copié.</translation>
     </message>
     <message>
-        <source>The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  Nothing was copied.</source>
-        <translation>Le son %1 dure plus de %2 minutes ou dépasse %3 Mo, et le jeu ne peut pas le jouer.  Rien n&apos;a été copié.</translation>
+        <source>The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger than %3 MB.  Nothing was copied.</source>
+        <translation>Le son %1 n&apos;est pas un son wave que le jeu peut jouer, ou il dure plus de %2 minutes ou dépasse %3 Mo.  Rien n&apos;a été copié.</translation>
     </message>
     <message>
         <source>The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot show it.  Nothing was copied.</source>
@@ -768,6 +776,26 @@ absente</translation>
     <message>
         <source>There was an error replacing a file.</source>
         <translation>Erreur lors du remplacement d&apos;un fichier.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a backslash (\) or a control character.  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut contenir ni barre oblique inverse (\) ni caractère de contrôle.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a double quote (&quot;).  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut pas contenir de guillemet (&quot;).  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot begin or end with a blank.  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut ni commencer ni finir par une espace.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: &quot;%2&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please rename the file.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : &quot;%2&quot; est un nom que Twindle Zodovovavor garde pour ses propres fichiers.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its title &quot;%2&quot; holds a double quote (&quot;), which the list of categories (QORVEL.INI) cannot keep.  Please change the title.  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : son titre &quot;%2&quot; contient un guillemet (&quot;), que la liste des catégories (QORVEL.INI) ne peut pas garder.  Change le titre.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>
@@ -910,10 +938,6 @@ absente</translation>
         <translation>Choisir le jeu de cartes %1</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
-    </message>
-    <message>
         <source>&amp;Person</source>
         <translation>&amp;Personne</translation>
     </message>
@@ -1028,6 +1052,186 @@ absente</translation>
     <message>
         <source>Unable to open a file manager.  Your gamesets are in this folder:  %1</source>
         <translation>Impossible d&apos;ouvrir le gestionnaire de fichiers.  Tes jeux de cartes sont dans ce dossier :  %1</translation>
+    </message>
+    <message>
+        <source>&amp;Import List...</source>
+        <translation>&amp;Importer une liste...</translation>
+    </message>
+    <message>
+        <source>Expo&amp;rt List...</source>
+        <translation>Exporter la &amp;liste...</translation>
+    </message>
+    <message>
+        <source>Import List</source>
+        <translation>Importer une liste</translation>
+    </message>
+    <message>
+        <source>Export List</source>
+        <translation>Exporter la liste</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.tsv *.txt);;All Files (*)</source>
+        <translation>Listes (*.csv *.tsv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>CSV Lists (*.csv)</source>
+        <translation>Listes CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>List: %1</source>
+        <translation>Liste : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Encodage :</translation>
+    </message>
+    <message>
+        <source>This list is not UTF-8.  Choose the encoding in which its words read right.</source>
+        <translation>Cette liste n&apos;est pas en UTF-8.  Choisis l&apos;encodage dans lequel ses mots se lisent correctement.</translation>
+    </message>
+    <message>
+        <source>Se&amp;parator:</source>
+        <translation>&amp;Séparateur :</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>Item &amp;1 from:</source>
+        <translation>Carte &amp;1 depuis :</translation>
+    </message>
+    <message>
+        <source>Item &amp;2 from:</source>
+        <translation>Carte &amp;2 depuis :</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>The first row &amp;names the columns</source>
+        <translation>La première ligne &amp;nomme les colonnes</translation>
+    </message>
+    <message>
+        <source>The first rows of the list:</source>
+        <translation>Les premières lignes de la liste :</translation>
+    </message>
+    <message>
+        <source>Pairs to add: %1</source>
+        <translation>Paires à ajouter : %1</translation>
+    </message>
+    <message>
+        <source>Rows left out: %1</source>
+        <translation>Lignes laissées de côté : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2</source>
+        <translation>lignes %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1: the row is empty</source>
+        <translation>%1 : la ligne est vide</translation>
+    </message>
+    <message>
+        <source>%1: %2 is empty</source>
+        <translation>%1 : %2 est vide</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than the %3 characters an item can hold</source>
+        <translation>%1 : %2 dépasse les %3 caractères qu&apos;une carte peut contenir</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds a control character</source>
+        <translation>%1 : %2 contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds a double quote, which a game file cannot keep</source>
+        <translation>%1 : %2 contient un guillemet droit, qu&apos;un fichier de jeu ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>%1: %2 names the file %3, which was not found</source>
+        <translation>%1 : %2 nomme le fichier %3, qui est introuvable</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 names a file %3, but another file of that name is already in the list</source>
+        <translation>%1 : %2 nomme un fichier %3, mais un autre fichier de ce nom est déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>%1: %2 names a file %3, but the game&apos;s directory holds a different file of that name</source>
+        <translation>%1 : %2 nomme un fichier %3, mais le répertoire du jeu contient un autre fichier de ce nom</translation>
+    </message>
+    <message>
+        <source>%1: no room, as the editor holds at most 30000 items (15000 pairs)</source>
+        <translation>%1 : plus de place, l&apos;éditeur contient au plus 30000 cartes (15000 paires)</translation>
+    </message>
+    <message>
+        <source>%1: a quote opens and never closes, so the row runs to the end of the list</source>
+        <translation>%1 : un guillemet s&apos;ouvre sans jamais se fermer, la ligne court donc jusqu&apos;à la fin de la liste</translation>
+    </message>
+    <message>
+        <source>The list %1 could not be read: it is missing, is no regular file or is larger than %2 MB.</source>
+        <translation>La liste %1 n&apos;a pas pu être lue : elle manque, n&apos;est pas un fichier ordinaire ou dépasse %2 Mo.</translation>
+    </message>
+    <message>
+        <source>The editor holds at most 30000 items (15000 pairs).  The rows of the list that did not fit were left out.</source>
+        <translation>L&apos;éditeur contient au plus 30000 cartes (15000 paires).  Les lignes de la liste qui ne tenaient plus ont été laissées de côté.</translation>
+    </message>
+    <message>
+        <source>The files of these rows could not be copied to the directory %1, so the rows were left out: %2</source>
+        <translation>Les fichiers de ces lignes n&apos;ont pas pu être copiés dans le répertoire %1, les lignes ont donc été laissées de côté : %2</translation>
+    </message>
+    <message>
+        <source>These pasted rows were left out:
+%1</source>
+        <translation>Ces lignes collées ont été laissées de côté :
+%1</translation>
+    </message>
+    <message>
+        <source>The list %1 could not be written.</source>
+        <translation>La liste %1 n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>%1 pairs written to %2.</source>
+        <translation>%1 paires écrites dans %2.</translation>
+        <source>Computer %1 (Easy)</source>
+        <translation>Ordinateur %1 (facile)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Medium)</source>
+        <translation>Ordinateur %1 (moyen)</translation>
+    </message>
+    <message>
+        <source>Computer %1 (Hard)</source>
+        <translation>Ordinateur %1 (difficile)</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in %1.  The next game uses them all the same.</source>
+        <translation>Tes réglages n&apos;ont pas pu être enregistrés dans %1.  La prochaine partie les utilise quand même.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
+        <translation>Tes réglages dans %1 n&apos;ont pas pu être lus, alors le jeu laisse ce fichier tel qu&apos;il est.  La prochaine partie utilise quand même tes choix.</translation>
     </message>
 </context>
 </TS>

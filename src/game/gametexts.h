@@ -68,8 +68,10 @@ inline constexpr Text Tagline{QT_TRANSLATE_NOOP(
 inline constexpr Text ChooseCategory{QT_TRANSLATE_NOOP("Twindle", "Choose Category")};
 inline constexpr Text PlayerWord{QT_TRANSLATE_NOOP("Twindle", "Player")};
 inline constexpr Text DefaultPlayerName{QT_TRANSLATE_NOOP("Twindle", "Player %1")};
-// The name box of a seat the computer plays.
-inline constexpr Text ComputerName{QT_TRANSLATE_NOOP("Twindle", "Computer")};
+// The default names of a seat the computer plays, by its level; %1 is the seat's number.
+inline constexpr Text ComputerEasyName{QT_TRANSLATE_NOOP("Twindle", "Computer %1 (Easy)")};
+inline constexpr Text ComputerMediumName{QT_TRANSLATE_NOOP("Twindle", "Computer %1 (Medium)")};
+inline constexpr Text ComputerHardName{QT_TRANSLATE_NOOP("Twindle", "Computer %1 (Hard)")};
 // Who plays a seat: the entries beside a name box, what the button says to screen readers, and
 // why the computer may not take a seat.
 inline constexpr Text SeatPerson{QT_TRANSLATE_NOOP("Twindle", "&Person")};
@@ -302,6 +304,9 @@ inline constexpr Text UnsafeDirName{QT_TRANSLATE_NOOP(
     "The directory name must be a plain name: it cannot hold \"/\", \"\\\", a double quote or "
     "control characters, and it cannot be \".\" or \"..\".  Please type another name in the "
     "yellow box.")};
+inline constexpr Text OwnFileDirName{QT_TRANSLATE_NOOP(
+    "Twindle", "\"%1\" is a name that Twindle Zodovovavor keeps for its own files.  Please type "
+               "another name in the yellow box.")};
 inline constexpr Text UnsafeCategory{QT_TRANSLATE_NOOP(
     "Twindle",
     "The game name cannot be empty or hold a full stop (\".\") or a double quote.  Please "
@@ -322,6 +327,8 @@ inline constexpr Text GameFileNotRead{QT_TRANSLATE_NOOP(
     "Twindle", "The game file %1 could not be read.  The editor shows no items.")};
 inline constexpr Text DirectoryNotCreated{QT_TRANSLATE_NOOP(
     "Twindle", "The directory %1 could not be created.  Nothing was saved or created.")};
+inline constexpr Text LinkedDirectory{QT_TRANSLATE_NOOP(
+    "Twindle", "The directory %1 is a link to another folder.  The editor saves nothing there.")};
 inline constexpr Text MediaNotCopied{QT_TRANSLATE_NOOP(
     "Twindle",
     "Not every sound and graphics file of the %1 directory could be copied to the %2 directory.")};
@@ -336,6 +343,13 @@ inline constexpr Text LanguageChosen{QT_TRANSLATE_NOOP(
                "Installer.")};
 inline constexpr Text LanguageNotKept{QT_TRANSLATE_NOOP(
     "Twindle", "The language could not be kept in %1.  The game keeps speaking as before.")};
+// Launcher: the program's own settings file (%1) could not take a choice.
+inline constexpr Text SettingsNotSaved{QT_TRANSLATE_NOOP(
+    "Twindle", "Your settings could not be saved in %1.  The next game uses them all the same.")};
+inline constexpr Text SettingsNotRead{QT_TRANSLATE_NOOP(
+    "Twindle",
+    "Your settings in %1 could not be read, so the game leaves that file as it is.  The next "
+    "game uses your choices all the same.")};
 
 // Launcher: the Options menu's text cards read aloud.
 inline constexpr Text ReadAloudEntry{QT_TRANSLATE_NOOP("Twindle", "&Read Text Cards Aloud")};
@@ -388,8 +402,8 @@ inline constexpr Text MediaNameRefused{QT_TRANSLATE_NOOP(
     "begin or end with a blank.  Please rename the file.  Nothing was copied.")};
 inline constexpr Text SoundRefused{QT_TRANSLATE_NOOP(
     "Twindle",
-    "The sound %1 is longer than %2 minutes or larger than %3 MB, and the game cannot play it.  "
-    "Nothing was copied.")};
+    "The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger "
+    "than %3 MB.  Nothing was copied.")};
 inline constexpr Text PictureRefused{QT_TRANSLATE_NOOP(
     "Twindle",
     "The picture %1 is larger than %2 MB or cannot be read as a picture, and the game cannot "

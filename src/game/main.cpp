@@ -5,6 +5,7 @@
 #include "game/gametexts.h"
 #include "platform/applicationname.h"
 #include "platform/atomicfile.h"
+#include "platform/gameargument.h"
 #include "platform/language.h"
 #include "platform/programfolders.h"
 #include "platform/programstyle.h"
@@ -56,6 +57,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     GameState state;
+    // Back from the Card Installer, the launcher selects the gameset it installed.
+    state.CategoryToSelect = platform::categoryFromArguments(QApplication::arguments());
     AppScreens screens(services.services(), *sound, state);
     // Once the launcher is on screen: the audio device, the icon in the desktop's sizes and the
     // clean-up of what an interrupted save left behind.

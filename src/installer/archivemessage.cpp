@@ -2,6 +2,7 @@
 #include "installer/archivemessage.h"
 
 #include "installer/installertexts.h"
+#include "records/gamesetname.h"
 
 namespace installer
 {
@@ -58,6 +59,27 @@ QString archiveMessage(const records::ArchiveProblem& problem, const QString& pa
     if (message.contains(QLatin1String("%2")))
         return message.arg(path, problem.name);
     return message.arg(path);
+}
+
+QString nameRefusal(const QString& name, const QString& title)
+{
+    using records::GamesetNameProblem;
+    const QString file = name + QStringLiteral(".twd");
+    switch (records::gamesetNameProblem(name)) {
+    case GamesetNameProblem::None:
+        break;
+    case GamesetNameProblem::NotPlain:
+        return QString(texts::NameNotPlain).arg(file);
+    case GamesetNameProblem::DoubleQuote:
+        return QString(texts::NameQuote).arg(file);
+    case GamesetNameProblem::EdgeBlank:
+        return QString(texts::NameBlank).arg(file);
+    case GamesetNameProblem::ProgramFile:
+        return QString(texts::NameOwnFile).arg(file, name);
+    }
+    if (!records::isRecordableTitle(title))
+        return QString(texts::TitleQuote).arg(file, title);
+    return {};
 }
 
 } // namespace installer

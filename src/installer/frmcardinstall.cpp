@@ -7,6 +7,7 @@
 #include "installer/gamesetscan.h"
 #include "installer/installertexts.h"
 #include "platform/display.h"
+#include "platform/gameargument.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "records/gamesetarchive.h"
@@ -344,8 +345,12 @@ void frmCardInstall::openArchive(const QString& path)
         m_services.messages.error(archiveMessage(problem, path), texts::ErrorTitle);
         return;
     }
-    clearRows();
     const QString title = records::displayText(archive->title());
+    if (const QString refusal = nameRefusal(archive->name(), title); !refusal.isEmpty()) {
+        m_services.messages.error(refusal, texts::ErrorTitle);
+        return;
+    }
+    clearRows();
     m_list.add(archive->name(), title);
     showTitle(1, title);
     Check1[1]->setEnabled(true);
@@ -427,6 +432,10 @@ void frmCardInstall::installClicked()
 
 void frmCardInstall::BeginInstall()
 {
+    GamesetInstall install(m_services.files, m_services.messages, m_services.programFolder);
+    // A gameset refused before anything is written leaves the screen as it was.
+    if (!m_archive && !install.checkGamesets(m_list))
+        return;
     m_installing = true;
     mnuOpenArchive->setEnabled(false);
     m_pagesShown = !cmdUp->isHidden();
@@ -434,7 +443,6 @@ void frmCardInstall::BeginInstall()
     labText1->hide();
     labText2->hide();
 
-    GamesetInstall install(m_services.files, m_services.messages, m_services.programFolder);
     install.setStatusHandler([this](const QString& text) { showProgress(text); });
     m_copying = true;
     qApp->installEventFilter(this);
@@ -442,8 +450,10 @@ void frmCardInstall::BeginInstall()
         m_archive ? installArchive(install) : install.InstallGamesets(Dir1->path(), m_list);
     qApp->removeEventFilter(this);
     m_copying = false;
-    if (installed)
+    if (installed) {
+        m_lastInstalled = install.lastInstalled();
         finishInstall();
+    }
 }
 
 // True when installed; a folder kept leaves the screen as it was before Install.
@@ -513,7 +523,7 @@ void frmCardInstall::setSelectionVisible(bool visible)
 void frmCardInstall::playClicked()
 {
     const QString game = m_services.inProgramFolder(texts::GameProgram);
-    if (m_services.processes.startDetached(game))
+    if (m_services.processes.startDetached(game, platform::categoryArguments(m_lastInstalled)))
         close();
     else
         m_services.messages.error(texts::GameNotStarted, texts::ErrorTitle);

@@ -122,6 +122,7 @@ private:
     widgets::FitLabel* m_status;
     std::unique_ptr<records::GamesetArchive> m_archive; // the gameset file listed, if any
     QString m_archivePath;
+    QString m_lastInstalled; // the gameset the game's launcher selects on return
     std::function<QString()> m_chooseFile;
     bool m_installing = false;
     bool m_pagesShown = false; // UP and DOWN, as they were before an install

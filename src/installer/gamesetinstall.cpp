@@ -25,6 +25,8 @@ GamesetInstall::GamesetInstall(platform::FileSystem& files, platform::MessageBox
 
 bool GamesetInstall::InstallGamesets(const QString& source, const GamesetList& list)
 {
+    if (!checkGamesets(list))
+        return false;
     for (int k = 1; k <= list.GamesetCount(); ++k) {
         if (list.GamesetSelected(k) == 1 && !copyGameset(source, list.GamesetNames(k)))
             return false;
@@ -42,9 +44,26 @@ bool GamesetInstall::InstallGamesets(const QString& source, const GamesetList& l
     return true;
 }
 
+bool GamesetInstall::checkGamesets(const GamesetList& list)
+{
+    for (int k = 1; k <= list.GamesetCount(); ++k) {
+        if (list.GamesetSelected(k) != 1)
+            continue;
+        const QString refusal = nameRefusal(list.GamesetNames(k), list.GamesetTitles(k));
+        if (!refusal.isEmpty())
+            return fail(refusal);
+    }
+    return true;
+}
+
 ArchiveInstall GamesetInstall::InstallArchive(records::GamesetArchive& archive, const QString& path)
 {
     const QString name = archive.name();
+    if (const QString refusal = nameRefusal(name, records::displayText(archive.title()));
+        !refusal.isEmpty()) {
+        fail(refusal);
+        return ArchiveInstall::Failed;
+    }
     const QString destination = m_files.pathIn(m_programFolder, name);
     if (m_files.exists(destination)) {
         // A file of the program folder by that name (a program, qorvel.ini) is no gameset
@@ -89,9 +108,6 @@ bool GamesetInstall::unpackArchive(records::GamesetArchive& archive, const QStri
 
 bool GamesetInstall::copyGameset(const QString& source, const QString& name)
 {
-    // The name becomes a folder of the program folder: it must stay one plain component.
-    if (!records::isPlainFileName(name))
-        return fail(texts::CopyError);
     const QString destination = m_programFolder + '/' + name;
     if (isSameFolder(destination, source)) {
         m_messages.information(texts::SameFolder, texts::SameFolderTitle);
@@ -196,7 +212,11 @@ bool GamesetInstall::recordCategories(const QList<std::pair<QString, QString>>& 
         if (recorded != shown)
             m_renamed.append({shown, recorded});
     }
-    return index->write();
+    if (!index->write())
+        return false;
+    if (!gamesets.isEmpty())
+        m_lastInstalled = gamesets.last().second;
+    return true;
 }
 
 // The final status, saying which titles are listed without their full stops.

@@ -38,8 +38,14 @@ public:
         m_status = std::move(handler);
     }
 
-    // True when every ticked gameset was copied and recorded.
+    // True when every ticked gameset was copied and recorded. Checks them first.
     bool InstallGamesets(const QString& source, const GamesetList& list);
+    // False, with a message that says why, when a ticked gameset cannot be installed; checked
+    // before anything is written.
+    bool checkGamesets(const GamesetList& list);
+
+    // The directory of the gameset whose category was recorded last; empty before.
+    const QString& lastInstalled() const { return m_lastInstalled; }
 
     // Installs the gameset of the archive opened from `path` as a folder gamesets is installed:
     // unpacked into an unfinished folder of the program folder, put in place only when whole
@@ -76,6 +82,7 @@ private:
     QString m_programFolder;
     std::function<void(const QString&)> m_status;
     QList<std::pair<QString, QString>> m_renamed; // titles recorded otherwise, and how
+    QString m_lastInstalled;
 };
 
 } // namespace installer

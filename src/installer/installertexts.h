@@ -101,6 +101,26 @@ inline constexpr Text ArchiveTooLarge{QT_TRANSLATE_NOOP(
     "Twindle", "%1 unpacks to more than a gameset can hold (\"%2\" is too large).  Nothing was "
                "installed.")};
 
+// A gameset refused before anything is written: %1 is its gameset file, %2 its name or title.
+inline constexpr Text NameNotPlain{QT_TRANSLATE_NOOP(
+    "Twindle", "The gameset file \"%1\" cannot be installed: the name of a gameset cannot hold a "
+               "backslash (\\) or a control character.  Please rename the file.  Nothing was "
+               "installed.")};
+inline constexpr Text NameQuote{QT_TRANSLATE_NOOP(
+    "Twindle", "The gameset file \"%1\" cannot be installed: the name of a gameset cannot hold a "
+               "double quote (\").  Please rename the file.  Nothing was installed.")};
+inline constexpr Text NameBlank{QT_TRANSLATE_NOOP(
+    "Twindle", "The gameset file \"%1\" cannot be installed: the name of a gameset cannot begin "
+               "or end with a blank.  Please rename the file.  Nothing was installed.")};
+inline constexpr Text NameOwnFile{QT_TRANSLATE_NOOP(
+    "Twindle", "The gameset file \"%1\" cannot be installed: \"%2\" is a name that Twindle "
+               "Zodovovavor keeps for its own files.  Please rename the file.  Nothing was "
+               "installed.")};
+inline constexpr Text TitleQuote{QT_TRANSLATE_NOOP(
+    "Twindle", "The gameset file \"%1\" cannot be installed: its title \"%2\" holds a double "
+               "quote (\"), which the list of categories (QORVEL.INI) cannot keep.  Please change "
+               "the title.  Nothing was installed.")};
+
 // Status texts while installing and after a scan: %1 a folder or file, %2 where it goes, or the
 // numbers of gamesets found and listed.
 inline constexpr Text StatusDeleting{QT_TRANSLATE_NOOP("Twindle", "Deleting Existing %1")};

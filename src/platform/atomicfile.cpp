@@ -64,6 +64,22 @@ void keepNarrowerPermissions(int fd, const QString& path)
         ::fchmod(fd, fresh.st_mode & old.st_mode & 0777);
 }
 
+bool isOld(const QFileInfo& entry)
+{
+    return entry.lastModified().secsTo(QDateTime::currentDateTime()) > BusySeconds;
+}
+
+// Removes the old files of exactly `folder` that `isOurs` names as unfinished.
+void removeOldFilesIn(const QString& folder, bool (*isOurs)(const QString&))
+{
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.isSymLink() && entry.isFile() && isOurs(entry.fileName()) && isOld(entry))
+            QFile::remove(entry.filePath());
+    }
+}
+
 } // namespace
 
 void syncFolder(const QString& folder)
@@ -264,21 +280,21 @@ bool isUnfinishedFileName(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
+bool isUnfinishedWriteName(const QString& name)
+{
+    static const QRegularExpression libzipSuffix(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    return isUnfinishedFileName(name) ||
+           (libzipSuffix.match(name).hasMatch() && isUnfinishedFileName(name.chopped(7)));
+}
+
+void removeUnfinishedFilesIn(const QString& folder)
+{
+    removeOldFilesIn(folder, isUnfinishedWriteName);
+}
+
 void removeUnfinishedFiles(const QString& folder)
 {
-    const auto isOld = [](const QFileInfo& entry) {
-        return entry.lastModified().secsTo(QDateTime::currentDateTime()) > BusySeconds;
-    };
-    const auto removeIn = [&](const QString& path) {
-        const QFileInfoList entries =
-            QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo& entry : entries) {
-            if (!entry.isSymLink() && entry.isFile() && isUnfinishedFileName(entry.fileName()) &&
-                isOld(entry))
-                QFile::remove(entry.filePath());
-        }
-    };
-    removeIn(folder);
+    removeOldFilesIn(folder, isUnfinishedFileName);
     const QFileInfoList folders =
         QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& sub : folders) {
@@ -288,7 +304,7 @@ void removeUnfinishedFiles(const QString& folder)
         if (isUnfinishedFileName(sub.fileName()) && isOld(sub))
             QDir(sub.filePath()).removeRecursively();
         else
-            removeIn(sub.filePath());
+            removeOldFilesIn(sub.filePath(), isUnfinishedFileName);
     }
 }
 

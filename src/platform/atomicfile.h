@@ -57,6 +57,13 @@ bool isRegularFile(const QString& path);
 QString unfinishedName(const QString& name);
 // True for the names AtomicFile gives its temporary files, which no user file would have.
 bool isUnfinishedFileName(const QString& name);
+// True for an unfinished file's name, also with the dot and six letters or digits that libzip
+// adds to the file it writes an archive through before renaming it to the unfinished name.
+bool isUnfinishedWriteName(const QString& name);
+// Removes the files of exactly `folder` (no sub-folder, no link, no folder) whose names
+// isUnfinishedWriteName() accepts: what a write into a folder outside the program folder left
+// when it was cut off. One written to in the last minute is left alone.
+void removeUnfinishedFilesIn(const QString& folder);
 // Removes the temporary files an interrupted replacement left in `folder` and its immediate
 // sub-folders (the gameset folders of a program folder), and the unfinished folders of
 // `folder` (a gameset unpacked in part), and nothing else. One written to in

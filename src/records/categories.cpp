@@ -2,6 +2,7 @@
 #include "records/categories.h"
 
 #include "records/gameset.h"
+#include "records/gamesetname.h"
 #include "records/recordfile.h"
 
 #include <algorithm>
@@ -90,7 +91,8 @@ std::optional<CategoryIndexUpdate> CategoryIndexUpdate::read(const QString& inde
 
 bool CategoryIndexUpdate::recordCategory(const QString& displayName, const QString& dirName)
 {
-    if (!isRecordableName(dirName))
+    if (gamesetNameProblem(dirName) != GamesetNameProblem::None ||
+        !isRecordableTitle(displayName))
         return false;
     const QByteArray statement =
         "category=" + storedText(recordedCategoryName(displayName, dirName)) + '.' +

@@ -54,7 +54,8 @@ public:
 
     // Puts "category=name.dir" in place of the last statement for that directory, or after
     // the last record, the name as recordedCategoryName() gives it. False, changing nothing, when
-    // the list would exceed MaxRecords or the directory name is not one plain path component.
+    // the list would exceed MaxRecords, the directory name is refused by gamesetNameProblem()
+    // or the name holds a double quote.
     bool recordCategory(const QString& displayName, const QString& dirName);
     // Takes out every statement for one of the directories.
     void removeStatements(const QStringList& dirNames);

@@ -436,6 +436,8 @@ bool syncFile(const QString& path)
 bool writeGamesetArchive(const QString& destination, const QList<ArchiveMember>& members)
 {
     const QFileInfo target(destination);
+    // What earlier exports to this folder left when they were cut off.
+    platform::removeUnfinishedFilesIn(target.path());
     const QString temporary =
         target.path() + u'/' + platform::unfinishedName(target.fileName());
     const QByteArray encoded = QFile::encodeName(temporary);

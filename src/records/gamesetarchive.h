@@ -113,7 +113,8 @@ struct ArchiveMember {
 // Writes `members` into a new archive that replaces `destination` only when whole: written
 // beside it under an unfinished name, synced, then renamed. Media files are stored as they
 // are (pictures are compressed already), the gameset file is compressed. False on any
-// failure, with nothing left behind.
+// failure, with nothing left behind. The unfinished files that writes cut off earlier left in
+// the destination's folder are removed first.
 bool writeGamesetArchive(const QString& destination, const QList<ArchiveMember>& members);
 
 } // namespace records

@@ -2,6 +2,9 @@
 #include "records/settings.h"
 
 #include "records/recordfile.h"
+#include "records/recordslog.h"
+
+#include <QFileInfo>
 
 namespace records
 {
@@ -127,12 +130,44 @@ QString keptLanguage(const QString& programFolder)
     return Settings::load(settingsPath(programFolder)).value(QLatin1String(settingkeys::Language));
 }
 
-bool keepLanguage(const QString& programFolder, const QString& code)
+SettingsFile SettingsFile::read(const QString& path)
 {
-    const QString path = settingsPath(programFolder);
-    Settings settings = Settings::load(path);
-    settings.setValue(QLatin1String(settingkeys::Language), code);
-    return settings.save(path);
+    SettingsFile file;
+    file.m_path = path;
+    const QFileInfo entry(path);
+    if (!entry.exists() && !entry.isSymLink())
+        return file;
+    const auto bytes = readWholeFile(path, MaxSettingsBytes);
+    if (bytes) {
+        file.m_settings = Settings::parse(*bytes);
+    } else {
+        file.m_read = false;
+        qCWarning(lcRecords) << "the settings file" << path
+                             << "could not be read; it is kept as it is and not written";
+    }
+    return file;
+}
+
+SettingsFile::Kept SettingsFile::keep(const QList<std::pair<QString, QString>>& values)
+{
+    bool changed = m_unsaved;
+    for (const auto& [key, value] : values) {
+        if (m_settings.contains(key) && m_settings.value(key) == value.trimmed())
+            continue;
+        m_settings.setValue(key, value);
+        changed = true;
+    }
+    if (!changed)
+        return Kept::Yes;
+    m_unsaved = true;
+    if (!m_read)
+        return Kept::NotRead;
+    if (!m_settings.save(m_path)) {
+        qCWarning(lcRecords) << "the settings file" << m_path << "could not be written";
+        return Kept::NotWritten;
+    }
+    m_unsaved = false;
+    return Kept::Yes;
 }
 
 } // namespace records

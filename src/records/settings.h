@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <utility>
 
 namespace records
 {
@@ -27,8 +28,6 @@ QString playerLevel(int player);               // "easy", "medium" or "hard"
 QString settingsPath(const QString& programFolder);
 // The language kept in the program folder's settings file; empty for the desktop's.
 QString keptLanguage(const QString& programFolder);
-// Keeps `code` ("" for the desktop's) in the settings file; false if it could not be written.
-bool keepLanguage(const QString& programFolder, const QString& code);
 
 // Settings as lines of "key=value" (UTF-8). Key and value are taken without the blanks around
 // them; where a key stands twice, the last line counts. Rewriting keeps every other line as it
@@ -63,6 +62,39 @@ private:
         QString key;     // empty for a line that holds no "key=value"
     };
     QList<Line> m_lines;
+};
+
+// The settings file as the game keeps it: read once, then written whole, atomically, whenever a
+// setting changes. A file that is there but could not be read (larger than MaxSettingsBytes,
+// unreadable, no regular file) is never written, so its lines are never replaced by defaults;
+// the settings then hold in memory only.
+class SettingsFile
+{
+public:
+    enum class Kept {
+        Yes,        // written, or nothing changed
+        NotWritten, // the write failed; the old file is whole
+        NotRead,    // refused: the file there could not be read
+    };
+
+    SettingsFile() = default;
+    // A missing file reads as empty settings and is made at the first change.
+    static SettingsFile read(const QString& path);
+
+    bool isRead() const { return m_read; }
+    const QString& path() const { return m_path; }
+    const Settings& settings() const { return m_settings; }
+
+    // Sets the values and, when one of them changed (or an earlier write failed), writes the
+    // file once.
+    Kept keep(const QList<std::pair<QString, QString>>& values);
+
+private:
+    QString m_path;
+    Settings m_settings;
+    bool m_read = true;
+    bool m_unsaved = false; // changes the file does not hold yet
+
 };
 
 } // namespace records

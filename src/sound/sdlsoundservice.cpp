@@ -225,6 +225,11 @@ bool SdlSoundService::play(const QString& path, unsigned flags)
     return true;
 }
 
+bool SdlSoundService::isPlayable(const QString& path)
+{
+    return !path.isEmpty() && load(locateWave(m_files, path)).has_value();
+}
+
 bool SdlSoundService::isPlaying() const
 {
     if (!m_sounding)

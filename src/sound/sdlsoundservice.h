@@ -34,6 +34,8 @@ public:
 
     bool play(const QString& path, unsigned flags) override;
     bool isPlaying() const override;
+    // Decodes the file as play() does; the samples are kept for when it is played.
+    bool isPlayable(const QString& path) override;
 
     // Called on the audio thread with every buffer handed to the device, after it is filled.
     using OutputObserver = void (*)(const std::uint8_t* samples, int bytes);

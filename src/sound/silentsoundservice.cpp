@@ -13,13 +13,8 @@ bool SilentSoundService::play(const QString& path, unsigned flags)
         return false;
     m_sounding = false;
     m_looping = false;
-    if (path.isEmpty())
-        return false;
-    const QString file = locateWave(m_files, path);
-    if (file.isEmpty())
-        return false;
-    const auto info = WaveInfo::read(file);
-    if (!info || !isAffordableSound(file))
+    const std::optional<WaveInfo> info = playableWave(path);
+    if (!info)
         return false;
 
     const std::int64_t length = info->durationMs();
@@ -31,6 +26,14 @@ bool SilentSoundService::play(const QString& path, unsigned flags)
     m_looping = (flags & Loop) && length > 0;
     m_endTicks = m_clock.ticks() + length;
     return true;
+}
+
+std::optional<WaveInfo> SilentSoundService::playableWave(const QString& path) const
+{
+    const QString file = path.isEmpty() ? QString() : locateWave(m_files, path);
+    if (file.isEmpty() || !isAffordableSound(file))
+        return std::nullopt;
+    return WaveInfo::read(file);
 }
 
 bool SilentSoundService::isPlaying() const

@@ -4,8 +4,10 @@
 #include "platform/clock.h"
 #include "platform/filesystem.h"
 #include "sound/soundservice.h"
+#include "sound/waveinfo.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace sound
 {
@@ -22,8 +24,11 @@ public:
 
     bool play(const QString& path, unsigned flags) override;
     bool isPlaying() const override;
+    bool isPlayable(const QString& path) override { return playableWave(path).has_value(); }
 
 private:
+    std::optional<WaveInfo> playableWave(const QString& path) const;
+
     platform::Clock& m_clock;
     const platform::FileSystem& m_files;
     bool m_sounding = false;

@@ -22,6 +22,9 @@ public:
     virtual ~SoundService() = default;
     virtual bool play(const QString& path, unsigned flags) = 0;
     virtual bool isPlaying() const = 0;
+    // Whether play() would sound the file: the one test of a sound file, so that what the
+    // editor takes into a gameset is what the board can play.
+    virtual bool isPlayable(const QString& path) = 0;
 };
 
 } // namespace sound

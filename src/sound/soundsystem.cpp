@@ -85,6 +85,11 @@ bool SoundSystem::isPlaying() const
     return m_device ? m_device->isPlaying() : m_waiting.isPlaying();
 }
 
+bool SoundSystem::isPlayable(const QString& path)
+{
+    return device().isPlayable(path);
+}
+
 bool SoundSystem::isReady() const
 {
     const std::lock_guard lock(m_mutex);

@@ -41,6 +41,8 @@ public:
 
     bool play(const QString& path, unsigned flags) override;
     bool isPlaying() const override;
+    // The device's answer: waits for the device, as a sound asked for to its end does.
+    bool isPlayable(const QString& path) override;
 
     // Lets the thread open the device; what waits for the device asks for it too.
     void openDevice();

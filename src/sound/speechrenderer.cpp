@@ -2,14 +2,15 @@
 #include "sound/speechrenderer.h"
 
 #include "sound/soundlog.h"
+#include "sound/speechprogram.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QtEndian>
-#include <espeak-ng/speak_lib.h>
-#include <vector>
+#include <algorithm>
+#include <cstdlib>
 
 namespace sound
 {
@@ -17,57 +18,21 @@ namespace sound
 namespace
 {
 
-// espeak-ng keeps one engine per process, not safe to share between threads.
-std::mutex& engineMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+// Below this a sample is silence: espeak-ng starts most words with exact zeros (some 50 ms
+// before p, t, k), which would only delay the word after the key.
+constexpr int SilenceLevel = 16;
+constexpr int WaveHeaderBytes = 44;
 
-struct Collected {
-    std::vector<short> samples;
-    const std::function<bool()>* stop = nullptr;
-};
-
-int collectSamples(short* samples, int count, espeak_EVENT* events)
-{
-    auto* collected = static_cast<Collected*>(events ? events->user_data : nullptr);
-    if (!collected)
-        return 0;
-    if (samples && count > 0)
-        collected->samples.insert(collected->samples.end(), samples, samples + count);
-    return collected->stop && *collected->stop && (*collected->stop)() ? 1 : 0;
-}
-
-// The engine's sample rate once started; 0 when it cannot start. Called with the engine locked.
-int engineRate()
-{
-    static int rate = [] {
-        const int started =
-            espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
-        if (started <= 0) {
-            qCWarning(lcSound) << "espeak-ng did not start:" << started;
-            return 0;
-        }
-        espeak_SetSynthCallback(collectSamples);
-        return started;
-    }();
-    return rate;
-}
-
-// A voice name is one of espeak-ng's names, never a path.
+// A voice name is one of espeak-ng's names, never a path or an option.
 bool isVoiceName(const QString& voice)
 {
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_-]+(\\+[A-Za-z0-9_-]+)?$"));
+    static const QRegularExpression name(
+        QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_-]*(\\+[A-Za-z0-9_-]+)?$"));
     return name.match(voice).hasMatch();
 }
 
-bool selectVoice(const QString& voice)
-{
-    return isVoiceName(voice) && espeak_SetVoiceByName(voice.toUtf8().constData()) == EE_OK;
-}
-
-// The text as espeak-ng reads it: line breaks and other control characters as blanks.
+// The text as espeak-ng reads it: line breaks and other control characters as blanks, and
+// no "[[" (espeak-ng's program reads what follows it as phoneme codes).
 QString plainText(const QString& text)
 {
     QString plain = text;
@@ -75,20 +40,88 @@ QString plainText(const QString& text)
         if (c.category() == QChar::Other_Control || c.isSurrogate())
             c = QLatin1Char(' ');
     }
-    return plain.simplified();
+    plain = plain.simplified();
+    while (plain.contains(QLatin1String("[[")))
+        plain.replace(QLatin1String("[["), QLatin1String("[ ["));
+    return plain;
 }
 
-QByteArray converted(const std::vector<short>& mono, int fromRate, const SpeechFormat& format)
+quint32 le32(const QByteArray& bytes, int at)
 {
-    const qint64 frames = qint64(mono.size()) * format.sampleRate / fromRate;
-    QByteArray bytes(frames * format.channels * 2, Qt::Uninitialized);
-    auto* out = reinterpret_cast<qint16*>(bytes.data());
-    for (qint64 frame = 0; frame < frames; ++frame) {
-        const qint16 sample = mono[size_t(frame * fromRate / format.sampleRate)];
-        for (int channel = 0; channel < format.channels; ++channel)
-            *out++ = sample;
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+quint16 le16(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+// espeak-ng's WAV on standard output: a fixed 44-byte header (its sizes left open, as it
+// streams), then 16-bit mono samples.
+std::optional<RenderedSpeech> readProgramWave(const QByteArray& wave)
+{
+    if (wave.size() < WaveHeaderBytes || !wave.startsWith("RIFF") || wave.mid(8, 8) != "WAVEfmt " ||
+        le32(wave, 16) != 16 || le16(wave, 20) != 1 || le16(wave, 22) != 1 ||
+        le16(wave, 34) != 16 || wave.mid(36, 4) != "data" || le32(wave, 24) == 0)
+        return std::nullopt;
+    const qsizetype bytes = (wave.size() - WaveHeaderBytes) & ~qsizetype(1);
+    return RenderedSpeech{int(le32(wave, 24)), wave.mid(WaveHeaderBytes, bytes)};
+}
+
+void trimLeadingSilence(QByteArray& samples)
+{
+    const auto* first = reinterpret_cast<const qint16*>(samples.constData());
+    const qsizetype count = samples.size() / 2;
+    qsizetype sound = 0;
+    while (sound < count && std::abs(int(qFromLittleEndian(first[sound]))) <= SilenceLevel)
+        ++sound;
+    samples.remove(0, sound * 2);
+}
+
+const char* outcomeName(SpeechRun::Outcome outcome)
+{
+    switch (outcome) {
+    case SpeechRun::Outcome::Finished:
+        return "finished";
+    case SpeechRun::Outcome::NotStarted:
+        return "did not start";
+    case SpeechRun::Outcome::Crashed:
+        return "crashed";
+    case SpeechRun::Outcome::Failed:
+        return "failed";
+    case SpeechRun::Outcome::TimedOut:
+        return "took too long";
+    case SpeechRun::Outcome::TooLong:
+        return "wrote too much";
+    case SpeechRun::Outcome::Stopped:
+        return "was stopped";
     }
-    return bytes;
+    return "ended";
+}
+
+// The samples of a run; nothing when espeak-ng did not finish cleanly, complained (a voice whose
+// data it cannot read still finishes, with a few samples of nothing) or spoke only silence.
+std::optional<RenderedSpeech> speechOf(const SpeechRun& run)
+{
+    const QByteArray errors = run.errors.trimmed();
+    if (run.outcome != SpeechRun::Outcome::Finished || !errors.isEmpty()) {
+        qCWarning(lcSound).nospace().noquote()
+            << "speech: espeak-ng " << outcomeName(run.outcome)
+            << (errors.isEmpty() ? QString()
+                                 : QStringLiteral(": ") + QString::fromUtf8(errors.left(500)));
+        return std::nullopt;
+    }
+    std::optional<RenderedSpeech> speech = readProgramWave(run.wave);
+    if (!speech) {
+        qCWarning(lcSound) << "speech: espeak-ng wrote no WAV file that can be read";
+        return std::nullopt;
+    }
+    trimLeadingSilence(speech->samples);
+    if (speech->samples.isEmpty()) {
+        qCWarning(lcSound) << "speech: espeak-ng spoke only silence";
+        return std::nullopt;
+    }
+    return speech;
 }
 
 } // namespace
@@ -105,45 +138,34 @@ QString defaultSpeechVoice(const QString& localeName)
 
 QString missingSpeechPackage(const QString& voice)
 {
-    const std::lock_guard lock(engineMutex());
-    if (engineRate() == 0 || !selectVoice(voice))
+    if (speechProgram().isEmpty())
+        return QLatin1String(SpeechProgramPackage);
+    if (!renderSpeech(QStringLiteral("a"), voice))
         return QStringLiteral("espeak-ng-data");
     return {};
 }
 
-std::optional<QByteArray> renderSpeech(const QString& text, const QString& voice,
-                                       const SpeechFormat& format,
-                                       const std::function<bool()>& stop)
+std::optional<RenderedSpeech> renderSpeech(const QString& text, const QString& voice,
+                                           const std::function<bool()>& stop)
 {
     const QString plain = plainText(text);
     if (plain.isEmpty() || plain.size() > MaxSpeechCharacters) {
         qCWarning(lcSound) << "speech refused: a text of" << plain.size() << "characters";
         return std::nullopt;
     }
-    const QByteArray utf8 = plain.toUtf8();
-    Collected collected;
-    collected.stop = &stop;
-
-    const std::lock_guard lock(engineMutex());
-    const int rate = engineRate();
-    if (rate == 0)
-        return std::nullopt;
-    if (!selectVoice(voice)) {
+    if (!isVoiceName(voice)) {
         qCWarning(lcSound) << "speech: espeak-ng has no voice" << voice;
         return std::nullopt;
     }
-    // Plain UTF-8 only: no SSML, no phoneme codes.
-    const espeak_ERROR result = espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0,
-                                             POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                                             &collected);
-    if (result != EE_OK || collected.samples.empty()) {
-        qCWarning(lcSound) << "speech: espeak-ng could not render a text, error" << result;
+    const QString program = speechProgram();
+    if (program.isEmpty()) {
+        qCWarning(lcSound) << "speech: espeak-ng is not installed";
         return std::nullopt;
     }
-    return converted(collected.samples, rate, format);
+    return speechOf(runSpeechProgram(program, plain.toUtf8(), voice, stop));
 }
 
-QByteArray speechWave(const QByteArray& samples, const SpeechFormat& format)
+QByteArray speechWave(const RenderedSpeech& speech)
 {
     const auto u32 = [](QByteArray& out, quint32 value) {
         const quint32 le = qToLittleEndian(value);
@@ -153,28 +175,32 @@ QByteArray speechWave(const QByteArray& samples, const SpeechFormat& format)
         const quint16 le = qToLittleEndian(value);
         out.append(reinterpret_cast<const char*>(&le), 2);
     };
-    const quint16 blockAlign = quint16(format.channels * 2);
+    constexpr quint16 blockAlign = 2;
     QByteArray wave;
-    wave.reserve(44 + samples.size());
+    wave.reserve(WaveHeaderBytes + speech.samples.size());
     wave.append("RIFF");
-    u32(wave, quint32(36 + samples.size()));
+    u32(wave, quint32(36 + speech.samples.size()));
     wave.append("WAVEfmt ");
     u32(wave, 16);
     u16(wave, 1);
-    u16(wave, quint16(format.channels));
-    u32(wave, quint32(format.sampleRate));
-    u32(wave, quint32(format.sampleRate) * blockAlign);
+    u16(wave, 1);
+    u32(wave, quint32(speech.sampleRate));
+    u32(wave, quint32(speech.sampleRate) * blockAlign);
     u16(wave, blockAlign);
     u16(wave, 16);
     wave.append("data");
-    u32(wave, quint32(samples.size()));
-    wave.append(samples);
+    u32(wave, quint32(speech.samples.size()));
+    wave.append(speech.samples);
     return wave;
 }
 
-SpeechRenderer::SpeechRenderer(QString folder, SpeechFormat format)
-    : m_folder(std::move(folder)), m_format(format), m_worker([this] { run(); })
+SpeechRenderer::SpeechRenderer(QString folder) : m_folder(std::move(folder))
 {
+    // Each text is a run of espeak-ng of its own, mostly its start-up: a few side by side keep
+    // a deal's texts well ahead of the deal, and leave the other cores to the game.
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, MaxWorkers);
+    for (int i = 0; i < workers; ++i)
+        m_workers.emplace_back([this] { run(); });
 }
 
 SpeechRenderer::~SpeechRenderer()
@@ -185,7 +211,8 @@ SpeechRenderer::~SpeechRenderer()
         m_queue.clear();
     }
     m_wake.notify_all();
-    m_worker.join();
+    for (std::thread& worker : m_workers)
+        worker.join();
 }
 
 void SpeechRenderer::onDone(Done done)
@@ -229,7 +256,7 @@ QString SpeechRenderer::wavePath(const QString& text, const QString& voice) cons
 void SpeechRenderer::waitUntilIdle()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    m_idle.wait(lock, [this] { return m_queue.empty() && m_rendering == 0; });
 }
 
 qint64 SpeechRenderer::renderedBytes() const
@@ -247,15 +274,14 @@ void SpeechRenderer::run()
             break;
         const Job job = m_queue.front();
         m_queue.pop_front();
-        m_busy = true;
+        ++m_rendering;
         lock.unlock();
         renderOne(job);
         lock.lock();
-        m_busy = false;
-        if (m_queue.empty())
+        --m_rendering;
+        if (m_queue.empty() && m_rendering == 0)
             m_idle.notify_all();
     }
-    m_busy = false;
     m_idle.notify_all();
 }
 
@@ -265,15 +291,15 @@ void SpeechRenderer::renderOne(const Job& job)
         const std::lock_guard lock(m_mutex);
         return m_ending;
     };
-    const std::optional<QByteArray> samples = renderSpeech(job.text, job.voice, m_format, ending);
+    const std::optional<RenderedSpeech> speech = renderSpeech(job.text, job.voice, ending);
     QString path;
-    if (samples) {
+    if (speech) {
         const QByteArray hash =
             QCryptographicHash::hash(keyOf(job.text, job.voice).toUtf8(), QCryptographicHash::Sha1);
         path = QDir(m_folder).filePath(QString::fromLatin1(hash.toHex()) + QStringLiteral(".wav"));
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(speechWave(*samples, m_format)) < 0
-            || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(speechWave(*speech)) < 0 ||
+            !file.commit()) {
             qCWarning(lcSound) << "speech: could not write" << path;
             path.clear();
         }
@@ -285,7 +311,7 @@ void SpeechRenderer::renderOne(const Job& job)
         entry.state = path.isEmpty() ? State::Failed : State::Ready;
         entry.path = path;
         if (!path.isEmpty())
-            m_renderedBytes += samples->size();
+            m_renderedBytes += speech->samples.size();
         done = m_done;
     }
     if (done)

@@ -11,15 +11,16 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace sound
 {
 
-// The format of the rendered speech: the audio device's, so that the one voice plays it
-// unconverted.
-struct SpeechFormat {
-    int sampleRate = 44100;
-    int channels = 2;
+// A text as espeak-ng spoke it: 16-bit mono samples at espeak-ng's own rate, which the sound
+// service converts for the device when it plays them.
+struct RenderedSpeech {
+    int sampleRate = 0;
+    QByteArray samples;
 };
 
 // Texts longer than this are refused: a card's text is a few words.
@@ -32,7 +33,10 @@ struct SpeechVoice {
     const char* language;
 };
 inline constexpr SpeechVoice SpeechVoices[] = {
-    {"en", "English"}, {"fr", "Français"}, {"es", "Español"}, {"de", "Deutsch"},
+    {"en", "English"},
+    {"fr", "Français"},
+    {"es", "Español"},
+    {"de", "Deutsch"},
 };
 // The offered voice for a locale name such as "de_DE" ("en" when none reads it).
 QString defaultSpeechVoice(const QString& localeName);
@@ -40,26 +44,26 @@ QString defaultSpeechVoice(const QString& localeName);
 // Empty when espeak-ng can read `voice`; otherwise the package to install.
 QString missingSpeechPackage(const QString& voice);
 
-// Renders `text` in `voice` as plain text (never markup or phonemes) to 16-bit samples in
-// `format`; nothing when the text is refused or espeak-ng fails (logged). `stop` is asked
-// between blocks of samples and ends the rendering early when it says so.
-std::optional<QByteArray> renderSpeech(const QString& text, const QString& voice,
-                                       const SpeechFormat& format = {},
-                                       const std::function<bool()>& stop = {});
+// Renders `text` in `voice` as plain text (never markup or phonemes), its leading silence cut
+// off; nothing when the text is refused or espeak-ng fails, crashes or is not installed
+// (logged). `stop` is asked while it renders and ends the rendering early when it says so.
+std::optional<RenderedSpeech> renderSpeech(const QString& text, const QString& voice,
+                                           const std::function<bool()>& stop = {});
 
-// The bytes of a 16-bit PCM WAV file holding `samples` in `format`.
-QByteArray speechWave(const QByteArray& samples, const SpeechFormat& format);
+// The bytes of a 16-bit PCM WAV file holding `speech`.
+QByteArray speechWave(const RenderedSpeech& speech);
 
-// Renders texts on a worker thread, in the order asked, into WAV files of `folder` that the
-// sound service plays as any sound card; each is kept by text and voice for the renderer's life.
+// Renders texts on a few worker threads, taken in the order asked, into WAV files of `folder` that
+// the sound service plays as any sound card; each is kept by text and voice for the renderer's
+// life.
 class SpeechRenderer
 {
 public:
     enum class State { Unasked, Waiting, Ready, Failed };
-    // Called on the worker thread when a text's rendering is done (ready or failed).
+    // Called on a worker thread when a text's rendering is done (ready or failed).
     using Done = std::function<void(const QString& text, const QString& voice)>;
 
-    explicit SpeechRenderer(QString folder, SpeechFormat format = {});
+    explicit SpeechRenderer(QString folder);
     ~SpeechRenderer();
     SpeechRenderer(const SpeechRenderer&) = delete;
     SpeechRenderer& operator=(const SpeechRenderer&) = delete;
@@ -89,7 +93,6 @@ private:
     void renderOne(const Job& job);
 
     const QString m_folder;
-    const SpeechFormat m_format;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
@@ -97,9 +100,10 @@ private:
     QHash<QString, Entry> m_entries;
     Done m_done;
     qint64 m_renderedBytes = 0;
-    bool m_busy = false;
+    int m_rendering = 0;
     bool m_ending = false;
-    std::thread m_worker;
+    static constexpr int MaxWorkers = 3;
+    std::vector<std::thread> m_workers;
 };
 
 } // namespace sound

@@ -46,7 +46,8 @@ bool readFormat(QIODevice& file, std::uint32_t size, WaveInfo& info)
     info.bitsPerSample = little16(fmt.data() + 14);
     if (isAdpcm(info.formatTag) && fmt.size() >= 20 && little16(fmt.data() + 16) >= 2)
         info.samplesPerBlock = little16(fmt.data() + 18);
-    return info.channels > 0 && info.sampleRate > 0 && info.bitsPerSample > 0;
+    return info.channels > 0 && info.sampleRate > 0 && info.bitsPerSample > 0 &&
+           info.blockAlign > 0;
 }
 
 } // namespace

@@ -27,7 +27,8 @@ struct WaveInfo {
     // Rounded up: the sound lasts until its last sample has played.
     std::int64_t durationMs() const;
 
-    // Empty when the file is missing, unreadable or not a WAVE file with a format and data.
+    // Empty when the file is missing, unreadable or not a WAVE file with a format and data;
+    // a format without channels, rate, sample size or block alignment is none.
     static std::optional<WaveInfo> read(const QString& path);
     static std::optional<WaveInfo> read(QIODevice& file);
 };

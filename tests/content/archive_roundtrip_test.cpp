@@ -3,7 +3,7 @@
 // unzip, installed into an empty program folder and played there, each time byte for byte the
 // same files. And the other way: a file made by Info-ZIP's zip from a gameset folder installs.
 
-#include "game/board/deck.h"
+#include "game/session/deck.h"
 #include "game/editor/gamesetexport.h"
 #include "game/gamestate.h"
 #include "game/launcher/checkgameset.h"

@@ -3,7 +3,7 @@
 // the category index must offer exactly the bundled gamesets, and the default files must be
 // written the way the programs write them.
 
-#include "game/board/deck.h"
+#include "game/session/deck.h"
 #include "game/gamestate.h"
 #include "game/launcher/checkgameset.h"
 #include "records/categories.h"

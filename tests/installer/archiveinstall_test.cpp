@@ -188,6 +188,24 @@ TEST_F(ArchiveInstallTest, ReportsAMissingCategoryIndexAfterCopyingAsAFolderInst
 
 // Every refusal names the file, and the entries where its message has room for them, filled in
 // one pass: a "%2" in the file's own name stays as it is.
+TEST_F(ArchiveInstallTest, RefusesATitleTheIndexCannotKeepBeforeUnpacking)
+{
+    const QString path = writeFile(
+        source.path(), "quoted.twdz",
+        support::zipBytes({{"hzip.twd", "title:X\"\r\n\"T a\"\r\n\"T b\"\r\n"}}));
+    services.messages.expect(MessageButton::Ok);
+
+    EXPECT_EQ(install(path), ArchiveInstall::Failed);
+
+    EXPECT_EQ(services.messages.texts(),
+              QStringList{"The gameset file \"hzip.twd\" cannot be installed: its title \"X\"\" "
+                          "holds a double quote (\"), which the list of categories (QORVEL.INI) "
+                          "cannot keep.  Please change the title.  Nothing was installed."});
+    EXPECT_EQ(entriesOf(services.programFolder()), QStringList({"qorvel.ini"}));
+    EXPECT_EQ(services.readFile("qorvel.ini"), Index);
+    EXPECT_TRUE(statuses.isEmpty());
+}
+
 TEST(ArchiveMessage, NamesTheFileAndTheEntriesOfEveryRefusal)
 {
     using records::ArchiveRefusal;
@@ -264,6 +282,11 @@ TEST_F(ArchiveInstallScreen, ListsTheOpenedFileAsOneTickedRowAndInstallsIt)
     EXPECT_EQ(services.readFile("qorvel.ini"), Index + "\"category=Animals.animals\"\r\n");
     EXPECT_FALSE(form.Check1[1]->isChecked());
     EXPECT_EQ(form.cmdInstall->geometry(), installPlace);
+
+    // The game's launcher selects the category just installed.
+    QTest::mouseClick(form.cmdPlay, Qt::LeftButton);
+    ASSERT_EQ(services.processes.started().size(), 1);
+    EXPECT_EQ(services.processes.started().first().arguments, QStringList{"--category=animals"});
 }
 
 // No to the question leaves the screen as it was before Install, for another choice.
@@ -302,6 +325,23 @@ TEST_F(ArchiveInstallScreen, NamesARefusedFileAndKeepsTheListAsItWas)
                                  "a gameset.  Nothing was installed."});
     EXPECT_EQ(rowTitles().first(), "Birds");
     EXPECT_EQ(form.statusText(), "Found 1 Gamesets.");
+    EXPECT_EQ(entriesOf(services.programFolder()), QStringList{"qorvel.ini"});
+}
+
+TEST_F(ArchiveInstallScreen, RefusesAGamesetNamedAfterAFileOfTheProgramFolderWhenOpened)
+{
+    frmCardInstall& form = open();
+    const QString path = writeFile(
+        source.path(), "settings.twdz",
+        support::zipBytes({{"Twindle.Conf.twd", animalsFile()}, {"dog.gif", Picture},
+                           {"bark.wav", Sound}}));
+    services.messages.expect(MessageButton::Ok);
+    form.openArchive(path);
+    EXPECT_EQ(services.messages.texts(),
+              QStringList{"The gameset file \"Twindle.Conf.twd\" cannot be installed: "
+                          "\"Twindle.Conf\" is a name that Twindle Zodovovavor keeps for its own "
+                          "files.  Please rename the file.  Nothing was installed."});
+    EXPECT_EQ(rowTitles().first(), "Birds");
     EXPECT_EQ(entriesOf(services.programFolder()), QStringList{"qorvel.ini"});
 }
 

@@ -369,6 +369,29 @@ TEST_F(CardInstallScreen, InstallingWithNothingTickedOnlySaysSo)
     EXPECT_TRUE(shown(form.Dir1));
 }
 
+// Refused before anything is written, the install leaves the screen as it was, the tick kept.
+TEST_F(CardInstallScreen, AGamesetRefusedByItsNameLeavesTheScreenAsItWas)
+{
+    writeGameset(source.path(), "twindle.conf", "Settings");
+    services.writeFile("qorvel.ini", "");
+    frmCardInstall& form = open(source.path());
+    clickRow(1);
+    services.messages.expect(MessageButton::Ok);
+
+    QTest::mouseClick(form.cmdInstall, Qt::LeftButton);
+
+    ASSERT_EQ(services.messages.shown().size(), 1);
+    EXPECT_TRUE(services.messages.last().text.contains("\"twindle.conf\" is a name that"));
+    EXPECT_FALSE(form.isInstalling());
+    for (QWidget* control : std::initializer_list<QWidget*>{form.labText1, form.cmdInstall,
+                                                            form.Dir1, form.Check1[1]})
+        EXPECT_TRUE(shown(control)) << control->objectName().toStdString();
+    EXPECT_TRUE(form.Check1[1]->isChecked());
+    EXPECT_EQ(form.statusText(), "Found 1 Gamesets.");
+    EXPECT_EQ(QDir(services.programFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"qorvel.ini"}));
+}
+
 TEST_F(CardInstallScreen, AfterAnInstallTheScreenOffersMore)
 {
     writeGamesets(source.path(), 3);

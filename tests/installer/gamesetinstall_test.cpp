@@ -406,15 +406,54 @@ TEST_F(Install, AnExistingStatementIsReplacedInPlace)
                                                "\"; hand-written note\"\r\n");
 }
 
-TEST_F(Install, ANameThatIsNoPlainFolderNameIsRefused)
+// A gameset that could be copied but never played, or would take a file of the program
+// folder's place, is refused before anything is written, the gameset ticked before it too.
+TEST_F(Install, AGamesetTheFolderOrTheIndexCannotKeepIsRefusedBeforeAnythingIsWritten)
 {
-    writeGameset(source.path(), "up\\..", "Escape");
-    services.messages.expect(MessageButton::Ok);
+    const struct Case {
+        QString name;
+        QByteArray file;
+        QString message;
+    } cases[] = {
+        {"hzip", "title:X\"\r\n\"T a\"\r\n\"T b\"\r\n",
+         "The gameset file \"hzip.twd\" cannot be installed: its title \"X\"\" holds a double "
+         "quote (\"), which the list of categories (QORVEL.INI) cannot keep.  Please change the "
+         "title.  Nothing was installed."},
+        {"cats ", {},
+         "The gameset file \"cats .twd\" cannot be installed: the name of a gameset cannot begin "
+         "or end with a blank.  Please rename the file.  Nothing was installed."},
+        {"say\"hi", {},
+         "The gameset file \"say\"hi.twd\" cannot be installed: the name of a gameset cannot "
+         "hold a double quote (\").  Please rename the file.  Nothing was installed."},
+        {"twindle.conf", {},
+         "The gameset file \"twindle.conf.twd\" cannot be installed: \"twindle.conf\" is a name "
+         "that Twindle Zodovovavor keeps for its own files.  Please rename the file.  Nothing "
+         "was installed."},
+        {"up\\..", {},
+         "The gameset file \"up\\...twd\" cannot be installed: the name of a gameset cannot hold "
+         "a backslash (\\) or a control character.  Please rename the file.  Nothing was "
+         "installed."},
+    };
+    const QByteArray index = services.readFile("qorvel.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QTemporaryDir folder;
+        writeGameset(folder.path(), "cats", "Cats");
+        if (c.file.isEmpty())
+            writeGameset(folder.path(), c.name, "Refused");
+        else
+            writeFile(folder.path(), c.name + ".twd", c.file);
+        services.messages.clear();
+        services.messages.expect(MessageButton::Ok);
 
-    EXPECT_FALSE(install(source.path(), {"up\\.."}));
+        EXPECT_FALSE(install(folder.path(), {"cats", c.name}));
 
-    EXPECT_EQ(services.messages.texts(), QStringList({"There was an error copying a file."}));
-    EXPECT_EQ(entriesOf(services.programFolder()), QStringList({"qorvel.ini"}));
+        EXPECT_EQ(services.messages.texts(), QStringList({c.message}));
+        EXPECT_EQ(services.messages.last().title, "QORVEL Game Install Error!");
+        EXPECT_EQ(allEntriesOf(services.programFolder()), QStringList({"qorvel.ini"}));
+        EXPECT_EQ(services.readFile("qorvel.ini"), index);
+        EXPECT_TRUE(statuses.isEmpty()) << statuses.join('\n').toStdString();
+    }
 }
 
 TEST_F(Install, AGamesetWithoutTitleIsRecordedUnderItsName)

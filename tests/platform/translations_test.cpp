@@ -121,7 +121,11 @@ const QList<QStringList> KeyGroups = {
     // Editor: the menu bar and the screen's buttons, then each menu.
     {"&File", "&Edit", "&Help", "&New Game", "&Load Game", "S&ave Game", "Load &Picture ->",
      "Load &Sound ->", "&Close ->", "E&xit Editor"},
-    {"&New Game", "&Load Game", "&Save Game", "&Export Gameset...", "E&xit"},
+    {"&New Game", "&Load Game", "&Save Game", "&Export Gameset...", "&Import List...",
+     "Expo&rt List...", "E&xit"},
+    // Editor: the import's preview.
+    {"&Encoding:", "Se&parator:", "Item &1 from:", "Item &2 from:",
+     "The first row &names the columns", "&Import"},
     {"Load &Picture", "Load &Sound"},
     // Installer.
     {"&File", "&Help"},

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <ctime>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 
@@ -344,6 +346,79 @@ TEST(GamesetArchiveWriter, LeavesTheOldFileWholeWhenAMemberCannotBeRead)
         EXPECT_EQ(readFile(destination), "old");
         EXPECT_EQ(entriesOf(dir.path()), QStringList({"animals.twd", "animals.twdz", "dog.gif"}));
     }
+}
+
+// A write that fails halfway through the archive (a size limit stands for a full disk) leaves
+// neither the archive's unfinished file nor the one libzip writes it through.
+TEST(GamesetArchiveWriter, LeavesNothingBehindWhenTheWriteFailsMidway)
+{
+    QTemporaryDir dir;
+    const QString twd = dir.filePath(QStringLiteral("animals.twd"));
+    ASSERT_TRUE(support::writeBytes(twd, animalsFile()));
+    const QString wav = dir.filePath(QStringLiteral("bark.wav"));
+    ASSERT_TRUE(support::writeBytes(wav, QByteArray(1 << 20, 's')));
+    const QString destination = dir.filePath(QStringLiteral("animals.twdz"));
+    ASSERT_TRUE(support::writeBytes(destination, "old"));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool written =
+        records::writeGamesetArchive(destination, {{"animals.twd", twd}, {"bark.wav", wav}});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile(destination), "old");
+    EXPECT_EQ(entriesOf(dir.path()), QStringList({"animals.twd", "animals.twdz", "bark.wav"}));
+}
+
+// An export cut off (killed) leaves its unfinished archive, or libzip's file on the way to it,
+// beside the chosen file: the next export to that folder removes exactly those, once they are
+// older than a write in progress would be.
+TEST(GamesetArchiveWriter, RemovesWhatExportsCutOffLeftInTheFolder)
+{
+    QTemporaryDir dir;
+    const QString twd = dir.filePath(QStringLiteral("animals.twd"));
+    ASSERT_TRUE(support::writeBytes(twd, animalsFile()));
+    const QStringList leftovers{".animals.twdz.twz-unfinished-l67vlnwf",
+                                ".birds.twdz.twz-unfinished-l67vlnwf.t5glgx"};
+    const QStringList kept{".cats.twdz.twz-unfinished-abcd1234x",
+                           ".cats.twdz.twz-unfinished-abcd1234.t5glg",
+                           ".cats.twdz.twz-unfinished-abcd1234.t5glgxy",
+                           "cats.twdz.twz-unfinished-abcd1234",
+                           ".cats.twdz.twz-unfinished-abc-1234",
+                           "notes.twdz",
+                           "sub"};
+    for (const QString& name : leftovers + kept.mid(0, 6))
+        ASSERT_TRUE(support::writeBytes(dir.filePath(name), "old"));
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("sub")));
+    ASSERT_TRUE(support::writeBytes(dir.filePath("sub/" + leftovers[0]), "old"));
+    const QString folder = dir.filePath(QStringLiteral(".dogs.twz-unfinished-abcd1234"));
+    const QString link = dir.filePath(QStringLiteral(".link.twdz.twz-unfinished-abcd1234"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::link(dir.filePath("notes.twdz"), link));
+    const QString busy = dir.filePath(QStringLiteral(".fresh.twdz.twz-unfinished-abcd1234"));
+    ASSERT_TRUE(support::writeBytes(busy, "being written"));
+    const timeval hourAgo = {::time(nullptr) - 3600, 0};
+    const timeval times[2] = {hourAgo, hourAgo};
+    for (const QString& name :
+         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (dir.filePath(name) != busy)
+            ASSERT_EQ(::lutimes(QFile::encodeName(dir.filePath(name)).constData(), times), 0);
+    }
+    ASSERT_EQ(::utimes(QFile::encodeName(dir.filePath("sub/" + leftovers[0])).constData(), times),
+              0);
+
+    const QString destination = dir.filePath(QStringLiteral("animals.twdz"));
+    ASSERT_TRUE(records::writeGamesetArchive(destination, {{"animals.twd", twd}}));
+    QStringList expected =
+        kept + QStringList{"animals.twd", "animals.twdz", QFileInfo(folder).fileName(),
+                           QFileInfo(link).fileName(), QFileInfo(busy).fileName()};
+    expected.sort();
+    EXPECT_EQ(entriesOf(dir.path()), expected);
+    EXPECT_EQ(entriesOf(dir.filePath("sub")), QStringList{leftovers[0]});
 }
 
 TEST(PutFolderInPlace, RenamesOrExchangesAWholeFolderAndRemovesTheOld)

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -125,7 +126,7 @@ TEST(Settings, FileThatIsNoPlainSmallFileIsNotRead)
     EXPECT_EQ(Settings::load(large).value(keys::Language), "de");
 }
 
-TEST(Settings, LanguageChosenIsKeptBesideTheOtherSettingsAndReadBack)
+TEST(Settings, LanguageKeptBesideTheOtherSettingsIsReadBack)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -135,12 +136,75 @@ TEST(Settings, LanguageChosenIsKeptBesideTheOtherSettingsAndReadBack)
     file.write("speech=1\nlanguage=de\n");
     file.close();
     EXPECT_EQ(records::keptLanguage(folder.path()), QStringLiteral("de"));
+}
 
-    ASSERT_TRUE(records::keepLanguage(folder.path(), QStringLiteral("fr")));
-    EXPECT_EQ(records::keptLanguage(folder.path()), QStringLiteral("fr"));
-    const Settings kept = Settings::load(records::settingsPath(folder.path()));
-    EXPECT_EQ(kept.value(QLatin1String(keys::Speech)), QStringLiteral("1"));
+namespace
+{
 
-    ASSERT_TRUE(records::keepLanguage(folder.path(), QString()));
-    EXPECT_EQ(records::keptLanguage(folder.path()), QString());
+using Kept = records::SettingsFile::Kept;
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST(SettingsFile, EachChangeIsWrittenWholeAndAnUnchangedValueWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(records::SettingsName);
+    records::SettingsFile file = records::SettingsFile::read(path); // missing: made at a change
+    EXPECT_TRUE(file.isRead());
+    EXPECT_EQ(file.keep({{keys::Speech, "1"}}), Kept::Yes);
+    EXPECT_EQ(file.keep({{keys::Voice, "fr"}, {keys::Language, "de"}}), Kept::Yes);
+    EXPECT_EQ(contentOf(path), "speech=1\nvoice=fr\nlanguage=de\n");
+
+    // What the file already says is not written again.
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(file.keep({{keys::Speech, "1"}, {keys::Voice, "fr"}}), Kept::Yes);
+    EXPECT_EQ(contentOf(path), "<missing>");
+    EXPECT_EQ(file.keep({{keys::Speech, "0"}}), Kept::Yes);
+    EXPECT_EQ(contentOf(path), "speech=0\nvoice=fr\nlanguage=de\n");
+}
+
+TEST(SettingsFile, AFailedWriteIsSaidAndTriedAgainAtTheNextChange)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("later/twindle.conf");
+    records::SettingsFile file = records::SettingsFile::read(path);
+    EXPECT_EQ(file.keep({{keys::Speech, "1"}}), Kept::NotWritten);
+    EXPECT_TRUE(file.settings().flag(keys::Speech, false)) << "held in memory all the same";
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("later"));
+    EXPECT_EQ(file.keep({}), Kept::Yes);
+    EXPECT_EQ(contentOf(path), "speech=1\n");
+}
+
+// A file that is there but cannot be read is never replaced: its lines would be lost.
+TEST(SettingsFile, AFileThatCouldNotBeReadIsNeverOverwritten)
+{
+    QTemporaryDir dir;
+    const QString large = dir.filePath("large.conf");
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("language=de\nfuture.key=1\n");
+    file.write(QByteArray(records::MaxSettingsBytes, '#'));
+    file.close();
+    const QString folder = dir.filePath("twindle.conf");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("twindle.conf"));
+
+    for (const QString& path : {large, folder}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray before = contentOf(path);
+        records::SettingsFile settings = records::SettingsFile::read(path);
+        EXPECT_FALSE(settings.isRead());
+        EXPECT_EQ(settings.keep({}), Kept::Yes) << "nothing changed, nothing to say";
+        EXPECT_EQ(settings.keep({{keys::Voice, "es"}}), Kept::NotRead);
+        EXPECT_EQ(settings.keep({}), Kept::NotRead) << "the change is still not kept";
+        EXPECT_EQ(settings.settings().value(keys::Voice), "es");
+        EXPECT_EQ(contentOf(path), before);
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }

@@ -239,6 +239,7 @@ class AnsweringSound : public sound::SoundService
 public:
     bool play(const QString&, unsigned) override { return answer; }
     bool isPlaying() const override { return false; }
+    bool isPlayable(const QString&) override { return answer; }
     bool answer = false;
 };
 

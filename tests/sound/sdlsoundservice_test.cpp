@@ -260,6 +260,50 @@ TEST(SoundBoundsTest, ASoundThatCostsTooMuchCannotBePlayed)
     }
 }
 
+// A file that is no playable wave sound is refused alike by the device, by the silent service
+// and by the process's sound system, which asks the device: isPlayable() tells before play().
+TEST(UnplayableSoundTest, BrokenWaveFilesArePlayedByNoService)
+{
+    QTemporaryDir folder;
+    const QByteArray fine = support::waveBytes({{}}, 800);
+    const struct {
+        const char* description;
+        QByteArray bytes;
+        bool plays;
+    } cases[] = {
+        {"no byte at all", "", false},
+        {"a bare RIFF header", QByteArray("RIFF\x04\0\0\0WAVE", 12), false},
+        {"a block alignment of 0", support::waveBytes({{1, 1, 8000, 8, -1, 0}}, 800), false},
+        {"no channel", support::waveBytes({{1, 0, 8000, 8, -1, 1}}, 800), false},
+        {"a format but no data", fine.left(36), false},
+        {"text named .wav", "RIFF bark", false},
+        {"a tenth of a second at 8 kHz", fine, true},
+    };
+    platform::QtClock clock;
+    platform::QtFileSystem files;
+    auto sdl = SdlSoundService::open(clock, files, QStringLiteral("dummy"));
+    ASSERT_TRUE(sdl);
+    sound::SilentSoundService silent(clock, files);
+    sound::SoundSystem system(clock, files, [&] {
+        return std::unique_ptr<sound::SoundService>(
+            SdlSoundService::open(clock, files, QStringLiteral("dummy")));
+    });
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString path =
+            support::writeBytes(folder.path(), QString::number(++n) + ".wav", c.bytes);
+        ASSERT_FALSE(path.isEmpty());
+        for (sound::SoundService* service : {static_cast<sound::SoundService*>(sdl.get()),
+                                             static_cast<sound::SoundService*>(&silent),
+                                             static_cast<sound::SoundService*>(&system)}) {
+            SCOPED_TRACE(c.description);
+            EXPECT_EQ(service->isPlayable(path), c.plays);
+            EXPECT_EQ(service->play(path, sound::Async | sound::NoDefault), c.plays);
+            service->play({}, 0);
+        }
+    }
+}
+
 // A WAV file without a sample has nothing to repeat: looping or not, it is over at once, on the
 // device timed by the clock as on the silent service, so nothing that waits for it hangs.
 TEST(EmptySoundTest, AnEmptySoundIsOverAtOnceEvenWhenLooping)

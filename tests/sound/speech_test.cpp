@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace
@@ -27,12 +28,46 @@ std::vector<qint16> samplesOf(const QByteArray& bytes)
 
 std::vector<qint16> withoutLeadingSilence(std::vector<qint16> samples)
 {
-    const auto first = std::find_if(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
+    const auto first =
+        std::find_if(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
     samples.erase(samples.begin(), first);
     return samples;
 }
 
-TEST(Speech, aRenderedTextPlayedOnTheDiskDriverComesOutSampleForSample)
+// The best normalised correlation of `played` with `rendered` taken at half its rate, over
+// small shifts (the converter's filter may move the first sample a little).
+double correlationAtHalfRate(const std::vector<qint16>& played, const std::vector<qint16>& rendered)
+{
+    double best = 0;
+    for (int shift = 0; shift <= 16; ++shift) {
+        double both = 0, p2 = 0, r2 = 0;
+        for (size_t i = 0; i < rendered.size() && 2 * i + shift < played.size(); ++i) {
+            const double p = played[2 * i + shift], r = rendered[i];
+            both += p * r;
+            p2 += p * p;
+            r2 += r * r;
+        }
+        if (p2 > 0 && r2 > 0)
+            best = std::max(best, both / std::sqrt(p2 * r2));
+    }
+    return best;
+}
+
+// The share of frames that repeat the frame before them, among frames that are not silent.
+double repeatedShare(const std::vector<qint16>& mono)
+{
+    int repeated = 0, sounding = 0;
+    for (size_t i = 1; i < mono.size(); ++i) {
+        if (std::abs(mono[i]) < 64)
+            continue;
+        ++sounding;
+        repeated += mono[i] == mono[i - 1];
+    }
+    return sounding ? double(repeated) / sounding : 1.0;
+}
+
+// The WAV keeps espeak-ng's own rate; only SDL's converter brings it to the device's.
+TEST(Speech, aRenderedTextIsKeptAtEspeakNgsRateAndConvertedOnceOnTheWayOut)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -40,35 +75,64 @@ TEST(Speech, aRenderedTextPlayedOnTheDiskDriverComesOutSampleForSample)
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
     platform::QtClock clock;
     platform::QtFileSystem files;
-    auto service = sound::SdlSoundService::open(clock, files, QStringLiteral("disk"));
-    ASSERT_TRUE(service);
-    const sound::SpeechFormat format{service->sampleRate(), service->channels()};
-    ASSERT_EQ(format.sampleRate, 44100);
-    ASSERT_EQ(format.channels, 2);
 
     for (const auto& [text, voice] : {std::pair{QStringLiteral("Canberra"), QStringLiteral("en")},
                                       std::pair{QStringLiteral("Paris"), QStringLiteral("fr")}}) {
         SCOPED_TRACE(text.toStdString());
-        SpeechRenderer renderer(folder.path(), format);
+        SpeechRenderer renderer(folder.path());
         renderer.prepare({text}, voice);
         renderer.waitUntilIdle();
         ASSERT_EQ(renderer.state(text, voice), SpeechRenderer::State::Ready);
+        const auto info = sound::WaveInfo::read(renderer.wavePath(text, voice));
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->sampleRate, 22050);
+        EXPECT_EQ(info->channels, 1);
+
         QFile::remove(output);
-        service = sound::SdlSoundService::open(clock, files, QStringLiteral("disk"));
+        auto service = sound::SdlSoundService::open(clock, files, QStringLiteral("disk"));
         ASSERT_TRUE(service);
+        ASSERT_EQ(service->sampleRate(), 44100);
+        ASSERT_EQ(service->channels(), 2);
         ASSERT_TRUE(service->play(renderer.wavePath(text, voice), sound::Async));
         for (int waited = 0; service->isPlaying() && waited < 10000; waited += 10)
             clock.busyWait(10);
         service.reset();
         QFile file(output);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const std::vector<qint16> played = withoutLeadingSilence(samplesOf(file.readAll()));
+        const std::vector<qint16> stereo = withoutLeadingSilence(samplesOf(file.readAll()));
+        std::vector<qint16> left;
+        for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+            EXPECT_EQ(stereo[i], stereo[i + 1]) << "frame " << i / 2;
+            left.push_back(stereo[i]);
+        }
         QFile rendering(renderer.wavePath(text, voice));
         ASSERT_TRUE(rendering.open(QIODevice::ReadOnly));
-        const std::vector<qint16> expected = withoutLeadingSilence(samplesOf(rendering.readAll().mid(44)));
-        ASSERT_GT(expected.size(), 44100u / 4);
-        ASSERT_GE(played.size(), expected.size());
-        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), played.begin()));
+        const std::vector<qint16> rendered = samplesOf(rendering.readAll().mid(44));
+        ASSERT_GT(rendered.size(), 22050u / 4);
+        ASSERT_GE(left.size(), 2 * rendered.size() - 64);
+        EXPECT_GT(correlationAtHalfRate(left, rendered), 0.95);
+        // Repeating each sample to double the rate would repeat every other frame.
+        EXPECT_LT(repeatedShare(left), 0.1);
+    }
+}
+
+// espeak-ng begins words such as these with some 50 ms of silence; the card's sound must come
+// at once after the key.
+TEST(Speech, aRenderedWordSoundsFromItsFirstMilliseconds)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Paris", "en"}, {"Tokyo", "fr"}, {"Kenya", "es"}, {"Chicken", "de"}, {"Quiet", "en"},
+    };
+    for (const auto& [text, voice] : cases) {
+        SCOPED_TRACE(text);
+        const auto speech =
+            sound::renderSpeech(QString::fromLatin1(text), QString::fromLatin1(voice));
+        ASSERT_TRUE(speech);
+        const std::vector<qint16> samples = samplesOf(speech->samples);
+        const size_t fiveMs = size_t(speech->sampleRate) / 200;
+        ASSERT_GT(samples.size(), 40 * fiveMs);
+        EXPECT_TRUE(std::any_of(samples.begin(), samples.begin() + fiveMs,
+                                [](qint16 s) { return std::abs(s) > 256; }));
     }
 }
 
@@ -82,7 +146,7 @@ TEST(Speech, theSilentServiceCountsARenderedTextAsPlayingForItsLength)
     const auto info = sound::WaveInfo::read(path);
     ASSERT_TRUE(info);
     const std::int64_t lengthMs = info->durationMs();
-    EXPECT_NEAR(lengthMs, renderer.renderedBytes() * 1000 / (44100 * 4), 1);
+    EXPECT_NEAR(lengthMs, renderer.renderedBytes() * 1000 / (info->sampleRate * 2), 1);
     ASSERT_GT(lengthMs, 300);
 
     support::ManualClock clock;
@@ -98,7 +162,10 @@ TEST(Speech, theSilentServiceCountsARenderedTextAsPlayingForItsLength)
 // What a card's text must never do: pass markup, phonemes or options to the synthesiser.
 TEST(Speech, hostileTextsAreReadAsPlainTextOrRefused)
 {
-    const auto rendered = [](const QString& text) { return sound::renderSpeech(text, QStringLiteral("en")); };
+    const auto rendered = [](const QString& text) -> std::optional<QByteArray> {
+        const auto speech = sound::renderSpeech(text, QStringLiteral("en"));
+        return speech ? std::optional(speech->samples) : std::nullopt;
+    };
     const std::optional<QByteArray> paris = rendered(QStringLiteral("Paris"));
     ASSERT_TRUE(paris);
     enum Outcome { Spoken, Refused };
@@ -112,6 +179,7 @@ TEST(Speech, hostileTextsAreReadAsPlainTextOrRefused)
         {"audio markup", QStringLiteral("<audio src=\"/etc/passwd\"/>Paris"), Spoken},
         {"voice markup", QStringLiteral("<voice name=\"fr\">Paris</voice>"), Spoken},
         {"phoneme codes", QStringLiteral("[[p'ari:s]]"), Spoken},
+        {"phoneme codes in more brackets", QStringLiteral("[[[p'ari:s]]]"), Spoken},
         {"leading dash", QStringLiteral("-v fr --stdout Paris"), Spoken},
         {"invalid UTF-8", QString::fromUtf8("Par\xff\xfe\xc3is"), Spoken},
         {"lone surrogate", QStringLiteral("Par") + QChar(0xd800) + QStringLiteral("is"), Spoken},
@@ -127,9 +195,10 @@ TEST(Speech, hostileTextsAreReadAsPlainTextOrRefused)
             EXPECT_GT(samples->size(), 0);
         }
     }
-    // Read as markup, these would sound as "Paris" does.
+    // Read as markup or phonemes, these would sound as "Paris" does.
     for (const QString& markup : {QStringLiteral("<speak>Paris</speak>"),
-                                  QStringLiteral("<audio src=\"/etc/passwd\"/>Paris")}) {
+                                  QStringLiteral("<audio src=\"/etc/passwd\"/>Paris"),
+                                  QStringLiteral("[[p'ari:s]]"), QStringLiteral("[[[p'ari:s]]]")}) {
         SCOPED_TRACE(markup.toStdString());
         EXPECT_GT(rendered(markup)->size(), paris->size() * 2);
     }
@@ -140,8 +209,9 @@ TEST(Speech, aRenderingThatFailsIsLoggedAndLeavesTheCardSilent)
     QTemporaryDir folder;
     const support::CapturedLog log;
     SpeechRenderer renderer(folder.path());
-    const QStringList voices{QStringLiteral("no-such-voice"), QStringLiteral("../../etc/passwd"),
-                             QStringLiteral("/usr/share/espeak-ng-data/voices/!v/f1")};
+    const QStringList voices{QStringLiteral("zz-no-voice"), QStringLiteral("../../etc/passwd"),
+                             QStringLiteral("/usr/share/espeak-ng-data/voices/!v/f1"),
+                             QStringLiteral("--stdout")};
     for (const QString& voice : voices)
         renderer.prepare({QStringLiteral("Paris")}, voice);
     renderer.prepare({QString(10000, QLatin1Char('a'))}, QStringLiteral("en"));
@@ -151,9 +221,55 @@ TEST(Speech, aRenderingThatFailsIsLoggedAndLeavesTheCardSilent)
         EXPECT_EQ(renderer.state(QStringLiteral("Paris"), voice), SpeechRenderer::State::Failed);
         EXPECT_TRUE(renderer.wavePath(QStringLiteral("Paris"), voice).isEmpty());
     }
+    // Names that are no voice names never reach espeak-ng; an unknown name is its to refuse.
     EXPECT_EQ(log.holding({QStringLiteral("twindle.sound"), QStringLiteral("no voice")}).size(), 3);
+    EXPECT_EQ(log.holding({QStringLiteral("espeak-ng failed"), QStringLiteral("voice")}).size(), 1);
     EXPECT_EQ(log.holding({QStringLiteral("twindle.sound"), QStringLiteral("refused")}).size(), 1);
     EXPECT_EQ(renderer.renderedBytes(), 0);
+}
+
+// espeak-ng 1.51 (Debian 12) aborts with "buffer overflow detected" on this text.
+TEST(Speech, aTextThatCrashesEspeakNgSilencesOnlyItsOwnCard)
+{
+    QString text = QStringLiteral("The cat");
+    for (int i = 0; i < 120; ++i)
+        text += QStringLiteral("'s");
+    text += QStringLiteral(" toy");
+    QTemporaryDir folder;
+    const support::CapturedLog log;
+    SpeechRenderer renderer(folder.path());
+    renderer.prepare({text, QStringLiteral("Paris")}, QStringLiteral("en"));
+    renderer.waitUntilIdle();
+    const SpeechRenderer::State state = renderer.state(text, QStringLiteral("en"));
+    if (state == SpeechRenderer::State::Failed) {
+        EXPECT_TRUE(renderer.wavePath(text, QStringLiteral("en")).isEmpty());
+        EXPECT_EQ(
+            log.holding({QStringLiteral("twindle.sound"), QStringLiteral("espeak-ng crashed")})
+                .size(),
+            1);
+    } else {
+        EXPECT_EQ(state, SpeechRenderer::State::Ready) << "an espeak-ng that reads it speaks it";
+    }
+    EXPECT_EQ(renderer.state(QStringLiteral("Paris"), QStringLiteral("en")),
+              SpeechRenderer::State::Ready)
+        << "the texts after it are still spoken";
+}
+
+// Without espeak-ng on PATH nothing is spoken, and the launcher can name the package.
+TEST(Speech, withoutEspeakNgNoTextIsSpokenAndItsPackageIsNamed)
+{
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    const support::CapturedLog log;
+    const auto speech = sound::renderSpeech(QStringLiteral("Paris"), QStringLiteral("en"));
+    const QString missing = sound::missingSpeechPackage(QStringLiteral("en"));
+    qputenv("PATH", path);
+    EXPECT_FALSE(speech);
+    EXPECT_EQ(missing, QStringLiteral("espeak-ng"));
+    EXPECT_EQ(
+        log.holding({QStringLiteral("twindle.sound"), QStringLiteral("not installed")}).size(), 1);
+    EXPECT_TRUE(sound::missingSpeechPackage(QStringLiteral("en")).isEmpty());
 }
 
 TEST(Speech, theWorkerRendersEachTextAndVoiceOnceAndTellsWhenDone)
@@ -171,6 +287,7 @@ TEST(Speech, theWorkerRendersEachTextAndVoiceOnceAndTellsWhenDone)
     renderer.prepare({QStringLiteral("Berlin")}, QStringLiteral("de"));
     renderer.prepare({QStringLiteral("Berlin")}, QStringLiteral("en"));
     renderer.waitUntilIdle();
+    done.sort();
     EXPECT_EQ(done, (QStringList{QStringLiteral("de:Berlin"), QStringLiteral("de:Madrid"),
                                  QStringLiteral("en:Berlin")}));
     const QString german = renderer.wavePath(QStringLiteral("Berlin"), QStringLiteral("de"));
@@ -178,8 +295,6 @@ TEST(Speech, theWorkerRendersEachTextAndVoiceOnceAndTellsWhenDone)
     EXPECT_NE(german, english);
     const auto info = sound::WaveInfo::read(german);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->sampleRate, 44100);
-    EXPECT_EQ(info->channels, 2);
     EXPECT_GT(info->durationMs(), 200);
     EXPECT_EQ(renderer.state(QStringLiteral("Rom"), QStringLiteral("de")),
               SpeechRenderer::State::Unasked);
@@ -188,16 +303,20 @@ TEST(Speech, theWorkerRendersEachTextAndVoiceOnceAndTellsWhenDone)
 TEST(Speech, theDefaultVoiceFollowsTheDesktopsLanguage)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE", "de"}, {"fr_CA", "fr"}, {"es_ES", "es"}, {"en_GB", "en"}, {"ja_JP", "en"}, {"C", "en"},
+        {"de_DE", "de"}, {"fr_CA", "fr"}, {"es_ES", "es"},
+        {"en_GB", "en"}, {"ja_JP", "en"}, {"C", "en"},
     };
     for (const auto& [locale, voice] : cases) {
-        EXPECT_EQ(sound::defaultSpeechVoice(QString::fromLatin1(locale)), QString::fromLatin1(voice))
+        EXPECT_EQ(sound::defaultSpeechVoice(QString::fromLatin1(locale)),
+                  QString::fromLatin1(voice))
             << locale;
     }
     for (const sound::SpeechVoice& voice : sound::SpeechVoices) {
-        EXPECT_TRUE(sound::missingSpeechPackage(QString::fromLatin1(voice.name)).isEmpty()) << voice.name;
+        EXPECT_TRUE(sound::missingSpeechPackage(QString::fromLatin1(voice.name)).isEmpty())
+            << voice.name;
     }
-    EXPECT_EQ(sound::missingSpeechPackage(QStringLiteral("no-such-voice")), QStringLiteral("espeak-ng-data"));
+    EXPECT_EQ(sound::missingSpeechPackage(QStringLiteral("zz-no-voice")),
+              QStringLiteral("espeak-ng-data"));
 }
 
 } // namespace

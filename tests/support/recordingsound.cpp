@@ -9,7 +9,7 @@ namespace support
 bool RecordingSound::play(const QString& path, unsigned flags)
 {
     const bool result = !m_failing && m_silent.play(path, flags);
-    m_requests.append({path, flags, result});
+    m_requests.append({path, flags, result, qint64(m_clock.ticks())});
     return result;
 }
 

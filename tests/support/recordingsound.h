@@ -13,6 +13,7 @@ struct PlayRequest {
     QString path; // empty: a stop request
     unsigned flags = 0;
     bool result = false;
+    qint64 atMs = 0; // the clock's time of the request
 };
 
 // The process's sound service for tests: records every request and plays on the silent clock
@@ -21,10 +22,11 @@ struct PlayRequest {
 class RecordingSound : public sound::SoundService
 {
 public:
-    explicit RecordingSound(platform::Clock& clock) : m_silent(clock, m_files) {}
+    explicit RecordingSound(platform::Clock& clock) : m_clock(clock), m_silent(clock, m_files) {}
 
     bool play(const QString& path, unsigned flags) override;
     bool isPlaying() const override { return !m_failing && m_silent.isPlaying(); }
+    bool isPlayable(const QString& path) override { return !m_failing && m_silent.isPlayable(path); }
 
     void setFailing(bool failing);
     const QList<PlayRequest>& requests() const { return m_requests; }
@@ -35,6 +37,7 @@ public:
     void clear() { m_requests.clear(); }
 
 private:
+    platform::Clock& m_clock;
     platform::QtFileSystem m_files;
     sound::SilentSoundService m_silent;
     QList<PlayRequest> m_requests;

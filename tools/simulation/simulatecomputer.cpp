@@ -2,9 +2,9 @@
 // Plays seeded games of the computer player at each level against models of other players,
 // without a window, and prints the computer's share of the pairs and its wins.
 // Usage: simulatecomputer [games per table row, default 2000] [pairs, default 10]
-#include "game/board/autoplay.h"
-#include "game/board/computermind.h"
-#include "game/board/match.h"
+#include "game/session/autoplay.h"
+#include "game/session/computermind.h"
+#include "game/session/match.h"
 
 #include <QList>
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include "game/board/boardaccessible.h"
 
 #include "game/board/boardarea.h"
-#include "game/board/deck.h"
+#include "game/session/deck.h"
 #include "game/board/imagecontrol.h"
 #include "game/gametexts.h"
 #include "records/recordfile.h"

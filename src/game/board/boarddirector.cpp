@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/boarddirector.h"
 
-#include "game/board/dealorders.h"
+#include "game/session/dealorders.h"
 #include "game/gamestate.h"
 #include "game/gametexts.h"
 #include "records/preferences.h"

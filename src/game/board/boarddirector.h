@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/board/boardevent.h"
-#include "game/board/match.h"
+#include "game/session/match.h"
 
 #include <QStringList>
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "game/board/boardaccessible.h"
 #include "game/board/boardarea.h"
-#include "game/board/computerplayer.h"
+#include "game/session/computerplayer.h"
 #include "game/board/focusframe.h"
 #include "game/board/imagecontrol.h"
 #include "game/gamecontext.h"

@@ -5,7 +5,7 @@
 #include "game/board/boardlayout.h"
 #include "game/board/imagelist.h"
 #include "game/board/keyboardfocus.h"
-#include "game/board/player.h"
+#include "game/session/player.h"
 #include "sound/owave.h"
 #include "sound/speechrenderer.h"
 

@@ -5,6 +5,8 @@
 #include "game/editor/filebox.h"
 #include "game/editor/gamesetexport.h"
 #include "game/editor/gamesetlists.h"
+#include "game/editor/listactions.h"
+#include "game/editor/listtexts.h"
 #include "game/editor/mediabrowser.h"
 #include "game/editor/samplearea.h"
 #include "game/editor/samplecard.h"
@@ -23,7 +25,9 @@
 #include "widgets/placement.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
@@ -104,7 +108,8 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
       m_model(
           *m_messages, context.services.files, context.services.programFolder,
           [this](sound::Sound sound) { playSound(sound); },
-          [this](const QString& path) { playFile(path); }),
+          [this](const QString& path) { playFile(path); },
+          [this](const QString& path) { return m_context.sound.isPlayable(path); }),
       m_files(m_model, context.state, *m_messages, context.services.files,
               context.services.programFolder, [this](sound::Sound sound) { playSound(sound); })
 {
@@ -113,6 +118,8 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
         widgets::makeFixedScreen(this, texts::EditorCaption, artwork::Picture::EditorBackground,
                                  QSize(AreaWidth, AreaHeight));
     widgets::centreOnFirstShow(this);
+    m_lists = std::make_unique<editor::ListActions>(m_model, m_files, *m_messages,
+                                                    context.services.files, this);
     buildMenus();
     buildControls();
     makeKeyboardReachable();
@@ -151,6 +158,10 @@ void EditForm::buildMenus()
     mnuLoad = widgets::addEntry(mnuFule, "mnuLoad", texts::LoadGameEntry);
     mnuSave = widgets::addEntry(mnuFule, "mnuSave", texts::SaveGameEntry);
     mnuExport = widgets::addEntry(mnuFule, "mnuExport", texts::ExportGamesetEntry);
+    mnuImportList = widgets::addEntry(mnuFule, "mnuImportList", editor::listtexts::ImportListEntry);
+    mnuExportList = widgets::addEntry(mnuFule, "mnuExportList", editor::listtexts::ExportListEntry);
+    connect(mnuImportList, &QAction::triggered, this, [this] { run([this] { m_lists->importList(); }); });
+    connect(mnuExportList, &QAction::triggered, this, [this] { run([this] { m_lists->exportList(); }); });
     mnuFule->addSeparator();
     mnuExit = widgets::addExitEntry(mnuFule);
     connect(mnuNew, &QAction::triggered, this, &EditForm::cmdNew_Click);
@@ -416,6 +427,7 @@ void EditForm::mnuExport_Click()
 
 void EditForm::run(const std::function<void()>& step)
 {
+    m_lists->forgetPaste();
     m_model.focusElsewhere();
     m_inStep = true;
     step();
@@ -461,6 +473,8 @@ bool EditForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease)
         boxClicked(watched);
+    if (event->type() == QEvent::KeyPress && listKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -477,6 +491,7 @@ void EditForm::boxFocused(QLineEdit* box, bool gained)
 // while the window left it in the box.
 void EditForm::edited(QLineEdit* box)
 {
+    m_lists->forgetPaste();
     if (m_model.focus() != focusOf(box))
         boxFocused(box, true);
 }
@@ -707,4 +722,26 @@ void EditForm::playFile(const QString& path)
 {
     OmegaWave1.WaveFile = path;
     OmegaWave1.PlayWave();
+}
+
+// Rows copied from a spreadsheet fill the grid from the slot on; Ctrl+Z right after takes the
+// paste back. A single value is pasted and undone by the box itself.
+bool EditForm::listKey(QObject* box, QKeyEvent* event)
+{
+    const editor::Focus focus = focusOf(box);
+    if (focus.box != editor::FocusBox::Type && focus.box != editor::FocusBox::Content)
+        return false;
+    if (event->matches(QKeySequence::Paste)) {
+        const QString text = QGuiApplication::clipboard()->text();
+        if (!editor::ListActions::isRows(text))
+            return false;
+        run([this, &focus, &text] { m_lists->paste(focus.slot, text); });
+        return true;
+    }
+    if (event->matches(QKeySequence::Undo) && m_lists->canUndoPaste()) {
+        const std::optional<editor::ItemsSnapshot> before = m_lists->takePaste();
+        run([this, &before] { before->restore(m_model); });
+        return true;
+    }
+    return false;
 }

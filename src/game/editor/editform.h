@@ -20,6 +20,7 @@ namespace editor
 {
 class FileBox;
 class GameFileList;
+class ListActions;
 class MediaBrowser;
 class SampleArea;
 class SampleCard;
@@ -73,6 +74,9 @@ public:
         m_chooseExport = std::move(chooser);
     }
 
+    // File > Import List..., Export List...; the list steps, which tests give their choosers.
+    editor::ListActions& lists() { return *m_lists; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,6 +116,7 @@ private:
     void refreshSample();
     void refreshMediaLists();
     void playFile(const QString& path);
+    bool listKey(QObject* box, QKeyEvent* event);
 
     GameContext& m_context;
     std::function<QString(const QString&)> m_chooseExport;
@@ -127,6 +132,7 @@ private:
     editor::MediaBrowser* m_browser = nullptr;
     std::unique_ptr<editor::SampleArea> m_sample;
     bool m_browserShown = false;
+    std::unique_ptr<editor::ListActions> m_lists;
 
     widgets::FitLabel* Label1 = nullptr;
     editor::TextBox* txtCategory = nullptr;
@@ -167,6 +173,8 @@ private:
     QAction* mnuLoad = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuExport = nullptr;
+    QAction* mnuImportList = nullptr;
+    QAction* mnuExportList = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuLoadPic = nullptr;
     QAction* mnuLoadSound = nullptr;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/editor/gamesetfiles.h"
 
+#include "game/editor/mediacopy.h"
 #include "game/gamestate.h"
 #include "game/gametexts.h"
 #include "platform/filesystem.h"
 #include "platform/messageboxes.h"
 #include "records/categories.h"
 #include "records/gameset.h"
+#include "records/gamesetname.h"
 #include "records/recordfile.h"
 #include "widgets/cardtext.h"
 
@@ -203,7 +205,8 @@ void GamesetFiles::LoadGameFile()
 
 bool GamesetFiles::WriteGameFile()
 {
-    if (!checkCategory() || !checkPairs() || !checkItemRecords() || !mayDropUnshownItems())
+    if (!checkCategory() || !checkPairs() || !checkItemRecords() ||
+        !checkNotLinked(m_state.GameDir) || !mayDropUnshownItems())
         return false;
     int& count = m_model.ItemCount;
     while (count != 0 && isBlank(m_model.ItemTypes[count]) && isBlank(m_model.ItemContents[count]))
@@ -273,7 +276,8 @@ bool GamesetFiles::SaveGame()
         m_messages.information(texts::NoDirName, texts::DirNameNoticeTitle);
         return false;
     }
-    if (!checkDirName() || !checkCategory() || !checkPairs() || !checkItemRecords())
+    if (!checkDirName() || !checkNotLinked(m_model.dirNameBox) || !checkCategory() ||
+        !checkPairs() || !checkItemRecords())
         return false;
     if (isOpenedDir(m_model.dirNameBox)) {
         if (ask(QString(texts::SaveQuestion).arg(m_state.GameDir)))
@@ -556,13 +560,17 @@ bool GamesetFiles::isOpenedDir(const QString& name) const
 }
 
 // The box names a directory of the program folder: one plain path component that the category
-// statement carries whole.
+// statement carries whole, and none of the program folder's own files.
 bool GamesetFiles::checkDirName()
 {
-    if (records::isRecordableName(m_model.dirNameBox))
+    const auto problem = records::gamesetNameProblem(m_model.dirNameBox);
+    if (problem == records::GamesetNameProblem::None)
         return true;
     m_model.dirNameYellow = true;
-    error(texts::UnsafeDirName);
+    if (problem == records::GamesetNameProblem::ProgramFile)
+        error(QString(texts::OwnFileDirName).arg(m_model.dirNameBox));
+    else
+        error(texts::UnsafeDirName);
     return false;
 }
 
@@ -573,6 +581,14 @@ bool GamesetFiles::checkCategory()
     if (!trimmedSpaces(name).isEmpty() && !name.contains(u'.') && !name.contains(u'"'))
         return true;
     error(texts::UnsafeCategory);
+    return false;
+}
+
+bool GamesetFiles::checkNotLinked(const QString& dir)
+{
+    if (!isLinkedFolder(m_files, inProgramFolder(dir)))
+        return true;
+    error(QString(texts::LinkedDirectory).arg(dir));
     return false;
 }
 

@@ -64,6 +64,7 @@ private:
     bool checkCategory();
     bool checkPairs();
     bool checkItemRecords();
+    bool checkNotLinked(const QString& dir);
     bool isPartialGameFile() const;
     bool mayDropUnshownItems();
     void askSaveItemsBeforeNewGame(bool& cancelled);

@@ -18,9 +18,11 @@ namespace editor
 namespace texts = game::texts;
 
 ItemFields::ItemFields(platform::MessageBoxes& messages, platform::FileSystem& files,
-                       QString programFolder, SoundPlayer playSound, FilePlayer playFile)
+                       QString programFolder, SoundPlayer playSound, FilePlayer playFile,
+                       SoundCheck isPlayableSound)
     : EditorModel(messages, std::move(playSound)), mediaPattern(texts::PicturePattern),
-      m_files(files), m_programFolder(std::move(programFolder)), m_playFile(std::move(playFile))
+      m_files(files), m_programFolder(std::move(programFolder)), m_playFile(std::move(playFile)),
+      m_isPlayableSound(std::move(isPlayableSound))
 {
 }
 
@@ -120,6 +122,8 @@ void ItemFields::PlaceMediaFile(const QString& folder, const QString& name)
     contentBox[slot] = name;
     typeBox[slot] = mediaTypeLetter(name);
     const MediaCopyResult copied = copyMediaFile(m_files, folder, name, gamesetFolder());
+    if (copied == MediaCopyResult::LinkedFolder)
+        return error(QString(texts::LinkedDirectory).arg(dirNameBox));
     if (copied != MediaCopyResult::Copied && copied != MediaCopyResult::AlreadyThere)
         return error(QString(texts::MediaCopyFailed).arg(source, dirNameBox));
     store(ItemContents[item], contentBox[slot]);
@@ -132,12 +136,12 @@ void ItemFields::PlaceMediaFile(const QString& folder, const QString& name)
 // Why the file cannot become an item, before anything is copied: a name that the gameset file
 // would not give back as written, or a file that the board would not show or play. Empty when
 // it can.
-QString ItemFields::mediaRefusal(const QString& source, const QString& name)
+QString ItemFields::mediaRefusal(const QString& source, const QString& name) const
 {
     if (!records::isRecordableMediaName(name))
         return QString(texts::MediaNameRefused).arg(name);
     if (mediaTypeLetter(name) == u"S") {
-        if (!sound::isAffordableSound(source))
+        if (!m_isPlayableSound(source))
             return QString(texts::SoundRefused)
                 .arg(name)
                 .arg(sound::MaxSoundMs / 60000)

@@ -20,9 +20,11 @@ class ItemFields : public EditorModel
 {
 public:
     using FilePlayer = std::function<void(const QString& path)>;
+    // The sound service's test of a wave file: whether the board could play it.
+    using SoundCheck = std::function<bool(const QString& path)>;
 
     ItemFields(platform::MessageBoxes& messages, platform::FileSystem& files, QString programFolder,
-               SoundPlayer playSound, FilePlayer playFile);
+               SoundPlayer playSound, FilePlayer playFile, SoundCheck isPlayableSound);
 
     // The sample area: the picture last loaded (null for a file that is no picture) and the
     // file it came from.
@@ -65,6 +67,10 @@ public:
     void categoryCharacterRefused();
     void otherBoxLostFocus(FocusBox box) override;
 
+    // Why the file `name` at `source` cannot become an item, before anything is copied; empty
+    // when it can.
+    QString mediaRefusal(const QString& source, const QString& name) const;
+
     // The gameset folder: the directory named by the directory name box; empty for a name
     // that is not one plain file name.
     QString gamesetFolder() const;
@@ -78,13 +84,13 @@ private:
     void showPicture(const QString& path);
     void SampleCard_LostFocus();
     void txtCategory_LostFocus();
-    static QString mediaRefusal(const QString& source, const QString& name);
     bool isDuplicate(const QString& name, int item) const;
     void error(const QString& text);
 
     platform::FileSystem& m_files;
     QString m_programFolder;
     FilePlayer m_playFile;
+    SoundCheck m_isPlayableSound;
 };
 
 } // namespace editor

@@ -25,6 +25,11 @@ bool isReadableFile(const QString& path)
     return !path.isEmpty() && info.isFile() && info.isReadable();
 }
 
+bool isLinkedFolder(const platform::FileSystem& files, const QString& path)
+{
+    return files.entryInfo(files.resolvedPath(path)).isLink;
+}
+
 MediaCopyResult copyMediaFile(platform::FileSystem& files, const QString& sourceFolder,
                               const QString& name, const QString& gamesetFolder)
 {
@@ -36,6 +41,8 @@ MediaCopyResult copyMediaFile(platform::FileSystem& files, const QString& source
     const QString folder = files.resolvedPath(gamesetFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return MediaCopyResult::Failed;
+    if (isLinkedFolder(files, folder))
+        return MediaCopyResult::LinkedFolder;
     const QString existing = files.resolvedIn(folder, name);
     if (!existing.isEmpty() && isSameFile(source, existing))
         return MediaCopyResult::AlreadyThere;

@@ -23,7 +23,6 @@
 #include "widgets/menus.h"
 #include "widgets/placement.h"
 
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -176,7 +175,7 @@ void IntroForm::createControls()
         // The box holds no more than the game keeps, so no name is cut without warning.
         Player[i]->setMaxLength(LauncherModel::MaxNameLength);
         connect(Player[i], &QLineEdit::textChanged, this,
-                [this, i](const QString& name) { m_model.setTypedName(i, name); });
+                [this, i](const QString& name) { m_model.setNameInBox(i, name); });
         Player[i]->setGeometry(platform::fromTwips(5760, rowTop[i], 3615, 495));
     }
 
@@ -290,11 +289,10 @@ void IntroForm::createLanguageMenu(QMenu* options)
     mnuLanguage->setToolTip(game::texts::LanguageTip);
     mnuLanguage->setToolTipsVisible(true);
     auto* group = new QActionGroup(mnuLanguage);
-    const QString kept = records::keptLanguage(m_context.services.programFolder);
     auto addChoice = [&](const char* objectName, const QString& caption, const QString& code) {
         QAction* entry = widgets::addEntry(mnuLanguage, objectName, caption);
         entry->setCheckable(true);
-        entry->setChecked(code == kept);
+        entry->setData(code);
         entry->setToolTip(game::texts::LanguageTip);
         group->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
@@ -312,9 +310,8 @@ void IntroForm::createSpeechEntries(QMenu* options)
     mnuOptions = options;
     mnuReadAloud = widgets::addEntry(options, "mnuReadAloud", game::texts::ReadAloudEntry);
     mnuReadAloud->setCheckable(true);
-    connect(mnuReadAloud, &QAction::toggled, this, [this](bool on) {
-        m_model.settings().setFlag(QLatin1String(records::settingkeys::Speech), on);
-    });
+    connect(mnuReadAloud, &QAction::toggled, this,
+            [this](bool on) { reportSettingsKept(m_model.setReadAloud(on)); });
     mnuVoice = widgets::addMenu(options, "mnuVoice", game::texts::VoiceMenu);
     mnuVoice->setToolTipsVisible(true);
     auto* group = new QActionGroup(mnuVoice);
@@ -324,28 +321,37 @@ void IntroForm::createSpeechEntries(QMenu* options)
                                            QString::fromUtf8(voice.language));
         entry->setCheckable(true);
         group->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, name] {
-            m_model.settings().setValue(QLatin1String(records::settingkeys::Voice), name);
-        });
+        connect(entry, &QAction::triggered, this,
+                [this, name] { reportSettingsKept(m_model.setVoice(name)); });
     }
     // espeak-ng starts only when the menu is first opened, never with the launcher.
     connect(options, &QMenu::aboutToShow, this, &IntroForm::checkSpeechAvailable);
 }
 
-QString IntroForm::speechVoice()
+// The Options menu shows the settings file's choices.
+void IntroForm::showOptions()
 {
-    return m_model.settings().value(QLatin1String(records::settingkeys::Voice),
-                                    sound::defaultSpeechVoice(QLocale::system().name()));
-}
-
-void IntroForm::showSpeechSettings()
-{
+    for (QAction* entry : mnuLanguage->actions())
+        entry->setChecked(entry->data().toString() == m_model.language());
     const QSignalBlocker blocker(mnuReadAloud);
-    mnuReadAloud->setChecked(
-        m_model.settings().flag(QLatin1String(records::settingkeys::Speech), false));
-    const QString voice = speechVoice();
+    mnuReadAloud->setChecked(m_model.isReadAloud());
+    const QString voice = m_model.voice();
     for (QAction* entry : mnuVoice->actions())
         entry->setChecked(entry->objectName() == QStringLiteral("mnuVoice_") + voice);
+}
+
+// A choice the settings file could not take is said once a launcher: the next game uses it
+// all the same.
+void IntroForm::reportSettingsKept(LauncherModel::SettingsKept kept)
+{
+    if (kept == LauncherModel::SettingsKept::Yes || m_settingsProblemShown)
+        return;
+    m_settingsProblemShown = true;
+    const game::texts::Text& text = kept == LauncherModel::SettingsKept::NotRead
+                                        ? game::texts::SettingsNotRead
+                                        : game::texts::SettingsNotSaved;
+    m_context.services.messages.error(QString(text).arg(QLatin1String(records::SettingsName)),
+                                      game::texts::ErrorTitle);
 }
 
 void IntroForm::checkSpeechAvailable()
@@ -353,7 +359,7 @@ void IntroForm::checkSpeechAvailable()
     if (m_speechChecked)
         return;
     m_speechChecked = true;
-    const QString missing = sound::missingSpeechPackage(speechVoice());
+    const QString missing = sound::missingSpeechPackage(m_model.voice());
     if (missing.isEmpty())
         return;
     const QString tip = QString(game::texts::SpeechMissing).arg(missing);
@@ -365,7 +371,7 @@ void IntroForm::checkSpeechAvailable()
 void IntroForm::chooseLanguage(const QString& code)
 {
     const platform::Services& services = m_context.services;
-    if (records::keepLanguage(services.programFolder, code))
+    if (m_model.setLanguage(code) == LauncherModel::SettingsKept::Yes)
         services.messages.information(game::texts::LanguageChosen, game::texts::InformationTitle);
     else
         services.messages.error(
@@ -394,7 +400,7 @@ bool IntroForm::load()
     m_model.readSettings(
         m_context.services.files.pathIn(m_context.services.programFolder, records::SettingsName));
     showSettings();
-    showSpeechSettings();
+    showOptions();
     m_context.state.CategoryDirs[0].clear();
     Choose_Category->select(m_model.categoryToSelect(Choose_Category->count()));
     widgets::fitCaption(Choose_Category);
@@ -582,11 +588,9 @@ void IntroForm::beginGameClicked()
     if (!SavePreferences())
         m_context.services.messages.error(game::texts::PreferencesNotSaved,
                                           game::texts::ErrorTitle);
-    if (!m_model.saveSettings())
-        qCWarning(lcLauncher)
-            << "The settings file could not be written; the game begins all the same";
-    state.ReadTextAloud = mnuReadAloud->isEnabled() && mnuReadAloud->isChecked();
-    state.Voice = speechVoice();
+    reportSettingsKept(m_model.keepSeats());
+    state.ReadTextAloud = mnuReadAloud->isEnabled() && m_model.isReadAloud();
+    state.Voice = m_model.voice();
     m_model.handOverTimeLimit();
     playSound(sound::Sound::Start);
     m_context.services.clock.busyWait(StartWaitMs);
@@ -650,10 +654,11 @@ void IntroForm::createSeatChoices()
 
 void IntroForm::seatChosen(int player, Seat::Kind kind, Seat::Level level)
 {
-    if (!m_model.setSeatKind(player, kind))
+    const std::optional<LauncherModel::SettingsKept> kept = m_model.chooseSeat(player, kind, level);
+    if (!kept)
         return;
-    m_model.setSeatLevel(player, level);
     showSettings();
+    reportSettingsKept(*kept);
 }
 
 void IntroForm::showSeats()

@@ -57,9 +57,9 @@ private:
     void createLanguageMenu(QMenu* options);
     // Options > Read Text Cards Aloud and Voice, kept in the settings file.
     void createSpeechEntries(QMenu* options);
-    void showSpeechSettings();
+    void showOptions();
+    void reportSettingsKept(LauncherModel::SettingsKept kept);
     void checkSpeechAvailable();
-    QString speechVoice();
     void chooseLanguage(const QString& code);
     void fitCaptions();
     void makeKeyboardReachable();
@@ -124,6 +124,7 @@ private:
     QAction* mnuReadAloud = nullptr;
     QMenu* mnuVoice = nullptr;
     bool m_speechChecked = false;
+    bool m_settingsProblemShown = false;
     QAction* mnuHelpAbout = nullptr;
 
     LauncherModel m_model;

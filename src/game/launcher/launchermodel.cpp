@@ -3,8 +3,9 @@
 
 #include "game/gamestate.h"
 #include "game/gametexts.h"
+#include "sound/speechrenderer.h"
 
-#include <array>
+#include <QLocale>
 
 namespace
 {
@@ -13,23 +14,75 @@ namespace
 constexpr char ShuffleOn[] = "on";
 constexpr char ShuffleOff[] = "off";
 
-// The preferences file keeps the default names in English ("Player 2", "Computer"), so that each
-// language shows its own for them; any other name is kept as typed.
+// Who plays a seat, as the settings file keeps it.
+constexpr char PersonKey[] = "person";
+constexpr char ComputerKey[] = "computer";
+
+const char* levelKey(Seat::Level level)
+{
+    switch (level) {
+    case Seat::Level::Easy:
+        return "easy";
+    case Seat::Level::Medium:
+        break;
+    case Seat::Level::Hard:
+        return "hard";
+    }
+    return "medium";
+}
+
+Seat::Level levelOf(const QString& key)
+{
+    for (const Seat::Level level : {Seat::Level::Easy, Seat::Level::Medium, Seat::Level::Hard}) {
+        if (key == QLatin1String(levelKey(level)))
+            return level;
+    }
+    return Seat::Level::Medium;
+}
+
+Seat::Kind kindOf(const QString& key)
+{
+    return key == QLatin1String(ComputerKey) ? Seat::Kind::Computer : Seat::Kind::Person;
+}
+
+// The name earlier versions gave every computer seat.
+constexpr char OldComputerName[] = "Computer";
+
+const platform::Text& computerName(Seat::Level level)
+{
+    switch (level) {
+    case Seat::Level::Easy:
+        return game::texts::ComputerEasyName;
+    case Seat::Level::Medium:
+        break;
+    case Seat::Level::Hard:
+        return game::texts::ComputerHardName;
+    }
+    return game::texts::ComputerMediumName;
+}
+
+// The preferences file keeps a seat's default names in English ("Player 2", "Computer 2
+// (Easy)"), so that each language shows its own for them; any other name is kept as typed.
 struct DefaultName {
     QString inFile;
     QString shown;
 };
 
-std::array<DefaultName, 2> defaultNames(int player)
+QList<DefaultName> defaultNames(int player)
 {
-    return {DefaultName{QString::fromLatin1(game::texts::DefaultPlayerName.source).arg(player),
-                        QString(game::texts::DefaultPlayerName).arg(player)},
-            DefaultName{QString::fromLatin1(game::texts::ComputerName.source),
-                        game::texts::ComputerName}};
+    const auto both = [player](const platform::Text& text) {
+        return DefaultName{QString::fromLatin1(text.source).arg(player), QString(text).arg(player)};
+    };
+    QList<DefaultName> names{both(game::texts::DefaultPlayerName)};
+    for (const Seat::Level level : {Seat::Level::Easy, Seat::Level::Medium, Seat::Level::Hard})
+        names.append(both(computerName(level)));
+    return names;
 }
 
 QString nameFromFile(int player, const QString& value)
 {
+    if (value == QLatin1String(OldComputerName))
+        return LauncherModel::defaultName(player, Seat::Kind::Computer, Seat::Level::Medium);
     for (const DefaultName& name : defaultNames(player)) {
         if (value == name.inFile)
             return name.shown;
@@ -177,6 +230,28 @@ bool LauncherModel::removePlayer()
     return true;
 }
 
+QString LauncherModel::defaultName(int player, Seat::Kind kind, Seat::Level level)
+{
+    if (kind == Seat::Kind::Person)
+        return QString(game::texts::DefaultPlayerName).arg(player);
+    return QString(computerName(level)).arg(player);
+}
+
+bool LauncherModel::isDefaultName(int player, const QString& name) const
+{
+    for (const DefaultName& known : defaultNames(player)) {
+        if (name == known.shown)
+            return true;
+    }
+    return false;
+}
+
+void LauncherModel::setNameInBox(int player, const QString& shown)
+{
+    if (shown != typedName(player).left(MaxNameLength))
+        setTypedName(player, shown);
+}
+
 QString LauncherModel::playerName(int player) const
 {
     const QString& typed = typedName(player);
@@ -239,69 +314,99 @@ bool LauncherModel::setSeatKind(int player, Seat::Kind kind)
     if (kind == Seat::Kind::Computer) {
         if (!computerAllowed(player))
             return false;
-        changed.personName = changed.typedName;
-        changed.typedName = game::texts::ComputerName;
-    } else if (changed.typedName == QString(game::texts::ComputerName)) {
-        changed.typedName = changed.personName;
+        changed.personName = isDefaultName(player, changed.typedName) ? QString() : changed.typedName;
+        changed.typedName = defaultName(player, kind, changed.level);
+    } else if (isDefaultName(player, changed.typedName)) {
+        changed.typedName = changed.personName.isEmpty() ? defaultName(player, kind, changed.level)
+                                                         : changed.personName;
     }
     changed.kind = kind;
     return true;
 }
 
-namespace
+void LauncherModel::setSeatLevel(int player, Seat::Level level)
 {
-
-const char* levelKey(Seat::Level level)
-{
-    switch (level) {
-    case Seat::Level::Easy:
-        return "easy";
-    case Seat::Level::Medium:
-        break;
-    case Seat::Level::Hard:
-        return "hard";
-    }
-    return "medium";
+    LauncherSeat& changed = seat(player);
+    changed.level = level;
+    if (isDefaultName(player, changed.typedName))
+        changed.typedName = defaultName(player, changed.kind, level);
 }
-
-Seat::Level levelOf(const QString& key)
-{
-    for (const Seat::Level level : {Seat::Level::Easy, Seat::Level::Medium, Seat::Level::Hard}) {
-        if (key == QLatin1String(levelKey(level)))
-            return level;
-    }
-    return Seat::Level::Medium;
-}
-
-} // namespace
 
 // Who plays each seat, after the preferences (the names, the count, timed mode) were read; the
-// rules hold for a file written by hand too.
+// rules hold for a file written by hand too. A default name follows the seat as it is read.
 void LauncherModel::readSettings(const QString& path)
 {
-    m_settingsPath = path;
-    m_settings = records::Settings::load(path);
+    m_settings = records::SettingsFile::read(path);
+    const records::Settings& file = m_settings.settings();
     for (int player = 1; player <= MaxPlayers; ++player) {
         using namespace records::settingkeys;
-        setSeatLevel(player, levelOf(m_settings.value(playerLevel(player))));
-        // The name box keeps the computer's name as it was saved with the preferences.
-        if (m_settings.value(playerKind(player)) == u"computer")
-            seat(player).kind = Seat::Kind::Computer;
+        LauncherSeat& read = seat(player);
+        read.level = levelOf(file.value(playerLevel(player)));
+        read.kind = kindOf(file.value(playerKind(player)));
+        if (isDefaultName(player, read.typedName))
+            read.typedName = defaultName(player, read.kind, read.level);
     }
     keepAPerson();
     if (isTimedGame())
         setSeatKind(1, Seat::Kind::Person);
 }
 
-bool LauncherModel::saveSettings()
+QString LauncherModel::language() const
 {
+    return m_settings.settings().value(QLatin1String(records::settingkeys::Language));
+}
+
+LauncherModel::SettingsKept LauncherModel::setLanguage(const QString& code)
+{
+    return m_settings.keep({{QLatin1String(records::settingkeys::Language), code}});
+}
+
+bool LauncherModel::isReadAloud() const
+{
+    return m_settings.settings().flag(QLatin1String(records::settingkeys::Speech), false);
+}
+
+LauncherModel::SettingsKept LauncherModel::setReadAloud(bool on)
+{
+    return m_settings.keep(
+        {{QLatin1String(records::settingkeys::Speech), on ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+QString LauncherModel::voice() const
+{
+    // QLocale() speaks the screens' language, however it was chosen.
+    return m_settings.settings().value(QLatin1String(records::settingkeys::Voice),
+                                       sound::defaultSpeechVoice(QLocale().name()));
+}
+
+LauncherModel::SettingsKept LauncherModel::setVoice(const QString& name)
+{
+    return m_settings.keep({{QLatin1String(records::settingkeys::Voice), name}});
+}
+
+std::optional<LauncherModel::SettingsKept> LauncherModel::chooseSeat(int player, Seat::Kind kind,
+                                                                     Seat::Level level)
+{
+    if (!setSeatKind(player, kind))
+        return std::nullopt;
+    setSeatLevel(player, level);
+    return keepSeats();
+}
+
+LauncherModel::SettingsKept LauncherModel::keepSeats()
+{
+    const records::Settings& file = m_settings.settings();
+    QList<std::pair<QString, QString>> changed;
     for (int player = 1; player <= MaxPlayers; ++player) {
         using namespace records::settingkeys;
-        const bool computer = seatKind(player) == Seat::Kind::Computer;
-        m_settings.setValue(playerKind(player), computer ? "computer" : "person");
-        m_settings.setValue(playerLevel(player), levelKey(seatLevel(player)));
+        if (kindOf(file.value(playerKind(player))) != seatKind(player))
+            changed.append({playerKind(player), QLatin1String(seatKind(player) == Seat::Kind::Computer
+                                                                  ? ComputerKey
+                                                                  : PersonKey)});
+        if (levelOf(file.value(playerLevel(player))) != seatLevel(player))
+            changed.append({playerLevel(player), QLatin1String(levelKey(seatLevel(player)))});
     }
-    return m_settings.save(m_settingsPath);
+    return m_settings.keep(changed);
 }
 
 bool LauncherModel::isTimedGame() const

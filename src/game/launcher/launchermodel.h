@@ -75,14 +75,19 @@ public:
     // "Player n" for an empty one, at most MaxNameLength characters.
     void setTypedName(int player, const QString& name) { seat(player).typedName = name; }
     const QString& typedName(int player) const { return seat(player).typedName; }
+    // What a name box holds after a change: a box holds at most MaxNameLength characters, so a
+    // longer name read from the file shows cut there and stays whole until the player edits it.
+    void setNameInBox(int player, const QString& shown);
     QString playerName(int player) const;
     // Who plays for a seat; every seat is a person's unless set otherwise. The computer takes
-    // a seat only where it may (computerAllowed()); its name box then shows "Computer", and
-    // the name typed before comes back when a person takes the seat again.
+    // a seat only where it may (computerAllowed()). A seat's default name follows who plays it
+    // and at which level ("Player 2", "Computer 2 (Easy)"); a name the player typed stays, and
+    // the name typed for a person comes back when a person takes the seat again.
     bool setSeatKind(int player, Seat::Kind kind);
     Seat::Kind seatKind(int player) const { return seat(player).kind; }
-    void setSeatLevel(int player, Seat::Level level) { seat(player).level = level; }
+    void setSeatLevel(int player, Seat::Level level);
     Seat::Level seatLevel(int player) const { return seat(player).level; }
+    static QString defaultName(int player, Seat::Kind kind, Seat::Level level);
     // Why the computer may not take the seat of `player` now, if it may not.
     enum class ComputerRefusal { None, TimedGame, LastPerson };
     ComputerRefusal computerRefusal(int player) const;
@@ -103,10 +108,23 @@ public:
     void setShuffle(bool on);
     bool isShuffle() const;
 
-    // The program's own settings file: who plays each seat, and what other options keep there.
+    // The program's own settings file: the language, reading aloud, the voice and who plays
+    // each seat, read at each load after the preferences. Every change is kept in the file the
+    // moment it is made; the result says whether the file took it.
+    using SettingsKept = records::SettingsFile::Kept;
     void readSettings(const QString& path);
-    bool saveSettings();
-    records::Settings& settings() { return m_settings; }
+    QString language() const; // empty for the desktop's
+    SettingsKept setLanguage(const QString& code);
+    bool isReadAloud() const;
+    SettingsKept setReadAloud(bool on);
+    // The voice chosen under Options > Voice, else the one of the screens' language.
+    QString voice() const;
+    SettingsKept setVoice(const QString& name);
+    // A seat chosen from its menu, kept at once; nullopt when the computer may not take it.
+    std::optional<SettingsKept> chooseSeat(int player, Seat::Kind kind, Seat::Level level);
+    // Keeps who plays each seat where it differs from the file (timed mode and fewer players
+    // may have given a seat back to a person).
+    SettingsKept keepSeats();
 
     // Hands the players, their count, the pair count and, for a timed game, the time limit over
     // to the game state.
@@ -120,6 +138,7 @@ private:
         Seat::Level level = Seat::Level::Medium;
         QString personName; // the name typed before the computer took the seat
     };
+    bool isDefaultName(int player, const QString& name) const;
     LauncherSeat& seat(int player) { return m_seats.at(player - 1); }
     const LauncherSeat& seat(int player) const { return m_seats.at(player - 1); }
     void setPlayerCount(int count);
@@ -135,6 +154,5 @@ private:
     int m_savedCategory = 0;
     QString m_preferencesPath;
     records::PreferencesFile m_preferences;
-    QString m_settingsPath;
-    records::Settings m_settings;
+    records::SettingsFile m_settings;
 };

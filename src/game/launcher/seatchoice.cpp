@@ -5,7 +5,7 @@
 #include "game/gametexts.h"
 
 #include <QActionGroup>
-#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -77,11 +77,14 @@ void SeatChoice::updateButton()
     m_button->setVisible(m_computer || m_hovered || m_nameBox->hasFocus());
 }
 
+// The seat's entries first, the box's editing entries after them.
 void SeatChoice::showContextMenu(const QPoint& at)
 {
     QMenu* menu = m_nameBox->createStandardContextMenu();
-    menu->addSeparator();
-    menu->addActions(m_entries->actions());
+    const QList<QAction*> editing = menu->actions();
+    QAction* first = editing.isEmpty() ? nullptr : editing.first();
+    menu->insertActions(first, m_entries->actions());
+    menu->insertSeparator(first);
     menu->exec(m_nameBox->mapToGlobal(at));
     delete menu;
 }
@@ -100,6 +103,15 @@ bool SeatChoice::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         updateButton();
+        break;
+    case QEvent::KeyPress:
+        // Shift+F10 opens the context menu as the menu key does, for keyboards without one.
+        if (const auto* key = static_cast<QKeyEvent*>(event);
+            key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            showContextMenu(
+                m_nameBox->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
+            return true;
+        }
         break;
     default:
         break;

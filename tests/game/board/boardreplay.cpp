@@ -5,6 +5,7 @@
 //   TWZ_REPLAY_DIR=out build/tests/board_replay ; diff -r out other-out
 #include "boardfixture.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -146,8 +147,8 @@ protected:
             out << line << '\n';
         out << "-- sounds\n";
         for (const support::PlayRequest& request : ctx.sound.requests())
-            out << QFileInfo(request.path).fileName() << ' ' << request.flags << ' '
-                << request.result << '\n';
+            out << request.atMs << ' ' << QFileInfo(request.path).fileName() << ' '
+                << request.flags << ' ' << request.result << '\n';
         out << "-- screens " << ctx.screens.calls().join(u',') << '\n';
         out << "-- matches";
         for (int player = 1; player <= GameState::MaxPlayers; ++player)
@@ -278,6 +279,34 @@ TEST_F(Replay, KeyboardGame)
         runUntilTurnOpen();
     }
     run(100);
+}
+
+TEST_F(Replay, TwoComputersPlayAGame)
+{
+    setPlayers({QStringLiteral("Ann"), QStringLiteral("Bob")});
+    ctx.state.Seats[1].kind = Seat::Kind::Computer;
+    ctx.state.Seats[1].level = Seat::Level::Easy;
+    ctx.state.Seats[2].kind = Seat::Kind::Computer;
+    ctx.state.Seats[2].level = Seat::Level::Hard;
+    begin(10, 7);
+    for (int passed = 0; boardOpen() && passed < 300000; passed += 100)
+        run(100);
+}
+
+TEST_F(Replay, TextCardsReadAloud)
+{
+    ctx.state.ReadTextAloud = true;
+    ctx.state.Voice = QStringLiteral("en");
+    open(10, 5);
+    form->speech()->waitUntilIdle();
+    QCoreApplication::processEvents();
+    frame(QStringLiteral("loaded"));
+    run(400);
+    clickOn("dog");
+    run(100);
+    clickOn("bark.wav");
+    runUntilTurnOpen();
+    playToTheEnd(3);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game on the board between a person and the computer, on the manual clock.
 #include "boardfixture.h"
-#include "game/board/computerplayer.h"
+#include "game/session/computerplayer.h"
 
 class ComputerGame : public BoardFixture
 {

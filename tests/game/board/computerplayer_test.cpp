@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's timing: it thinks before each card and never turns one while a sound
 // plays.
-#include "game/board/computerplayer.h"
-#include "game/board/match.h"
+#include "game/session/computerplayer.h"
+#include "game/session/match.h"
 #include "support/manualclock.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/boardlayout.h"
-#include "game/board/dealorders.h"
+#include "game/session/dealorders.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

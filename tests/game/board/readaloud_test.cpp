@@ -95,6 +95,33 @@ TEST_F(ReadAloud, SpaceCutsTheSpeechAndTheMatchSoundFollows)
               (QStringList{QStringLiteral("_silent.wav"), QStringLiteral("_match1a.wav")}));
 }
 
+// espeak-ng 1.51 (Debian 12) aborts on this text; the game plays on, the card as a silent text
+// card.
+TEST_F(ReadAloud, ATextThatCrashesEspeakNgIsPlayedAsATextCardIsWithoutSpeech)
+{
+    QByteArray crashing = "The cat";
+    for (int i = 0; i < 120; ++i)
+        crashing += "'s";
+    crashing += " toy";
+    QList<QByteArray> items = {"T " + crashing, "T mate 1"};
+    for (int pair = 2; pair <= 10; ++pair) {
+        items.append("T word " + QByteArray::number(pair));
+        items.append("T mate " + QByteArray::number(pair));
+    }
+    writeGameset(items);
+    startReadingAloud();
+    const QString text = QString::fromLatin1(crashing);
+    if (form->speech()->state(text, QStringLiteral("en")) != sound::SpeechRenderer::State::Failed)
+        GTEST_SKIP() << "this espeak-ng reads the text";
+    click(placeOf(crashing));
+    EXPECT_EQ(played().last(), QStringLiteral("_swipe1.wav"));
+    click(placeOf("word 3"));
+    EXPECT_EQ(played().last(), QFileInfo(speechOf(QStringLiteral("word 3"))).fileName());
+    waitForEvaluation();
+    finishTurn();
+    EXPECT_TRUE(played().contains(QStringLiteral("_miss.wav")));
+}
+
 TEST_F(ReadAloud, OffByDefaultTextCardsSoundAsToday)
 {
     start(10);

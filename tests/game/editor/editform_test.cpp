@@ -3,6 +3,8 @@
 // rules (slot colours, the yellow box, the gameset list), the menus, the close box; and whole
 // flows from the real launcher through AppScreens and back.
 #include "game/appscreens.h"
+#include "game/editor/listactions.h"
+#include "game/editor/listimportdialog.h"
 #include "game/editor/editform.h"
 #include "game/gametexts.h"
 #include "game/launcher/introform.h"
@@ -14,9 +16,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -415,7 +420,8 @@ TEST_F(Screen, ExportWritesTheSavedGamesetToTheChosenFile)
     QStringList entries;
     for (const QAction* entry : file->actions())
         entries << entry->objectName();
-    EXPECT_EQ(entries, (QStringList{"mnuNew", "mnuLoad", "mnuSave", "mnuExport", "", "mnuExit"}));
+    EXPECT_EQ(entries, (QStringList{"mnuNew", "mnuLoad", "mnuSave", "mnuExport", "mnuImportList",
+                                    "mnuExportList", "", "mnuExit"}));
 
     const QTemporaryDir away;
     const QString destination = away.filePath(QStringLiteral("shared.twdz"));
@@ -633,6 +639,70 @@ TEST_F(Flow, ANewGamesetMadeInTheEditorIsListedAndPlays)
     clickButton(launcher, "cmdBeginGame");
     EXPECT_EQ(t.messages.shown().size(), 4) << "the gameset passed its check";
     EXPECT_EQ(shown<IntroForm>(), nullptr) << "the board took over";
+}
+
+// File > Import List... shows the preview of the chosen list and appends its pairs as unsaved
+// changes; File > Export List... writes the pairs as they stand.
+TEST_F(Screen, ImportedPairsJoinTheGamesetAndExportWithIt)
+{
+    open();
+    const QTemporaryDir away;
+    const QString list = away.filePath(QStringLiteral("words.csv"));
+    support::writeBytes(away.path(), QStringLiteral("words.csv"), "word,Wort\ndog,Hund\ncat,\n");
+    form->lists().setImportChooser([&](const QString&) { return list; });
+    QStringList preview;
+    form->lists().setPlanChooser([&](editor::ListReader& reader, const editor::ListImport& import,
+                                     int room, const QString& path) {
+        editor::ListImportDialog dialog(reader, import, room, path, form);
+        dialog.headerRowBox->setChecked(true);
+        preview << dialog.pairsLabel->text() << dialog.skippedList->toPlainText();
+        return std::optional(dialog.plan());
+    });
+    trigger("mnuImportList");
+    EXPECT_EQ(preview, (QStringList{"Pairs to add: 1", "row 3: column B is empty"}));
+    EXPECT_EQ(contentBox(15)->text(), "dog");
+    EXPECT_EQ(contentBox(16)->text(), "Hund");
+    EXPECT_EQ(typeBox(15)->text(), "T");
+    EXPECT_EQ(control<QLabel>(QStringLiteral("labNumOfPairs"))->text(), "8");
+
+    const QString exported = away.filePath(QStringLiteral("out.csv"));
+    form->lists().setExportChooser([&](const QString&) { return exported; });
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuExportList");
+    QFile written(exported);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().endsWith("\"w13\",\"w14\"\r\n\"dog\",\"Hund\"\r\n"));
+    EXPECT_EQ(t.messages.last().text, "8 pairs written to " + exported + ".");
+
+    t.messages.expect(MessageButton::Cancel);
+    click(QStringLiteral("cmdExit"));
+    EXPECT_EQ(t.messages.last().text, "Save Existing animals.TWD first?");
+}
+
+// Rows copied from a spreadsheet fill the grid from the focused slot's pair on; Ctrl+Z takes
+// the paste back, and a single value is pasted by the box as always.
+TEST_F(Screen, PastedRowsFillTheGridAndCtrlZTakesThemBack)
+{
+    open();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\nc\td\n"));
+    type(contentBox(4), QString());
+    QTest::keyClick(contentBox(4), Qt::Key_V, Qt::ControlModifier);
+    QStringList shown;
+    for (int k = 3; k <= 7; ++k)
+        shown << contentBox(k)->text();
+    EXPECT_EQ(shown, (QStringList{"a", "b", "c", "d", "w7"}));
+
+    QTest::keyClick(form->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    shown.clear();
+    for (int k = 3; k <= 7; ++k)
+        shown << contentBox(k)->text();
+    EXPECT_EQ(shown, (QStringList{"w3", "w4", "w5", "w6", "w7"}));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("one"));
+    type(contentBox(9), QString());
+    QTest::keyClick(contentBox(9), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(contentBox(9)->text(), "one");
+    EXPECT_EQ(contentBox(10)->text(), "w10");
 }
 
 } // namespace

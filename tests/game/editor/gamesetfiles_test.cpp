@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using editor::EditorModel;
@@ -404,6 +405,53 @@ TEST_F(Files, APairWithOneEmptySideIsRefusedAtEverySaveAndShown)
     EXPECT_FALSE(QFile::exists(t.path(QStringLiteral("birds"))));
 }
 
+// A gameset directory that is a link leads out of the program folder: no step saves through it,
+// whether the gameset was opened there or is saved under its name.
+TEST_F(Files, NothingIsSavedThroughADirectoryThatIsALink)
+{
+    QTemporaryDir elsewhere;
+    const QByteArray mine = fileOf({"title:Mine", "T one", "T two"});
+    QFile file(elsewhere.filePath("mine.twd"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(mine) == mine.size());
+    file.close();
+    ASSERT_TRUE(QFile::link(elsewhere.path(), t.path(QStringLiteral("mine"))));
+    const QByteArray animalsBefore = t.readFile(QStringLiteral("animals/animals.twd"));
+    const QByteArray indexBefore = index();
+    const struct {
+        const char* how;
+        const char* open;
+        const char* box;
+        std::vector<MessageButton> answers;
+        std::function<bool()> save;
+    } cases[] = {
+        {"Save Game", "mine", "mine", {MessageButton::Ok}, [this] { return files.SaveGame(); }},
+        {"Exit, saving first", "mine", "mine", {MessageButton::Yes, MessageButton::Ok},
+         [this] { return files.ExitEditor(); }},
+        {"Save Game under its name", "animals", "MINE", {MessageButton::Ok},
+         [this] { return files.SaveGame(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        open(QString::fromLatin1(c.open), QStringLiteral("Mine"));
+        model.ItemContents[1] = "changed";
+        model.dirNameBox = QString::fromLatin1(c.box);
+        t.messages.clear();
+        for (const MessageButton a : c.answers)
+            t.messages.expect(a);
+        EXPECT_FALSE(c.save());
+        ASSERT_EQ(t.messages.shown().size(), c.answers.size());
+        expectMessage(int(c.answers.size()) - 1,
+                      QString(game::texts::LinkedDirectory).arg(QString::fromLatin1(c.box)),
+                      MessageIcon::Error, ErrorTitle);
+    }
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden |
+                                               QDir::NoDotAndDotDot),
+              QStringList{"mine.twd"});
+    EXPECT_EQ(t.readFile(QStringLiteral("mine/mine.twd")), mine);
+    EXPECT_EQ(t.readFile(QStringLiteral("animals/animals.twd")), animalsBefore);
+    EXPECT_EQ(index(), indexBefore);
+}
+
 TEST_F(Files, SavingTwiceReplacesTheOneStatementOfTheDirectory)
 {
     openAnimals();
@@ -654,6 +702,23 @@ TEST_F(Files, UnsafeDirectoryNamesAreRefusedBeforeAnythingHappens)
     }
     EXPECT_EQ(QDir(t.programFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"animals", "qorvel.ini"}));
+    EXPECT_EQ(index(), indexBefore);
+}
+
+TEST_F(Files, ADirectoryNamedAfterAFileOfTheProgramFolderIsRefused)
+{
+    const QByteArray indexBefore = index();
+    for (const char* name : {"_del.wav", "BLANKJPG"}) {
+        openAnimals();
+        t.messages.clear();
+        model.dirNameBox = QString::fromLatin1(name);
+        answer({MessageButton::Ok});
+        EXPECT_FALSE(files.SaveGame()) << name;
+        ASSERT_EQ(t.messages.shown().size(), 1) << name;
+        expectMessage(0, QString(game::texts::OwnFileDirName).arg(name), MessageIcon::Error,
+                      ErrorTitle);
+        EXPECT_TRUE(model.dirNameYellow);
+    }
     EXPECT_EQ(index(), indexBefore);
 }
 

@@ -5,8 +5,11 @@
 #include "game/editor/itemfields.h"
 #include "game/gamestate.h"
 #include "game/gametexts.h"
+#include "sound/silentsoundservice.h"
 #include "support/testservices.h"
+#include "support/wavefiles.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,7 +34,7 @@ protected:
         ASSERT_TRUE(picture.save(outside.filePath("dog.jpg")));
         ASSERT_TRUE(
             picture.save(outside.filePath("DOG.GIF"), "BMP")); // decodes whatever its ending
-        writeOutside("bark.wav", "RIFF bark");
+        ASSERT_FALSE(support::writeWave(outside.path(), "bark.wav").isEmpty());
         writeOutside("broken.jpg", "no picture in here");
         f.OpenedDirName = f.dirNameBox = "animals";
         f.OpenedCategory = f.categoryBox = "Animals";
@@ -69,9 +72,13 @@ protected:
     QTemporaryDir outside;
     QStringList sounds;
     QStringList playedFiles;
-    ItemFields f{services.messages, services.files, services.programFolder(),
+    sound::SilentSoundService soundService{services.clock, services.files};
+    ItemFields f{services.messages,
+                 services.files,
+                 services.programFolder(),
                  [this](sound::Sound played) { sounds << sound::fileName(played); },
-                 [this](const QString& path) { playedFiles << path; }};
+                 [this](const QString& path) { playedFiles << path; },
+                 [this](const QString& path) { return soundService.isPlayable(path); }};
 };
 
 // The media browser
@@ -150,7 +157,9 @@ TEST_F(Fields, ADoubleClickCopiesTheFileAndPutsItIntoTheSlot)
     f.File1_DblClick(outside.path(), "bark.wav");
     EXPECT_EQ(f.ItemTypes[2], "S");
     EXPECT_EQ(f.ItemContents[2], "bark.wav");
-    EXPECT_EQ(services.readFile("animals/bark.wav"), "RIFF bark");
+    QFile bark(outside.filePath("bark.wav"));
+    ASSERT_TRUE(bark.open(QIODevice::ReadOnly));
+    EXPECT_EQ(services.readFile("animals/bark.wav"), bark.readAll());
     EXPECT_TRUE(sounds.isEmpty()) << "only a picture swipes";
     EXPECT_EQ(f.sample, Sample::PlaySound);
     EXPECT_TRUE(services.messages.shown().isEmpty());
@@ -197,13 +206,14 @@ TEST_F(Fields, TheSlotsOwnNameIsNoDuplicate)
 
 TEST_F(Fields, AFileOfTheGamesetFolderIsNotCopiedButPutIntoTheSlot)
 {
-    services.writeFile("animals/Moo.WAV", "moo");
+    const QByteArray moo = support::waveBytes({{}}, 800);
+    services.writeFile("animals/Moo.WAV", moo);
     items({{"T", "Cow"}, {"T", ""}});
     select(2);
     f.File1_DblClick(services.path("animals"), "Moo.WAV");
     EXPECT_EQ(f.ItemTypes[2], "S");
     EXPECT_EQ(f.ItemContents[2], "Moo.WAV");
-    EXPECT_EQ(services.readFile("animals/Moo.WAV"), "moo");
+    EXPECT_EQ(services.readFile("animals/Moo.WAV"), moo);
     EXPECT_EQ(gamesetFiles().size(), 2);
     EXPECT_TRUE(services.messages.shown().isEmpty());
 }
@@ -237,21 +247,35 @@ TEST_F(Fields, NothingIsPlacedWithoutASlotOrUnderAChangedDirectoryName)
     EXPECT_TRUE(f.dirNameYellow);
 }
 
+// A missing gameset folder, or one that is a link to a folder elsewhere, receives nothing.
 TEST_F(Fields, AFailedCopyLeavesTheItemsAsTheyWere)
 {
-    items({{"T", "Dog"}, {"T", "Cat"}});
-    f.OpenedDirName = f.dirNameBox = "gone";
-    select(2);
-    services.messages.expect(MessageButton::Ok);
-    f.File1_DblClick(outside.path(), "dog.jpg");
-    EXPECT_EQ(services.messages.last().text, "An Unknown error has happened copying the file " +
-                                                 outside.filePath("dog.jpg") +
-                                                 " to the directory gone");
-    EXPECT_EQ(f.contentBox[2], "dog.jpg") << "the boxes show the file";
-    EXPECT_EQ(f.typeBox[2], "P");
-    EXPECT_EQ(f.ItemContents[2], "Cat");
-    EXPECT_EQ(f.ItemTypes[2], "T");
-    EXPECT_TRUE(sounds.isEmpty());
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), services.path("mine")));
+    const struct {
+        const char* dir;
+        QString error;
+    } cases[] = {
+        {"gone", "An Unknown error has happened copying the file " + outside.filePath("dog.jpg") +
+                     " to the directory gone"},
+        {"mine", QString(game::texts::LinkedDirectory).arg("mine")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dir);
+        items({{"T", "Dog"}, {"T", "Cat"}});
+        f.OpenedDirName = f.dirNameBox = c.dir;
+        select(2);
+        services.messages.expect(MessageButton::Ok);
+        f.File1_DblClick(outside.path(), "dog.jpg");
+        EXPECT_EQ(services.messages.last().text, c.error);
+        EXPECT_EQ(f.contentBox[2], "dog.jpg") << "the boxes show the file";
+        EXPECT_EQ(f.typeBox[2], "P");
+        EXPECT_EQ(f.ItemContents[2], "Cat");
+        EXPECT_EQ(f.ItemTypes[2], "T");
+        EXPECT_TRUE(sounds.isEmpty());
+        f.focusElsewhere();
+    }
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
 TEST_F(Fields, AnUnreadableSourceIsRefusedAndNothingChanges)
@@ -281,6 +305,12 @@ TEST_F(Fields, AFileTheGameCouldNotKeepOrPlayIsRefusedBeforeCopying)
     QFile big(outside.filePath("big.wav"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(65 * 1024 * 1024));
     big.close();
+    writeOutside("empty.wav", "");
+    writeOutside("bare.wav", QByteArray("RIFF\x04\0\0\0WAVE", 12));
+    writeOutside("align0.wav", support::waveBytes({{1, 1, 8000, 8, -1, 0}}, 800));
+    const auto soundRefused = [](const char* name) {
+        return QString(game::texts::SoundRefused).arg(name).arg(5).arg(64);
+    };
     const QString nameRefused =
         "\" cannot be kept in a game file: a name cannot hold a double quote or begin or end "
         "with a blank.  Please rename the file.  Nothing was copied.";
@@ -288,8 +318,11 @@ TEST_F(Fields, AFileTheGameCouldNotKeepOrPlayIsRefusedBeforeCopying)
         {" lead.bmp", "The file name \" lead.bmp" + nameRefused},
         {"trail.bmp ", "The file name \"trail.bmp " + nameRefused},
         {"q\"uote.bmp", "The file name \"q\"uote.bmp" + nameRefused},
-        {"big.wav", "The sound big.wav is longer than 5 minutes or larger than 64 MB, and the "
-                    "game cannot play it.  Nothing was copied."},
+        {"big.wav", "The sound big.wav is no wave sound the game can play, or it is longer than 5 "
+                    "minutes or larger than 64 MB.  Nothing was copied."},
+        {"empty.wav", soundRefused("empty.wav")},
+        {"bare.wav", soundRefused("bare.wav")},
+        {"align0.wav", soundRefused("align0.wav")},
         {"broken.jpg", "The picture broken.jpg is larger than 32 MB or cannot be read as a "
                        "picture, and the game cannot show it.  Nothing was copied."},
     };

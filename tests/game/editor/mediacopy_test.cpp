@@ -2,6 +2,7 @@
 #include "game/editor/mediacopy.h"
 #include "support/testservices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -72,6 +73,15 @@ TEST_F(MediaCopy, WhatIsNoReadableFileIsRefusedAndTouchesNothing)
         EXPECT_EQ(copy(name), MediaCopyResult::Unreadable) << name;
         EXPECT_EQ(services.readFile("animals/bark.wav"), "old bark") << name;
     }
+}
+
+TEST_F(MediaCopy, NothingIsWrittenThroughAGamesetFolderThatIsALink)
+{
+    source("dog.gif", "dog");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), services.path("animals")));
+    EXPECT_EQ(copy("dog.gif"), MediaCopyResult::LinkedFolder);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
 TEST_F(MediaCopy, AMissingGamesetFolderFails)

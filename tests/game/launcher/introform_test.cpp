@@ -15,7 +15,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1001,9 +1003,26 @@ TEST_F(LauncherTest, ReadingAloudIsOffByDefaultKeptInTheSettingsFileAndHandedToT
     EXPECT_TRUE(control<QAction>("mnuVoice_fr")->isChecked());
 }
 
+TEST_F(LauncherTest, WithoutEspeakNgReadingAloudIsGreyedOutAndNamesItsPackage)
+{
+    t.writeFile(QStringLiteral("twindle.conf"), "speech=1\nvoice=en\n");
+    loadWith(PlainPreferences);
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    emit control<QMenu>("mnuOptions")->aboutToShow();
+    qputenv("PATH", path);
+    auto* readAloud = control<QAction>("mnuReadAloud");
+    EXPECT_FALSE(readAloud->isEnabled());
+    EXPECT_TRUE(readAloud->toolTip().contains(QStringLiteral("package espeak-ng.")))
+        << readAloud->toolTip().toStdString();
+    click("cmdBeginGame");
+    EXPECT_FALSE(t.state.ReadTextAloud);
+}
+
 TEST_F(LauncherTest, AVoiceEspeakNgCannotReadDisablesReadingAloudAndNamesThePackage)
 {
-    t.writeFile(QStringLiteral("twindle.conf"), "speech=1\nvoice=no-such-voice\n");
+    t.writeFile(QStringLiteral("twindle.conf"), "speech=1\nvoice=zz-no-voice\n");
     loadWith(PlainPreferences);
     emit control<QMenu>("mnuOptions")->aboutToShow();
     auto* readAloud = control<QAction>("mnuReadAloud");
@@ -1014,3 +1033,170 @@ TEST_F(LauncherTest, AVoiceEspeakNgCannotReadDisablesReadingAloudAndNamesThePack
 }
 
 } // namespace
+
+namespace
+{
+
+// The seat menu's entry for `caption` ("Computer - &Hard") of player `player`.
+QAction* seatEntry(IntroForm& form, int player, const QString& caption)
+{
+    const auto* menu = form.findChild<QMenu*>(QStringLiteral("seatMenu%1").arg(player));
+    for (QAction* entry : menu ? menu->actions() : QList<QAction*>{}) {
+        if (entry->text() == caption)
+            return entry;
+    }
+    ADD_FAILURE() << "no entry " << caption.toStdString();
+    return nullptr;
+}
+
+const QList<QByteArray> TwoPlayers = {"catgy=1", "gsize=-1", "plyrs=2", "plyr1=Ann",
+                                      "plyr2=Player 2"};
+
+// Every choice of the Options menu and of a seat's menu is kept the moment it is made, by the
+// one owner of the settings file, whichever way the launcher is left.
+TEST_F(LauncherTest, EveryChoiceIsKeptAtOnceWhicheverWayTheLauncherIsLeft)
+{
+    for (const char* way : {"Begin Game", "Install Gameset File"}) {
+        SCOPED_TRACE(way);
+        QFile::remove(t.path(QStringLiteral("twindle.conf")));
+        delete form;
+        loadWith(TwoPlayers);
+        t.messages.expect(MessageButton::Ok); // the language is used from the next start
+        trigger("mnuLanguage_de");
+        trigger("mnuReadAloud");
+        trigger("mnuVoice_es");
+        seatEntry(*form, 2, "Computer - &Hard")->trigger();
+        EXPECT_EQ(t.messages.texts(),
+                  QStringList{"The game speaks the chosen language from its next start, and so "
+                              "does the Card Installer."});
+        if (way == std::string("Begin Game")) {
+            click("cmdBeginGame");
+            EXPECT_EQ(t.screens.calls(), QStringList{"showGameForm"});
+        } else {
+            form->setInstallFileChooser([] { return QStringLiteral("/tmp/animals.twdz"); });
+            trigger("mnuInstallFile");
+        }
+        EXPECT_TRUE(closed());
+
+        EXPECT_EQ(t.readFile(QStringLiteral("twindle.conf")),
+                  "language=de\nspeech=1\nvoice=es\nplayer2.kind=computer\nplayer2.level=hard\n");
+        t.messages.clear();
+        t.screens = support::RecordingScreens();
+        loadWith(TwoPlayers);
+        EXPECT_TRUE(control<QAction>("mnuLanguage_de")->isChecked());
+        EXPECT_TRUE(control<QAction>("mnuReadAloud")->isChecked());
+        EXPECT_TRUE(control<QAction>("mnuVoice_es")->isChecked());
+        EXPECT_TRUE(seatEntry(*form, 2, "Computer - &Hard")->isChecked());
+        EXPECT_EQ(control<QLineEdit>("Player2")->text(), "Computer 2 (Hard)");
+        EXPECT_TRUE(t.messages.shown().isEmpty());
+    }
+}
+
+// A settings file that cannot take a choice is said once, as a failed qorvel.cfg write is; the
+// next game uses the choices all the same.
+TEST_F(LauncherTest, ASettingsFileThatCannotBeWrittenIsSaidOnce)
+{
+    t.writeFile(QStringLiteral("twindle.conf"), "voice=en\n");
+    loadWith(TwoPlayers);
+    // Something in the way of the new file, after the launcher read the old one.
+    QFile::remove(t.path(QStringLiteral("twindle.conf")));
+    t.writeFile(QStringLiteral("twindle.conf/in the way"), "");
+    t.messages.expect(MessageButton::Ok);
+
+    trigger("mnuReadAloud");
+    trigger("mnuVoice_fr");
+    seatEntry(*form, 2, "Computer - &Easy")->trigger();
+    click("cmdBeginGame");
+
+    EXPECT_EQ(t.messages.texts(),
+              QStringList{"Your settings could not be saved in twindle.conf.  The next game uses "
+                          "them all the same."});
+    EXPECT_EQ(t.messages.last().title, "Twindle Zodovovavor Error!");
+    EXPECT_EQ(t.messages.last().icon, MessageIcon::Error);
+    EXPECT_TRUE(t.state.ReadTextAloud);
+    EXPECT_EQ(t.state.Voice, "fr");
+    EXPECT_EQ(t.state.Seats[2].kind, Seat::Kind::Computer);
+    EXPECT_EQ(t.screens.calls(), QStringList{"showGameForm"});
+}
+
+// A settings file too large to read keeps every line: nothing replaces it with defaults, and the
+// player hears of it once, when a choice cannot be kept there.
+TEST_F(LauncherTest, ASettingsFileThatCouldNotBeReadIsNeverOverwritten)
+{
+    const QByteArray large =
+        "language=fr\nspeech=1\nplayer2.kind=computer\n" + QByteArray(70 * 1024, '#') + "\n";
+    t.writeFile(QStringLiteral("twindle.conf"), large);
+    loadWith(TwoPlayers);
+    click("cmdBeginGame");
+    EXPECT_TRUE(t.messages.shown().isEmpty()) << "nothing chosen, nothing to say";
+    EXPECT_EQ(t.readFile(QStringLiteral("twindle.conf")), large);
+
+    delete form;
+    loadWith(TwoPlayers);
+    t.messages.expect(MessageButton::Ok);
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuReadAloud");
+    trigger("mnuLanguage_de");
+    seatEntry(*form, 2, "Computer - &Easy")->trigger();
+    click("cmdBeginGame");
+
+    EXPECT_EQ(t.messages.texts(),
+              QStringList({"Your settings in twindle.conf could not be read, so the game leaves "
+                           "that file as it is.  The next game uses your choices all the same.",
+                           "The language could not be kept in twindle.conf.  The game keeps "
+                           "speaking as before."}));
+    EXPECT_EQ(t.readFile(QStringLiteral("twindle.conf")), large);
+    EXPECT_TRUE(t.state.ReadTextAloud);
+    EXPECT_EQ(t.state.Seats[2].kind, Seat::Kind::Computer);
+}
+
+// A name the box cannot hold whole is used cut, and kept whole in the file until the player
+// changes it.
+TEST_F(LauncherTest, ALongNameReadFromThePreferencesIsWrittenBackWhole)
+{
+    const QByteArray name(30, 'y');
+    const QList<QByteArray> preferences{"catgy=1", "plyrs=2", "plyr1=" + name, "plyr2=" + name};
+    loadWith(preferences);
+    EXPECT_EQ(control<QLineEdit>("Player1")->text(), QString(25, u'y'));
+    setName(2, QString(24, u'y'));
+
+    click("cmdBeginGame");
+
+    EXPECT_EQ(t.state.Seats[1].name, QString(25, u'y'));
+    EXPECT_EQ(t.readFile(QStringLiteral("qorvel.cfg")),
+              recordsOf({"catgy=1", "plyrs=2", "plyr1=" + name, "plyr2=" + QByteArray(24, 'y')}));
+}
+
+} // namespace
+
+// Shift+F10 opens a name box's menu as the menu key does: the seat's entries first, then the
+// box's editing entries after a separator.
+TEST_F(LauncherKeyboardTest, ShiftF10OpensTheSeatsMenuWithItsEntriesFirst)
+{
+    loadWith(TwoPlayers);
+    showActive();
+    auto* box = control<QLineEdit>("Player2");
+    box->setFocus(Qt::TabFocusReason);
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* entry : menu->actions())
+            shown.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
+        for (QAction* entry : menu->actions()) {
+            if (entry->text() == "Computer - &Easy")
+                entry->trigger();
+        }
+        menu->close();
+    });
+
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+
+    ASSERT_GE(shown.size(), 6);
+    EXPECT_EQ(shown.mid(0, 5), (QStringList{"&Person", "Computer - &Easy", "Computer - &Medium",
+                                            "Computer - &Hard", "-"}));
+    EXPECT_TRUE(shown.mid(5).join(' ').contains("Paste")) << shown.join('|').toStdString();
+    EXPECT_EQ(box->text(), "Computer 2 (Easy)");
+    EXPECT_EQ(t.readFile(QStringLiteral("twindle.conf")),
+              "player2.kind=computer\nplayer2.level=easy\n");
+}

@@ -312,32 +312,76 @@ class DefaultNamesInFrench : public QTranslator
 public:
     QString translate(const char*, const char* source, const char*, int) const override
     {
-        if (qstrcmp(source, "Player %1") == 0)
-            return QStringLiteral("Joueur %1");
-        return qstrcmp(source, "Computer") == 0 ? QStringLiteral("Ordinateur") : QString();
+        const std::pair<const char*, const char*> names[] = {
+            {"Player %1", "Joueur %1"},
+            {"Computer %1 (Easy)", "Ordinateur %1 (facile)"},
+            {"Computer %1 (Medium)", "Ordinateur %1 (moyen)"},
+            {"Computer %1 (Hard)", "Ordinateur %1 (difficile)"},
+        };
+        for (const auto& [english, french] : names) {
+            if (qstrcmp(source, english) == 0)
+                return QString::fromUtf8(french);
+        }
+        return {};
     }
     bool isEmpty() const override { return false; }
 };
 
 // The file keeps the default names in English, so each language shows its own; names a
-// player typed stay as they are.
+// player typed stay as they are. "Computer" is what earlier versions wrote for every computer.
 TEST_F(LauncherModelTest, DefaultNamesAreShownInTheScreensLanguageAndKeptInEnglish)
 {
     DefaultNamesInFrench french;
     QCoreApplication::installTranslator(&french);
+    const QString settingsPath = dir.filePath(QStringLiteral("twindle.conf"));
+    QFile file(settingsPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("player3.kind=computer\nplayer3.level=hard\nplayer4.kind=computer\n");
+    file.close();
     load({"plyrs=4", "plyr1=Player 1", "plyr2=Ann", "plyr3=Computer", "plyr4=Player 2"});
+    model.readSettings(settingsPath);
 
     EXPECT_EQ(model.typedName(1), QStringLiteral("Joueur 1"));
     EXPECT_EQ(model.typedName(2), QStringLiteral("Ann"));
-    EXPECT_EQ(model.typedName(3), QStringLiteral("Ordinateur"));
+    EXPECT_EQ(model.typedName(3), QStringLiteral("Ordinateur 3 (difficile)"));
     EXPECT_EQ(model.typedName(4), QStringLiteral("Player 2")) << "another seat's default";
 
     model.setTypedName(2, QStringLiteral("Joueur 2"));
     ASSERT_TRUE(model.savePreferences());
     QCoreApplication::removeTranslator(&french);
 
-    EXPECT_EQ(saved(), recordsOf({"plyrs=4", "plyr1=Player 1", "plyr2=Player 2", "plyr3=Computer",
-                                  "plyr4=Player 2"}));
+    EXPECT_EQ(saved(), recordsOf({"plyrs=4", "plyr1=Player 1", "plyr2=Player 2",
+                                  "plyr3=Computer 3 (Hard)", "plyr4=Player 2"}));
+}
+
+// Two computers are told apart by their seats and levels; a name the player typed stays.
+TEST_F(LauncherModelTest, ASeatsDefaultNameFollowsWhoPlaysItAndATypedNameStays)
+{
+    load({"PLYRS=3", "PLYR1=Ann", "PLYR3=Robo"});
+    model.readSettings(dir.filePath(QStringLiteral("twindle.conf")));
+    const struct Step {
+        int seat;
+        Seat::Kind kind;
+        Seat::Level level;
+        QString name;
+    } steps[] = {
+        {2, Seat::Kind::Computer, Seat::Level::Medium, "Computer 2 (Medium)"},
+        {2, Seat::Kind::Computer, Seat::Level::Easy, "Computer 2 (Easy)"},
+        {3, Seat::Kind::Computer, Seat::Level::Easy, "Computer 3 (Easy)"}, // Robo is kept aside
+        {2, Seat::Kind::Person, Seat::Level::Medium, "Player 2"},
+        {3, Seat::Kind::Person, Seat::Level::Medium, "Robo"}, // the person's name comes back
+        {1, Seat::Kind::Computer, Seat::Level::Hard, "Computer 1 (Hard)"},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(model.chooseSeat(step.seat, step.kind, step.level));
+        EXPECT_EQ(model.typedName(step.seat), step.name) << step.seat;
+    }
+
+    model.setTypedName(1, QStringLiteral("Robo"));
+    model.chooseSeat(1, Seat::Kind::Computer, Seat::Level::Easy);
+    EXPECT_EQ(model.typedName(1), QStringLiteral("Robo")) << "typed for the computer";
+    model.chooseSeat(1, Seat::Kind::Person, Seat::Level::Medium);
+    EXPECT_EQ(model.typedName(1), QStringLiteral("Robo"));
 }
 
 TEST_F(LauncherModelTest, TheComputerTakesASeatOnlyBesideAPersonAndNeverInATimedGame)
@@ -346,9 +390,11 @@ TEST_F(LauncherModelTest, TheComputerTakesASeatOnlyBesideAPersonAndNeverInATimed
     EXPECT_TRUE(model.setSeatKind(1, Seat::Kind::Computer));
     EXPECT_FALSE(model.setSeatKind(2, Seat::Kind::Computer)); // Bob is the last person
     EXPECT_EQ(model.seatKind(1), Seat::Kind::Computer);
-    EXPECT_EQ(model.typedName(1), QStringLiteral("Computer"));
+    EXPECT_EQ(model.typedName(1), QStringLiteral("Computer 1 (Medium)"));
     EXPECT_EQ(model.seatKind(2), Seat::Kind::Person);
     EXPECT_EQ(model.computerRefusal(2), LauncherModel::ComputerRefusal::LastPerson);
+    EXPECT_FALSE(model.chooseSeat(2, Seat::Kind::Computer, Seat::Level::Hard));
+    EXPECT_EQ(model.seatLevel(2), Seat::Level::Medium) << "a refused choice changes nothing";
 
     // A person takes the seat back with the name typed before.
     EXPECT_TRUE(model.setSeatKind(1, Seat::Kind::Person));
@@ -371,30 +417,63 @@ TEST_F(LauncherModelTest, TheComputerTakesASeatOnlyBesideAPersonAndNeverInATimed
     EXPECT_EQ(model.seats().at(0).kind, Seat::Kind::Person);
 }
 
-TEST_F(LauncherModelTest, WhoPlaysEachSeatIsKeptInTheSettingsFile)
+TEST_F(LauncherModelTest, WhoPlaysEachSeatIsKeptInTheSettingsFileAtOnce)
 {
     const QString settingsPath = dir.filePath(QStringLiteral("twindle.conf"));
-    load({"PLYRS=3", "PLYR1=Ann", "PLYR2=Computer", "PLYR3=Robo"});
+    const QList<QByteArray> preferences{"PLYRS=3", "PLYR1=Ann", "PLYR2=Player 2", "PLYR3=Robo"};
+    load(preferences);
     model.readSettings(settingsPath);
-    EXPECT_TRUE(model.setSeatKind(3, Seat::Kind::Computer));
-    model.setSeatLevel(3, Seat::Level::Hard);
-    EXPECT_TRUE(model.setSeatKind(2, Seat::Kind::Computer));
-    model.setSeatLevel(2, Seat::Level::Easy);
-    model.setTypedName(3, QStringLiteral("Robo"));
-    ASSERT_TRUE(model.saveSettings());
+    EXPECT_EQ(model.chooseSeat(3, Seat::Kind::Computer, Seat::Level::Hard),
+              LauncherModel::SettingsKept::Yes);
+    EXPECT_EQ(model.chooseSeat(2, Seat::Kind::Computer, Seat::Level::Easy),
+              LauncherModel::SettingsKept::Yes);
 
+    // Read again without a game begun: qorvel.cfg still holds the names as they were.
     GameState again;
     LauncherModel next{again};
-    load(next, {"PLYRS=3", "PLYR1=Ann", "PLYR2=Computer", "PLYR3=Robo"});
+    load(next, preferences);
     next.readSettings(settingsPath);
     EXPECT_EQ(next.seatKind(1), Seat::Kind::Person);
     EXPECT_EQ(next.seatKind(2), Seat::Kind::Computer);
     EXPECT_EQ(next.seatLevel(2), Seat::Level::Easy);
+    EXPECT_EQ(next.playerName(2), QStringLiteral("Computer 2 (Easy)")) << "the seat's default";
     EXPECT_EQ(next.seatKind(3), Seat::Kind::Computer);
     EXPECT_EQ(next.seatLevel(3), Seat::Level::Hard);
-    EXPECT_EQ(next.playerName(3), QStringLiteral("Robo"));
+    EXPECT_EQ(next.playerName(3), QStringLiteral("Robo")) << "a name as the file holds it";
     // qorvel.cfg holds no record of who plays.
     EXPECT_FALSE(saved().contains("computer"));
+
+    // Timed mode gives the first seat back to a person; the file learns it with the game.
+    next.chooseSeat(1, Seat::Kind::Computer, Seat::Level::Easy);
+    next.setTimedGame(true);
+    EXPECT_EQ(next.keepSeats(), LauncherModel::SettingsKept::Yes);
+    GameState third;
+    LauncherModel last{third};
+    load(last, preferences);
+    last.readSettings(settingsPath);
+    EXPECT_EQ(last.seatKind(1), Seat::Kind::Person);
+}
+
+// The voice follows the screens' language however it was chosen, until one is chosen.
+TEST_F(LauncherModelTest, TheDefaultVoiceIsTheScreensLanguageAndAChosenOneStays)
+{
+    const QLocale before;
+    const QString settingsPath = dir.filePath(QStringLiteral("twindle.conf"));
+    model.readSettings(settingsPath);
+    const std::pair<QLocale::Language, const char*> cases[] = {
+        {QLocale::French, "fr"}, {QLocale::German, "de"}, {QLocale::Spanish, "es"},
+        {QLocale::English, "en"}, {QLocale::Italian, "en"}};
+    for (const auto& [language, voice] : cases) {
+        QLocale::setDefault(QLocale(language));
+        EXPECT_EQ(model.voice(), QLatin1String(voice)) << voice;
+    }
+    QLocale::setDefault(QLocale(QLocale::French));
+    EXPECT_EQ(model.setVoice(QStringLiteral("en")), LauncherModel::SettingsKept::Yes);
+    GameState again;
+    LauncherModel next{again};
+    next.readSettings(settingsPath);
+    EXPECT_EQ(next.voice(), QStringLiteral("en"));
+    QLocale::setDefault(before);
 }
 
 TEST_F(LauncherModelTest, ASettingsFileOfComputersOnlyStillLeavesAPerson)
