@@ -188,9 +188,9 @@ stop
 
 snapshot >"$work/after"
 if cmp -s "$work/before" "$work/after"; then
-  pass "nothing under the unpacked /usr changed"
+  pass "nothing of the package's files changed"
 else
-  fail "the unpacked /usr changed:"
+  fail "the package's files changed:"
   diff "$work/before" "$work/after" | head -20 >&2
 fi
 
