@@ -798,6 +798,10 @@ fehlt</translation>
         <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Ihr Titel &quot;%2&quot; enthält ein doppeltes Anführungszeichen (&quot;), das die Liste der Kategorien (QORVEL.INI) nicht aufnehmen kann.  Bitte ändere den Titel.  Es wurde nichts installiert.</translation>
     </message>
     <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its files come to more than a gameset can hold (&quot;%2&quot; is too large).  Nothing was installed.</source>
+        <translation>Die Kartensatz-Datei &quot;%1&quot; kann nicht installiert werden: Ihre Dateien sind zusammen größer, als ein Kartensatz sein darf (&quot;%2&quot; ist zu groß).  Es wurde nichts installiert.</translation>
+    </message>
+    <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>
         <translation>Twindle Zodovovavor ließ sich nicht starten.  Bitte prüfe, ob &quot;twindle association version&quot; im Ordner des Installationsprogramms liegt.</translation>
     </message>

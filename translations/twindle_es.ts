@@ -798,6 +798,10 @@ no disponible</translation>
         <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: su título &quot;%2&quot; contiene comillas dobles (&quot;), que la lista de categorías (QORVEL.INI) no puede guardar.  Cambia el título.  No se instaló nada.</translation>
     </message>
     <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its files come to more than a gameset can hold (&quot;%2&quot; is too large).  Nothing was installed.</source>
+        <translation>El archivo de cartas &quot;%1&quot; no se puede instalar: sus archivos ocupan más de lo que puede tener un juego de cartas (&quot;%2&quot; es demasiado grande).  No se instaló nada.</translation>
+    </message>
+    <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>
         <translation>No se pudo abrir Twindle Zodovovavor.  Comprueba que &quot;twindle association version&quot; está en la carpeta del instalador.</translation>
     </message>

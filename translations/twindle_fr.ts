@@ -798,6 +798,10 @@ absente</translation>
         <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : son titre &quot;%2&quot; contient un guillemet (&quot;), que la liste des catégories (QORVEL.INI) ne peut pas garder.  Change le titre.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
+        <source>The gameset file &quot;%1&quot; cannot be installed: its files come to more than a gameset can hold (&quot;%2&quot; is too large).  Nothing was installed.</source>
+        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : ses fichiers dépassent ce qu&apos;un jeu de cartes peut contenir (&quot;%2&quot; est trop grand).  Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>
         <translation>Twindle Zodovovavor n&apos;a pas pu démarrer.  Vérifie que &quot;twindle association version&quot; se trouve dans le dossier de l&apos;installateur.</translation>
     </message>

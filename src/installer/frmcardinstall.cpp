@@ -434,7 +434,7 @@ void frmCardInstall::BeginInstall()
 {
     GamesetInstall install(m_services.files, m_services.messages, m_services.programFolder);
     // A gameset refused before anything is written leaves the screen as it was.
-    if (!m_archive && !install.checkGamesets(m_list))
+    if (!m_archive && !install.checkGamesets(Dir1->path(), m_list))
         return;
     m_installing = true;
     mnuOpenArchive->setEnabled(false);

@@ -25,10 +25,11 @@ GamesetInstall::GamesetInstall(platform::FileSystem& files, platform::MessageBox
 
 bool GamesetInstall::InstallGamesets(const QString& source, const GamesetList& list)
 {
-    if (!checkGamesets(list))
+    const auto copies = planCopies(source, list);
+    if (!copies)
         return false;
-    for (int k = 1; k <= list.GamesetCount(); ++k) {
-        if (list.GamesetSelected(k) == 1 && !copyGameset(source, list.GamesetNames(k)))
+    for (const GamesetCopy& copy : *copies) {
+        if (!copyGameset(source, copy))
             return false;
     }
     status(texts::StatusDoneCopying);
@@ -44,14 +45,73 @@ bool GamesetInstall::InstallGamesets(const QString& source, const GamesetList& l
     return true;
 }
 
-bool GamesetInstall::checkGamesets(const GamesetList& list)
+bool GamesetInstall::checkGamesets(const QString& source, const GamesetList& list)
 {
+    return planCopies(source, list).has_value();
+}
+
+std::optional<QList<GamesetInstall::GamesetCopy>>
+GamesetInstall::planCopies(const QString& source, const GamesetList& list)
+{
+    QList<GamesetCopy> copies;
     for (int k = 1; k <= list.GamesetCount(); ++k) {
         if (list.GamesetSelected(k) != 1)
             continue;
-        const QString refusal = nameRefusal(list.GamesetNames(k), list.GamesetTitles(k));
-        if (!refusal.isEmpty())
-            return fail(refusal);
+        const QString& name = list.GamesetNames(k);
+        if (const QString refusal = nameRefusal(name, list.GamesetTitles(k)); !refusal.isEmpty()) {
+            fail(refusal);
+            return std::nullopt;
+        }
+        GamesetCopy copy{name, {}, isSameFolder(m_programFolder + '/' + name, source)};
+        if (!copy.sameFolder && (!findEntries(source, copy) || !checkSizes(source, copy)))
+            return std::nullopt;
+        copies.append(copy);
+    }
+    return copies;
+}
+
+// The gameset file and the media files its items name, as the folder lists them. A source
+// that is gone (a disc ejected after the scan) or no longer holds the gameset fails here.
+bool GamesetInstall::findEntries(const QString& source, GamesetCopy& copy)
+{
+    QStringList names;
+    if (!listEntries(source, names) || !holdsGamesetFile(names, copy.name))
+        return fail(texts::CopyError);
+    const QString gamesetFile = m_files.resolvedIn(source, copy.name + QStringLiteral(".twd"));
+    const auto bytes = records::readWholeFile(gamesetFile);
+    if (!bytes)
+        return fail(texts::CopyError);
+    QStringList wanted{gamesetFile.section(u'/', -1)};
+    if (const auto content = records::decodeGameset(*bytes)) {
+        for (const QString& media : records::mediaFileNames(*content)) {
+            // A name the board would not follow is not copied either; a file that is missing
+            // is left to the check before play.
+            const QString found =
+                records::isPlainFileName(media) ? m_files.resolvedIn(source, media) : QString();
+            if (!found.isEmpty())
+                wanted.append(found.section(u'/', -1));
+        }
+    }
+    names.removeIf([&](const QString& entry) { return !wanted.contains(entry); });
+    copy.entries = names;
+    return true;
+}
+
+// The bounds of a gameset shared as one file hold for a folder too, by the sizes its files
+// state: a sparse file of gigabytes is refused before anything is copied.
+bool GamesetInstall::checkSizes(const QString& source, const GamesetCopy& copy)
+{
+    const records::ArchiveLimits limits;
+    const QString folder = m_files.resolvedPath(source);
+    qint64 total = 0;
+    for (const QString& entry : copy.entries) {
+        const platform::EntryInfo info = m_files.entryInfo(folder + u'/' + entry);
+        if (info.isFolder)
+            return fail(texts::CopyError);
+        total += info.size;
+        if (info.size > limits.maxEntryBytes || total > limits.maxTotalBytes)
+            return fail(
+                QString(texts::FolderTooLarge).arg(copy.name + QStringLiteral(".twd"), entry));
     }
     return true;
 }
@@ -106,21 +166,17 @@ bool GamesetInstall::unpackArchive(records::GamesetArchive& archive, const QStri
     return true;
 }
 
-bool GamesetInstall::copyGameset(const QString& source, const QString& name)
+bool GamesetInstall::copyGameset(const QString& source, const GamesetCopy& copy)
 {
-    const QString destination = m_programFolder + '/' + name;
-    if (isSameFolder(destination, source)) {
+    if (copy.sameFolder) {
         m_messages.information(texts::SameFolder, texts::SameFolderTitle);
         return true;
     }
-    // A source that is gone (a disc ejected after the scan) or no longer holds the gameset
-    // fails here, before anything in the program folder is created or deleted.
-    QStringList names;
-    if (!listEntries(source, names) || !holdsGamesetFile(names, name))
-        return fail(texts::CopyError);
+    const QString destination = m_programFolder + '/' + copy.name;
     return installFolder(destination, [&](const QString& staged) {
-        return deleteExisting(destination, staged, names) &&
-               copyEntries(source, destination, staged) && replaceGamesetFile(source, staged, name);
+        return deleteExisting(destination, staged, copy.entries) &&
+               copyEntries(source, destination, staged, copy.entries) &&
+               replaceGamesetFile(source, staged, copy.name);
     });
 }
 
@@ -163,11 +219,8 @@ bool GamesetInstall::deleteExisting(const QString& destination, const QString& s
 }
 
 bool GamesetInstall::copyEntries(const QString& source, const QString& destination,
-                                 const QString& staged)
+                                 const QString& staged, const QStringList& names)
 {
-    QStringList names;
-    if (!listEntries(source, names))
-        return fail(texts::CopyError);
     for (const QString& entry : names) {
         const QString from = source + '/' + entry;
         status(QString(texts::StatusCopying).arg(from, destination + '/' + entry));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace platform
 {
@@ -38,11 +39,13 @@ public:
         m_status = std::move(handler);
     }
 
-    // True when every ticked gameset was copied and recorded. Checks them first.
+    // True when every ticked gameset was copied and recorded. Each copies its gameset file
+    // and the media files its items name; all are checked before anything is written.
     bool InstallGamesets(const QString& source, const GamesetList& list);
-    // False, with a message that says why, when a ticked gameset cannot be installed; checked
-    // before anything is written.
-    bool checkGamesets(const GamesetList& list);
+    // False, with a message that says why, when a ticked gameset of `source` cannot be
+    // installed: its name or title, a source that no longer holds it, files beyond a
+    // gameset's bounds.
+    bool checkGamesets(const QString& source, const GamesetList& list);
 
     // The directory of the gameset whose category was recorded last; empty before.
     const QString& lastInstalled() const { return m_lastInstalled; }
@@ -54,16 +57,26 @@ public:
     ArchiveInstall InstallArchive(records::GamesetArchive& archive, const QString& path);
 
 private:
+    // What the install of one ticked gameset copies, found before anything is written.
+    struct GamesetCopy {
+        QString name;
+        QStringList entries; // as the source folder lists and spells them
+        bool sameFolder = false;
+    };
+    std::optional<QList<GamesetCopy>> planCopies(const QString& source, const GamesetList& list);
+    bool findEntries(const QString& source, GamesetCopy& copy);
+    bool checkSizes(const QString& source, const GamesetCopy& copy);
     // A gameset folder installed from a folder: a new folder is built beside the installed
     // one, holding its files, `fill` changes that one (and shows its own message when it
     // fails), and it is put in place only when `fill` succeeded. A failure leaves the
     // installed folder whole; it is shown as a copying error.
     bool installFolder(const QString& destination,
                        const std::function<bool(const QString& staged)>& fill);
-    bool copyGameset(const QString& source, const QString& name);
+    bool copyGameset(const QString& source, const GamesetCopy& copy);
     bool deleteExisting(const QString& destination, const QString& staged,
                         const QStringList& names);
-    bool copyEntries(const QString& source, const QString& destination, const QString& staged);
+    bool copyEntries(const QString& source, const QString& destination, const QString& staged,
+                     const QStringList& names);
     bool replaceGamesetFile(const QString& source, const QString& staged, const QString& name);
     static bool holdsGamesetFile(const QStringList& names, const QString& name);
     bool unpackArchive(records::GamesetArchive& archive, const QString& path,

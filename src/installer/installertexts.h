@@ -121,6 +121,10 @@ inline constexpr Text TitleQuote{QT_TRANSLATE_NOOP(
                "quote (\"), which the list of categories (QORVEL.INI) cannot keep.  Please change "
                "the title.  Nothing was installed.")};
 
+inline constexpr Text FolderTooLarge{QT_TRANSLATE_NOOP(
+    "Twindle", "The gameset file \"%1\" cannot be installed: its files come to more than a "
+               "gameset can hold (\"%2\" is too large).  Nothing was installed.")};
+
 // Status texts while installing and after a scan: %1 a folder or file, %2 where it goes, or the
 // numbers of gamesets found and listed.
 inline constexpr Text StatusDeleting{QT_TRANSLATE_NOOP("Twindle", "Deleting Existing %1")};

@@ -77,15 +77,22 @@ bool passesQuickCheck(QSqlDatabase& db, QSqlError& error)
 
 } // namespace
 
+// Qt gives no code for a failed commit; SQLite's own text for each code is fixed, in English.
+bool isError(const QSqlError& error, const char* code, const char* sqliteText)
+{
+    return error.nativeErrorCode() == QLatin1String(code) ||
+           error.databaseText().contains(QLatin1String(sqliteText));
+}
+
 bool isBrokenFileError(const QSqlError& error)
 {
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String(SqliteCorrupt) || code == QLatin1String(SqliteNotADatabase);
+    return isError(error, SqliteCorrupt, "database disk image is malformed") ||
+           isError(error, SqliteNotADatabase, "file is not a database");
 }
 
 bool isDiskFullError(const QSqlError& error)
 {
-    return error.nativeErrorCode() == QLatin1String(SqliteFull);
+    return isError(error, SqliteFull, "database or disk is full");
 }
 
 LocalRecordFile::LocalRecordFile(QString programFolder) : m_folder(std::move(programFolder)) {}

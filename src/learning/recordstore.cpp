@@ -89,7 +89,7 @@ RecordStore::RecordStore(QSqlDatabase db) : m_db(std::move(db)) {}
 bool RecordStore::failed(const QSqlError& error)
 {
     m_error = error;
-    qCInfo(lcLearning) << "record step failed:" << error.text();
+    qCInfo(lcLearning) << "record step failed:" << error.text() << error.nativeErrorCode();
     return false;
 }
 
@@ -121,7 +121,7 @@ bool RecordStore::insertGame(const RecordedGame& game, bool& alreadyThere)
     if (!run(query,
              "INSERT INTO games (id, started_at, ended_at, finished, gameset_title, gameset_dir,"
              " gameset_hash, pair_count, timed, time_limit_s, reshuffle, speech)"
-             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING",
+             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
              {number(game.id), number(game.startedMs), number(game.endedMs), flag(game.finished),
               text(game.gamesetTitle), text(game.gamesetDir), text(game.gamesetHash),
               game.pairCount, flag(game.timed), game.timeLimitSeconds, flag(game.reshuffle),
@@ -134,7 +134,7 @@ bool RecordStore::insertGame(const RecordedGame& game, bool& alreadyThere)
 bool RecordStore::insertSeats(const RecordedGame& game)
 {
     Batch profiles(m_db, "INSERT INTO profiles (name_key, name, created_at) VALUES (?, ?, ?)"
-                         " ON CONFLICT (name_key) DO NOTHING");
+                         " ON CONFLICT DO NOTHING");
     Batch seats(m_db, "INSERT INTO seats (game_id, seat, kind, profile_key, name, level, matches)"
                       " VALUES (?, ?, ?, ?, ?, ?, ?)");
     int seatNo = 0;
@@ -155,7 +155,7 @@ bool RecordStore::insertSeats(const RecordedGame& game)
 bool RecordStore::insertPairs(const RecordedGame& game)
 {
     Batch pairs(m_db, "INSERT INTO pairs (pair_id, type1, content1, type2, content2)"
-                      " VALUES (?, ?, ?, ?, ?) ON CONFLICT (pair_id) DO NOTHING");
+                      " VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
     Batch dealt(m_db, "INSERT INTO game_pairs (game_id, pair_no, pair_id) VALUES (?, ?, ?)");
     int pairNo = 0;
     for (const PairSides& pair : game.pairs) {

@@ -16,6 +16,7 @@ struct EntryInfo {
     bool isLink = false;
     bool canOpen = false;          // a folder this user may list and enter
     bool isWriteProtected = false; // it exists and its owner may not write to it
+    qint64 size = 0;               // the bytes a file holds as it states them (sparse or not)
     QString canonicalPath;         // every link followed; empty when it leads nowhere
 };
 

@@ -103,6 +103,7 @@ EntryInfo QtFileSystem::entryInfo(const QString& path) const
     entry.canOpen = entry.isFolder && info.isReadable() && info.isExecutable();
     entry.isWriteProtected = entry.exists && !info.permissions().testFlag(QFileDevice::WriteOwner);
     entry.canonicalPath = info.canonicalFilePath();
+    entry.size = info.isFile() ? info.size() : 0;
     return entry;
 }
 

@@ -166,6 +166,16 @@ std::optional<GamesetContent> decodeGameset(const QByteArray& fileBytes)
     return content;
 }
 
+QStringList mediaFileNames(const GamesetContent& content)
+{
+    QStringList names;
+    for (const Item& item : content.items) {
+        if (item.isPicture() || item.isSound())
+            names.append(item.text());
+    }
+    return names;
+}
+
 bool isPlainFileName(const QString& name)
 {
     if (name.isEmpty() || name == u"." || name == u"..")

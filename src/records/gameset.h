@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace records
@@ -77,6 +78,8 @@ struct GamesetContent {
 };
 // nullopt when the file holds no record at all.
 std::optional<GamesetContent> decodeGameset(const QByteArray& fileBytes);
+// The files that the picture and sound items name, in item order.
+QStringList mediaFileNames(const GamesetContent& content);
 
 // One path component: not empty, no "/" or "\", not "." or "..", no control characters.
 bool isPlainFileName(const QString& name);

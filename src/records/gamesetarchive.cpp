@@ -117,9 +117,19 @@ bool isArchiveEntryName(const QString& name)
            (isGamesetFileName(name) || isPictureName(name) || isSoundName(name));
 }
 
-GamesetArchive::GamesetArchive(zip_t* archive, const ArchiveLimits& limits)
-    : m_archive(archive), m_limits(limits)
+GamesetArchive::GamesetArchive(zip_t* archive, const ArchiveLimits& limits, qint64 archiveBytes)
+    : m_archive(archive), m_limits(limits), m_archiveBytes(archiveBytes)
 {
+}
+
+bool GamesetArchive::isBomb(qint64 unpacked, qint64 packed) const
+{
+    return unpacked > m_limits.ratioFreeBytes && unpacked / m_limits.maxRatio > packed;
+}
+
+bool GamesetArchive::isWholeBomb(qint64 unpacked) const
+{
+    return isBomb(unpacked, m_archiveBytes);
 }
 
 GamesetArchive::~GamesetArchive()
@@ -152,7 +162,7 @@ std::unique_ptr<GamesetArchive> GamesetArchive::open(const QString& path, Archiv
         problem = problemOf(refusalForOpen(error, looksLikeZip));
         return nullptr;
     }
-    std::unique_ptr<GamesetArchive> opened(new GamesetArchive(archive, limits));
+    std::unique_ptr<GamesetArchive> opened(new GamesetArchive(archive, limits, info.st_size));
     if (!opened->checkEntries(problem) || !opened->checkGamesetFile(problem))
         return nullptr;
     return opened;
@@ -190,7 +200,7 @@ std::unique_ptr<GamesetArchive> GamesetArchive::fromBytes(const QByteArray& byte
         return nullptr;
     }
     zip_error_fini(&error);
-    std::unique_ptr<GamesetArchive> opened(new GamesetArchive(archive, limits));
+    std::unique_ptr<GamesetArchive> opened(new GamesetArchive(archive, limits, bytes.size()));
     if (!opened->checkEntries(problem) || !opened->checkGamesetFile(problem))
         return nullptr;
     return opened;
@@ -228,7 +238,7 @@ bool GamesetArchive::checkEntries(ArchiveProblem& problem)
         zip_stat_t stat;
         zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat);
         statedTotal += qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(m_limits.maxTotalBytes)));
-        if (statedTotal > m_limits.maxTotalBytes) {
+        if (statedTotal > m_limits.maxTotalBytes || isWholeBomb(statedTotal)) {
             problem = problemOf(ArchiveRefusal::TooLarge, name);
             return false;
         }
@@ -266,8 +276,7 @@ bool GamesetArchive::checkEntry(qint64 index, const QString& name, ArchiveProble
     }
     const qint64 size = qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(INT64_MAX)));
     const qint64 packed = qint64(std::min<zip_uint64_t>(stat.comp_size, zip_uint64_t(INT64_MAX)));
-    if (size > m_limits.maxEntryBytes ||
-        (size > m_limits.ratioFreeBytes && size / m_limits.maxRatio > packed)) {
+    if (size > m_limits.maxEntryBytes || isBomb(size, packed)) {
         problem = problemOf(ArchiveRefusal::TooLarge, name);
         return false;
     }
@@ -294,10 +303,9 @@ bool GamesetArchive::checkGamesetFile(ArchiveProblem& problem)
     for (const QString& entry : std::as_const(m_names))
         held.insert(entry.toCaseFolded(), true);
     if (const auto content = decodeGameset(bytes)) {
-        for (const Item& item : content->items) {
-            if ((item.isPicture() || item.isSound()) &&
-                !held.contains(item.text().toCaseFolded())) {
-                problem = problemOf(ArchiveRefusal::MissingMedia, item.text());
+        for (const QString& media : mediaFileNames(*content)) {
+            if (!held.contains(media.toCaseFolded())) {
+                problem = problemOf(ArchiveRefusal::MissingMedia, media);
                 return false;
             }
         }
@@ -331,8 +339,7 @@ bool GamesetArchive::readEntry(qint64 index, const std::function<bool(const char
         bytes += got;
         total += got;
         const bool bomb = bytes > m_limits.maxEntryBytes || total > m_limits.maxTotalBytes ||
-                          (bytes > m_limits.ratioFreeBytes &&
-                           bytes / m_limits.maxRatio > qint64(stat.comp_size));
+                          isBomb(bytes, qint64(stat.comp_size)) || isWholeBomb(total);
         if (bomb) {
             problem = problemOf(ArchiveRefusal::TooLarge, name);
             ok = false;

@@ -51,7 +51,9 @@ struct ArchiveLimits {
     qint64 maxEntryBytes = 256 * 1024 * 1024;
     qint64 maxTotalBytes = qint64(1024) * 1024 * 1024;
     // Unpacked bytes to compressed bytes, beyond the first ratioFreeBytes of an entry (a WAV of
-    // silence compresses well, but a gameset never holds gigabytes of it).
+    // silence compresses well, but a gameset never holds gigabytes of it). The same holds for
+    // all entries together against the archive's own size: entries that share their data
+    // each state the shared bytes as their own.
     qint64 maxRatio = 100;
     qint64 ratioFreeBytes = 16 * 1024 * 1024;
 };
@@ -85,7 +87,11 @@ public:
     bool readAll(ArchiveProblem& problem);
 
 private:
-    GamesetArchive(zip_t* archive, const ArchiveLimits& limits);
+    GamesetArchive(zip_t* archive, const ArchiveLimits& limits, qint64 archiveBytes);
+    // True when `unpacked` bytes of an entry packed into `packed` bytes, or of all entries
+    // together, unpack beyond the ratio the limits allow.
+    bool isBomb(qint64 unpacked, qint64 packed) const;
+    bool isWholeBomb(qint64 unpacked) const;
     bool checkEntries(ArchiveProblem& problem);
     bool checkEntry(qint64 index, const QString& name, ArchiveProblem& problem);
     bool checkGamesetFile(ArchiveProblem& problem);
@@ -94,6 +100,7 @@ private:
 
     zip_t* m_archive;
     ArchiveLimits m_limits;
+    qint64 m_archiveBytes;
     QStringList m_names; // in archive order
     qint64 m_gamesetIndex = -1;
     QString m_gamesetFile;

@@ -11,7 +11,7 @@ namespace
 {
 
 constexpr const char* OwnNames[] = {
-    "qorvel.cfg",   "qorvel.ini", "twindle.conf", "twindle association version",
+    "qorvel.cfg",          "qorvel.ini", "twindle.conf", "twindle association version",
     "qorvel card install",
 };
 

@@ -82,7 +82,7 @@ const char* outcomeName(SpeechRun::Outcome outcome)
 {
     switch (outcome) {
     case SpeechRun::Outcome::Finished:
-        return "finished";
+        break;
     case SpeechRun::Outcome::NotStarted:
         return "did not start";
     case SpeechRun::Outcome::Crashed:
@@ -99,29 +99,54 @@ const char* outcomeName(SpeechRun::Outcome outcome)
     return "ended";
 }
 
+// A rendering, or why there is none (empty when the text or the voice was refused).
+struct Rendering {
+    std::optional<RenderedSpeech> speech;
+    QString fault;
+};
+
+Rendering failed(const QString& fault)
+{
+    qCWarning(lcSound).noquote() << "speech:" << fault;
+    return {std::nullopt, fault};
+}
+
 // The samples of a run; nothing when espeak-ng did not finish cleanly, complained (a voice whose
 // data it cannot read still finishes, with a few samples of nothing) or spoke only silence.
-std::optional<RenderedSpeech> speechOf(const SpeechRun& run)
+Rendering renderingOf(const SpeechRun& run)
 {
-    const QByteArray errors = run.errors.trimmed();
+    const QString errors = QString::fromUtf8(run.errors.trimmed().left(500));
     if (run.outcome != SpeechRun::Outcome::Finished || !errors.isEmpty()) {
-        qCWarning(lcSound).nospace().noquote()
-            << "speech: espeak-ng " << outcomeName(run.outcome)
-            << (errors.isEmpty() ? QString()
-                                 : QStringLiteral(": ") + QString::fromUtf8(errors.left(500)));
-        return std::nullopt;
+        const QString outcome = run.outcome == SpeechRun::Outcome::Finished
+                                    ? QString()
+                                    : QLatin1Char(' ') + QLatin1String(outcomeName(run.outcome));
+        return failed(QStringLiteral("espeak-ng") + outcome +
+                      (errors.isEmpty() ? QString() : QStringLiteral(": ") + errors));
     }
     std::optional<RenderedSpeech> speech = readProgramWave(run.wave);
-    if (!speech) {
-        qCWarning(lcSound) << "speech: espeak-ng wrote no WAV file that can be read";
-        return std::nullopt;
-    }
+    if (!speech)
+        return failed(QStringLiteral("espeak-ng wrote no WAV file that can be read"));
     trimLeadingSilence(speech->samples);
-    if (speech->samples.isEmpty()) {
-        qCWarning(lcSound) << "speech: espeak-ng spoke only silence";
-        return std::nullopt;
+    if (speech->samples.isEmpty())
+        return failed(QStringLiteral("espeak-ng spoke only silence"));
+    return {speech, {}};
+}
+
+Rendering render(const QString& text, const QString& voice, const std::function<bool()>& stop)
+{
+    const QString plain = plainText(text);
+    if (plain.isEmpty() || plain.size() > MaxSpeechCharacters) {
+        qCWarning(lcSound) << "speech refused: a text of" << plain.size() << "characters";
+        return {};
     }
-    return speech;
+    if (!isVoiceName(voice)) {
+        qCWarning(lcSound) << "speech: espeak-ng has no voice" << voice;
+        return {};
+    }
+    const QString program = speechProgram();
+    if (program.isEmpty())
+        return failed(QStringLiteral("espeak-ng is not installed"));
+    return renderingOf(runSpeechProgram(program, plain.toUtf8(), voice, stop));
 }
 
 } // namespace
@@ -136,33 +161,20 @@ QString defaultSpeechVoice(const QString& localeName)
     return QStringLiteral("en");
 }
 
-QString missingSpeechPackage(const QString& voice)
+std::optional<SpeechFault> speechFault(const QString& voice)
 {
     if (speechProgram().isEmpty())
-        return QLatin1String(SpeechProgramPackage);
-    if (!renderSpeech(QStringLiteral("a"), voice))
-        return QStringLiteral("espeak-ng-data");
-    return {};
+        return SpeechFault{QLatin1String(SpeechProgramPackage), {}};
+    const Rendering rendering = render(QStringLiteral("a"), voice, {});
+    if (rendering.speech)
+        return std::nullopt;
+    return SpeechFault{QStringLiteral("espeak-ng-data"), rendering.fault};
 }
 
 std::optional<RenderedSpeech> renderSpeech(const QString& text, const QString& voice,
                                            const std::function<bool()>& stop)
 {
-    const QString plain = plainText(text);
-    if (plain.isEmpty() || plain.size() > MaxSpeechCharacters) {
-        qCWarning(lcSound) << "speech refused: a text of" << plain.size() << "characters";
-        return std::nullopt;
-    }
-    if (!isVoiceName(voice)) {
-        qCWarning(lcSound) << "speech: espeak-ng has no voice" << voice;
-        return std::nullopt;
-    }
-    const QString program = speechProgram();
-    if (program.isEmpty()) {
-        qCWarning(lcSound) << "speech: espeak-ng is not installed";
-        return std::nullopt;
-    }
-    return speechOf(runSpeechProgram(program, plain.toUtf8(), voice, stop));
+    return render(text, voice, stop).speech;
 }
 
 QByteArray speechWave(const RenderedSpeech& speech)

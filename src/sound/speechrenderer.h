@@ -41,8 +41,14 @@ inline constexpr SpeechVoice SpeechVoices[] = {
 // The offered voice for a locale name such as "de_DE" ("en" when none reads it).
 QString defaultSpeechVoice(const QString& localeName);
 
-// Empty when espeak-ng can read `voice`; otherwise the package to install.
-QString missingSpeechPackage(const QString& voice);
+// What keeps espeak-ng from reading a voice: the package to install and, when espeak-ng said
+// why, its own words.
+struct SpeechFault {
+    QString package;
+    QString reason;
+};
+// Checks `voice` by one short rendering; nothing when espeak-ng reads it.
+std::optional<SpeechFault> speechFault(const QString& voice);
 
 // Renders `text` in `voice` as plain text (never markup or phonemes), its leading silence cut
 // off; nothing when the text is refused or espeak-ng fails, crashes or is not installed

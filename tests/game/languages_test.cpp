@@ -80,11 +80,14 @@ void pressButton(QWidget* window, const char* name)
     button->click();
 }
 
-// Four player rows of default names, no category chosen; Begin Game says so.
+// Four player rows of default names, the computer's at two levels, no category chosen; Begin
+// Game says so.
 QWidget* openLauncher(TestGameContext& t)
 {
     writeAnimals(t, textPairs(21));
     t.writeFile(QStringLiteral("qorvel.cfg"), recordsOf({"plyrs=4"}));
+    t.writeFile(QStringLiteral("twindle.conf"), "player3.kind=computer\nplayer3.level=medium\n"
+                                                "player4.kind=computer\nplayer4.level=hard\n");
     auto* form = new IntroForm(t);
     EXPECT_TRUE(form->load());
     form->show();

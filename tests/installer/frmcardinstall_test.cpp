@@ -432,7 +432,8 @@ TEST_F(CardInstallScreen, AfterAnInstallTheScreenOffersMore)
         EXPECT_FALSE(form.Check1[row]->isChecked()) << row;
     EXPECT_EQ(rowsEnabled(),
               QList<bool>({true, true, true, false, false, false, false, false, false, false}));
-    EXPECT_TRUE(QFileInfo(services.path(form.gamesets().GamesetNames(3) + "/set1.twd")).isFile());
+    // Each folder holds its own gameset, not the other gameset files of the source folder.
+    EXPECT_FALSE(QFileInfo::exists(services.path(form.gamesets().GamesetNames(3) + "/set1.twd")));
 
     const QStringList before = rowTitles();
     QTest::mouseClick(form.cmdDown, Qt::LeftButton);
@@ -456,7 +457,7 @@ public:
 
 TEST_F(CardInstallScreen, WhileCopyingTheStatusNamesTheFileAndClicksAreDropped)
 {
-    writeGamesets(source.path(), 1);
+    writeGameset(source.path(), "set1", "Title 1", {"S extra.wav", "T bark"});
     writeFile(source.path(), "extra.wav", "RIFF");
     services.writeFile("qorvel.ini", "");
     WatchedFileSystem files;
@@ -478,7 +479,7 @@ TEST_F(CardInstallScreen, WhileCopyingTheStatusNamesTheFileAndClicksAreDropped)
 
     QTest::mouseClick(screen->cmdInstall, Qt::LeftButton);
 
-    // Every file of the folder, then the gameset file once more.
+    // The gameset's files, then the gameset file once more.
     ASSERT_EQ(copied.size(), 3);
     for (int i = 0; i < 2; ++i) {
         const QString name = QFileInfo(copied[i]).fileName();

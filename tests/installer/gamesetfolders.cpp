@@ -27,10 +27,14 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString writeGameset(const QString& folder, const QString& name, const QByteArray& title)
+QString writeGameset(const QString& folder, const QString& name, const QByteArray& title,
+                     const QList<QByteArray>& items)
 {
-    return writeFile(folder, name + ".twd",
-                     "\"title:" + title + "\"\r\n\"T " + name.toUtf8() + "\"\r\n\"T pair\"\r\n");
+    QByteArray file = "\"title:" + title + "\"\r\n";
+    for (const QByteArray& item :
+         items.isEmpty() ? QList<QByteArray>{"T " + name.toUtf8(), "T pair"} : items)
+        file += '"' + item + "\"\r\n";
+    return writeFile(folder, name + ".twd", file);
 }
 
 bool tick(installer::GamesetList& list, const QString& name)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace installer
@@ -16,8 +17,9 @@ namespace gamesetfolders
 // Writes `folder`/`name` (folders on the way are made) and returns its path.
 QString writeFile(const QString& folder, const QString& name, const QByteArray& contents);
 QByteArray readFile(const QString& path);
-// A gameset file `name`.twd with a title record and one pair.
-QString writeGameset(const QString& folder, const QString& name, const QByteArray& title);
+// A gameset file `name`.twd with a title record and `items`, by default one pair of texts.
+QString writeGameset(const QString& folder, const QString& name, const QByteArray& title,
+                     const QList<QByteArray>& items = {});
 // Ticks the listed gameset called `name`; false when it is not listed.
 bool tick(installer::GamesetList& list, const QString& name);
 

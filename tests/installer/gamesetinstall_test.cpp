@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(source.isValid());
-        writeGameset(source.path(), "cats", "Cats");
+        writeGameset(source.path(), "cats", "Cats", {"P cat.gif", "S cat.wav"});
         writeFile(source.path(), "cat.wav", "RIFF cat");
         writeFile(source.path(), "cat.gif", "GIF89a cat");
         services.writeFile("qorvel.ini", "\"[Categories]\"\r\n");
@@ -189,8 +189,11 @@ TEST_P(InstallFailure, ShowsItsMessageAndRecordsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, InstallFailure,
-    testing::Values(FailureCase{"SubFolderInSource",
-                                [](Install& t) { QDir(t.source.path()).mkdir("extras"); },
+    testing::Values(FailureCase{"ANamedFileIsAFolder",
+                                [](Install& t) {
+                                    QFile::remove(t.source.path() + "/cat.wav");
+                                    QDir(t.source.path()).mkdir("cat.wav");
+                                },
                                 "There was an error copying a file."},
                     FailureCase{"ReadOnlyFileInDestination",
                                 [](Install& t) {
@@ -265,7 +268,7 @@ TEST_F(Install, AnInstallThatFailsMidwayLeavesTheInstalledGamesetWhole)
         SCOPED_TRACE(c.description);
         QTemporaryDir parent;
         const QString again = parent.filePath("again");
-        writeGameset(again, "cats", "New Cats");
+        writeGameset(again, "cats", "New Cats", {"P cat.gif", "S cat.wav"});
         writeFile(again, "cat.wav", "RIFF new cat");
         writeFile(again, "cat.gif", "GIF89a new cat");
         services.messages.clear();
@@ -296,6 +299,9 @@ TEST_F(Install, OnlyWhatLiesInTheSourceFolderIsCopied)
     ASSERT_TRUE(QFile::link(outside.path(), source.path() + "/elsewhere"));
     ASSERT_TRUE(QFile::link(source.path() + "/missing", source.path() + "/dangling"));
     ASSERT_TRUE(QFile::link(source.path() + "/cat.wav", source.path() + "/meow.wav"));
+    writeGameset(source.path(), "cats", "Cats",
+                 {"P cat.gif", "S cat.wav", "S meow.wav", "P leak.txt", "P elsewhere",
+                  "S dangling"});
 
     ASSERT_TRUE(install(source.path(), {"cats"}));
 
@@ -313,7 +319,8 @@ TEST_F(Install, AFullDiskFailsTheStepThatWritesAndKeepsTheIndex)
         rlim_t limit;
         const char* message;
     } cases[] = {{5, "There was an error copying a file."},
-                 {35, "There was an error accessing QORVEL.INI."}};
+                 {45, "There was an error accessing QORVEL.INI."}};
+    services.writeFile("qorvel.ini", "\"; the categories that the launcher offers\"\r\n");
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
@@ -388,9 +395,80 @@ TEST_F(Install, GamesetsNewToTheIndexAreAddedInListOrder)
         expected += "\"category=" + list.GamesetTitles(k).toUtf8() + '.' +
                     list.GamesetNames(k).toUtf8() + "\"\r\n";
     EXPECT_EQ(services.readFile("qorvel.ini"), expected);
-    // Every folder receives every file of the source folder.
+}
+
+// The bounds of a gameset file (.twdz) hold for a folder too, by the sizes its files state: a
+// sparse file of gigabytes, or files that come to more than a gameset holds, are refused before
+// anything is copied. A file the gameset does not name is no part of it.
+TEST_F(Install, FilesBeyondAGamesetsBoundsAreRefusedBeforeCopying)
+{
+    constexpr qint64 MB = 1024 * 1024;
+    const struct Case {
+        const char* what;
+        QList<std::pair<QString, qint64>> files; // each named by an item
+        const char* tooLarge;                    // the file named, "" for any
+    } cases[] = {
+        {"a sparse file of 3 GB", {{"cat.wav", 3 * 1024 * MB}}, "cat.wav"},
+        {"a file just over 256 MB", {{"cat.wav", 256 * MB + 1}}, "cat.wav"},
+        {"five files of 250 MB",
+         {{"a.wav", 250 * MB}, {"b.wav", 250 * MB}, {"c.wav", 250 * MB}, {"d.wav", 250 * MB},
+          {"e.wav", 250 * MB}},
+         ""},
+    };
+    const QByteArray index = services.readFile("qorvel.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        QList<QByteArray> items;
+        for (const auto& [name, size] : c.files) {
+            QFile file(writeFile(folder.path(), name, "RIFF"));
+            ASSERT_TRUE(file.resize(size));
+            items << "S " + name.toUtf8() << "T pair";
+        }
+        writeGameset(folder.path(), "cats", "Cats", items);
+        services.messages.clear();
+        services.messages.expect(MessageButton::Ok);
+
+        EXPECT_FALSE(install(folder.path(), {"cats"}));
+
+        ASSERT_EQ(services.messages.texts().size(), 1);
+        const QString message = services.messages.texts().first();
+        const QString start = "The gameset file \"cats.twd\" cannot be installed: its files "
+                              "come to more than a gameset can hold (\"";
+        EXPECT_TRUE(message.startsWith(start)) << message.toStdString();
+        if (*c.tooLarge)
+            EXPECT_EQ(message, start + c.tooLarge + "\" is too large).  Nothing was installed.");
+        EXPECT_EQ(allEntriesOf(services.programFolder()), QStringList({"qorvel.ini"}));
+        EXPECT_EQ(services.readFile("qorvel.ini"), index);
+        EXPECT_TRUE(statuses.isEmpty()) << statuses.join('\n').toStdString();
+    }
+
+    QFile beside(writeFile(source.path(), "huge.wav", "RIFF"));
+    ASSERT_TRUE(beside.resize(3 * 1024 * MB));
+    EXPECT_TRUE(install(source.path(), {"cats"}));
+    EXPECT_EQ(entriesOf(services.path("cats")), QStringList({"cat.gif", "cat.wav", "cats.twd"}));
+}
+
+// A folder of many gamesets (the product disc's): each install copies its gameset file and the
+// files its items name, found ignoring case; nothing of the other gamesets, and nothing that
+// the board would not follow or that is missing.
+TEST_F(Install, EachGamesetReceivesOnlyTheFilesItsItemsName)
+{
+    writeGameset(source.path(), "dogs", "Dogs",
+                 {"P DOG.GIF", "S cat.wav", "S bark.wav", "T dog", "P ../cat.gif", "S gone.wav"});
+    writeFile(source.path(), "dog.gif", "GIF89a dog");
+    writeFile(source.path(), "bark.wav", "RIFF bark");
+    writeFile(source.path(), "notes.txt", "not named");
+
+    ASSERT_TRUE(install(source.path(), {"dogs", "cats"}));
+
     EXPECT_EQ(entriesOf(services.path("dogs")),
-              QStringList({"birds.twd", "cat.gif", "cat.wav", "cats.twd", "dogs.twd"}));
+              QStringList({"bark.wav", "cat.wav", "dog.gif", "dogs.twd"}));
+    EXPECT_EQ(entriesOf(services.path("cats")), QStringList({"cat.gif", "cat.wav", "cats.twd"}));
+    QStringList copied = statuses.filter("Copying ");
+    copied.removeDuplicates();
+    EXPECT_EQ(copied.size(), 7) << copied.join('\n').toStdString();
+    EXPECT_FALSE(statuses.join('\n').contains("notes.txt"));
 }
 
 TEST_F(Install, AnExistingStatementIsReplacedInPlace)

@@ -140,26 +140,33 @@ void TestRecord::addSchoolRoles(const QString& playerPassword, const QString& te
 void TestRecord::nameService(const QString& service, const QString& role, const QString& password)
 {
     const QString user = role.isEmpty() ? QString::fromLatin1(Admin) : role;
-    m_services << QStringLiteral("[%1]").arg(service)
-               << QStringLiteral("host=%1").arg(testServerFolder())
-               << QStringLiteral("port=%1").arg(Port)
-               << QStringLiteral("dbname=%1").arg(m_database)
-               << QStringLiteral("user=%1").arg(user);
+    m_services[service] = {QStringLiteral("host=%1").arg(testServerFolder()),
+                           QStringLiteral("port=%1").arg(Port),
+                           QStringLiteral("dbname=%1").arg(m_database),
+                           QStringLiteral("user=%1").arg(user)};
     if (!password.isEmpty())
-        m_passwords << QStringLiteral("*:%1:%2:%3:%4").arg(Port).arg(m_database, user, password);
-    writeFile(m_folder.filePath(QStringLiteral("pg_service.conf")), m_services);
-    writeFile(m_folder.filePath(QStringLiteral("pgpass")), m_passwords);
-    qputenv("PGSERVICEFILE", m_folder.filePath(QStringLiteral("pg_service.conf")).toLocal8Bit());
-    qputenv("PGPASSFILE", m_folder.filePath(QStringLiteral("pgpass")).toLocal8Bit());
+        m_passwords.prepend(QStringLiteral("*:%1:%2:%3:%4").arg(Port).arg(m_database, user, password));
+    writeServices();
 }
 
 void TestRecord::nameDeadService(const QString& service)
 {
-    m_services << QStringLiteral("[%1]").arg(service)
-               << QStringLiteral("host=%1").arg(m_folder.path()) << QStringLiteral("port=%1").arg(Port)
-               << QStringLiteral("dbname=%1").arg(m_database) << QStringLiteral("user=nobody");
-    writeFile(m_folder.filePath(QStringLiteral("pg_service.conf")), m_services);
+    m_services[service] = {QStringLiteral("host=%1").arg(m_folder.path()),
+                           QStringLiteral("port=%1").arg(Port),
+                           QStringLiteral("dbname=%1").arg(m_database),
+                           QStringLiteral("user=nobody")};
+    writeServices();
+}
+
+void TestRecord::writeServices()
+{
+    QStringList lines;
+    for (auto service = m_services.cbegin(); service != m_services.cend(); ++service)
+        lines << QStringLiteral("[%1]").arg(service.key()) << service.value();
+    writeFile(m_folder.filePath(QStringLiteral("pg_service.conf")), lines);
+    writeFile(m_folder.filePath(QStringLiteral("pgpass")), m_passwords);
     qputenv("PGSERVICEFILE", m_folder.filePath(QStringLiteral("pg_service.conf")).toLocal8Bit());
+    qputenv("PGPASSFILE", m_folder.filePath(QStringLiteral("pgpass")).toLocal8Bit());
 }
 
 } // namespace support

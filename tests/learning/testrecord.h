@@ -4,6 +4,7 @@
 #include "learning/recordconnection.h"
 #include "learning/schema.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -42,7 +43,7 @@ public:
     QString roleName(const QString& role) const;
     // Makes `service` lead to this record as `role`, with `password` in a private .pgpass
     // (the service and password files in this record's folder, named by PGSERVICEFILE and
-    // PGPASSFILE). An empty role is the owner.
+    // PGPASSFILE). An empty role is the owner. Naming a service again replaces it.
     void nameService(const QString& service, const QString& role, const QString& password);
     // A service that leads to a socket where no server listens.
     void nameDeadService(const QString& service);
@@ -53,7 +54,9 @@ private:
     QString m_database;
     QStringList m_roles;
     std::unique_ptr<learning::RecordConnection> m_admin;
-    QStringList m_services;
+    void writeServices();
+
+    QMap<QString, QStringList> m_services; // a service's lines by its name
     QStringList m_passwords;
 };
 

@@ -192,6 +192,15 @@ std::vector<HostileCase> hostileCases()
     QList<ZipEntry> empty = animals();
     empty[0].data.clear();
     const QByteArray zeros(20 * 1024 * 1024, '\0');
+    // Each entry unpacks to 4 MB, within what an entry may unpack to at any ratio; eight of
+    // them sharing one deflated copy unpack to 32 MB from a few kilobytes.
+    const QByteArray shared(4 * 1024 * 1024, '\0');
+    const QList<QByteArray> sharing{"a.wav", "b.wav", "c.wav", "d.wav",
+                                    "e.wav", "f.wav", "g.wav", "h.wav"};
+    QList<QByteArray> sharingItems;
+    for (const QByteArray& name : sharing)
+        sharingItems << "S " + name << "T sound";
+    const ZipEntry sharingGameset{"sounds.twd", support::gamesetFile("Sounds", sharingItems)};
     return {
         {"parent folder", support::zipBytes(animalsWith({"../x.gif", Picture})),
          ArchiveRefusal::UnsafeEntry, "../x.gif"},
@@ -229,6 +238,9 @@ std::vector<HostileCase> hostileCases()
         {"too many entries", support::zipBytes(many), ArchiveRefusal::TooManyEntries, ""},
         {"bomb", support::zipBytes(animalsWith({"big.wav", zeros, S_IFREG | 0644, 0, true})),
          ArchiveRefusal::TooLarge, "big.wav"},
+        {"entries sharing their data",
+         support::overlappingZipBytes(sharingGameset, sharing, shared), ArchiveRefusal::TooLarge,
+         "d.wav"},
         {"encrypted", support::zipBytes({{"animals.twd", animalsFile(), S_IFREG | 0644, 0, true, true}}),
          ArchiveRefusal::Encrypted, "animals.twd"},
         {"split", withDiskNumber(valid, 1), ArchiveRefusal::Split, ""},

@@ -61,8 +61,8 @@ TEST(GamesetName, EveryFileStagedInTheProgramFolderIsKeptForIt)
     ASSERT_TRUE(staged.exists()) << staged.path().toStdString();
     int files = 0;
     for (const QFileInfo& entry : staged.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const bool gameset = entry.isDir() && QFileInfo::exists(entry.filePath() + '/' +
-                                                                entry.fileName() + ".twd");
+        const bool gameset =
+            entry.isDir() && QFileInfo::exists(entry.filePath() + '/' + entry.fileName() + ".twd");
         if (gameset)
             continue;
         ++files;

@@ -8,6 +8,7 @@
 #include "support/capturedlog.h"
 #include "support/casename.h"
 #include "support/manualclock.h"
+#include "support/speechenvironment.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -258,18 +259,36 @@ TEST(Speech, aTextThatCrashesEspeakNgSilencesOnlyItsOwnCard)
 // Without espeak-ng on PATH nothing is spoken, and the launcher can name the package.
 TEST(Speech, withoutEspeakNgNoTextIsSpokenAndItsPackageIsNamed)
 {
-    QTemporaryDir empty;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(empty.path()));
+    std::optional<sound::SpeechFault> fault;
+    {
+        support::SpeechEnvironment environment;
+        environment.withoutProgram();
+        const support::CapturedLog log;
+        EXPECT_FALSE(sound::renderSpeech(QStringLiteral("Paris"), QStringLiteral("en")));
+        fault = sound::speechFault(QStringLiteral("en"));
+        EXPECT_EQ(
+            log.holding({QStringLiteral("twindle.sound"), QStringLiteral("not installed")}).size(),
+            1);
+    }
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->package, QStringLiteral("espeak-ng"));
+    EXPECT_FALSE(sound::speechFault(QStringLiteral("en")));
+}
+
+// A voice whose dictionary espeak-ng cannot read still "finishes", with a few samples of
+// nothing and a complaint: it is a fault, with espeak-ng's words as the reason.
+TEST(Speech, aVoiceWhoseDataIsPartlyMissingIsAFaultAndSpeaksNoCard)
+{
+    support::SpeechEnvironment environment;
+    ASSERT_TRUE(environment.withDataMissing({QStringLiteral("fr_dict")}));
     const support::CapturedLog log;
-    const auto speech = sound::renderSpeech(QStringLiteral("Paris"), QStringLiteral("en"));
-    const QString missing = sound::missingSpeechPackage(QStringLiteral("en"));
-    qputenv("PATH", path);
-    EXPECT_FALSE(speech);
-    EXPECT_EQ(missing, QStringLiteral("espeak-ng"));
-    EXPECT_EQ(
-        log.holding({QStringLiteral("twindle.sound"), QStringLiteral("not installed")}).size(), 1);
-    EXPECT_TRUE(sound::missingSpeechPackage(QStringLiteral("en")).isEmpty());
+    const std::optional<sound::SpeechFault> fault = sound::speechFault(QStringLiteral("fr"));
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->package, QStringLiteral("espeak-ng-data"));
+    EXPECT_TRUE(fault->reason.contains(QStringLiteral("fr_dict"))) << fault->reason.toStdString();
+    EXPECT_FALSE(sound::renderSpeech(QStringLiteral("Paris"), QStringLiteral("fr")));
+    EXPECT_FALSE(sound::speechFault(QStringLiteral("en"))) << "the other voices still speak";
+    EXPECT_FALSE(sound::speechFault(QStringLiteral("zz-no-voice"))->reason.isEmpty());
 }
 
 TEST(Speech, theWorkerRendersEachTextAndVoiceOnceAndTellsWhenDone)
@@ -311,12 +330,14 @@ TEST(Speech, theDefaultVoiceFollowsTheDesktopsLanguage)
                   QString::fromLatin1(voice))
             << locale;
     }
-    for (const sound::SpeechVoice& voice : sound::SpeechVoices) {
-        EXPECT_TRUE(sound::missingSpeechPackage(QString::fromLatin1(voice.name)).isEmpty())
-            << voice.name;
+    for (const sound::SpeechVoice& voice : sound::SpeechVoices)
+        EXPECT_FALSE(sound::speechFault(QString::fromLatin1(voice.name))) << voice.name;
+    for (const char* voice : {"zz-no-voice", "../fr"}) {
+        const std::optional<sound::SpeechFault> fault =
+            sound::speechFault(QString::fromLatin1(voice));
+        ASSERT_TRUE(fault) << voice;
+        EXPECT_EQ(fault->package, QStringLiteral("espeak-ng-data"));
     }
-    EXPECT_EQ(sound::missingSpeechPackage(QStringLiteral("zz-no-voice")),
-              QStringLiteral("espeak-ng-data"));
 }
 
 } // namespace

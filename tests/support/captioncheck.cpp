@@ -196,6 +196,11 @@ QString faultOf(const QWidget& widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return labelFault(*label);
+    // A tool button that shows its icon alone (a text box's end button) has no caption to fit:
+    // its text is what screen readers hear.
+    if (const auto* tool = qobject_cast<const QToolButton*>(&widget);
+        tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+        return {};
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
         return buttonFault(*button);
     if (const auto* list = qobject_cast<const QComboBox*>(&widget))

@@ -21,6 +21,12 @@ struct ZipEntry {
 
 // The bytes of a zip archive holding `entries` in order, written by libzip.
 QByteArray zipBytes(const QList<ZipEntry>& entries);
+// An archive whose entries `names` share one deflated copy of `data` (the overlapping entries of
+// a zip bomb): each entry's stored block quotes the next entry's local header, the last holds
+// `data`. Every header agrees with the central directory; each entry unpacks to `data` and the
+// headers after it. `gamesetFile` comes first as an entry of its own.
+QByteArray overlappingZipBytes(const ZipEntry& gamesetFile, const QList<QByteArray>& names,
+                               const QByteArray& data);
 // The bytes written to `path`; false when that fails.
 bool writeBytes(const QString& path, const QByteArray& bytes);
 

@@ -22,6 +22,7 @@
 #include "widgets/fixedscreen.h"
 #include "widgets/folderlist.h"
 #include "widgets/menus.h"
+#include "widgets/nameonlyiconprovider.h"
 #include "widgets/placement.h"
 
 #include <QApplication>
@@ -127,6 +128,7 @@ EditForm::EditForm(GameContext& context, QWidget* parent)
         QFileDialog dialog(this, QString(texts::ExportDialogTitle), proposed,
                            QString(texts::GamesetFileFilter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        widgets::NameOnlyIconProvider::setOn(dialog);
         dialog.setDefaultSuffix(QStringLiteral("twdz"));
         dialog.selectFile(proposed);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();

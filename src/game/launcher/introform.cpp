@@ -4,6 +4,7 @@
 #include "artwork/artwork.h"
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
+#include "sound/speechprogram.h"
 #include "sound/speechrenderer.h"
 #include "game/help/opentexteditor.h"
 #include "game/launcher/checkgameset.h"
@@ -321,8 +322,10 @@ void IntroForm::createSpeechEntries(QMenu* options)
                                            QString::fromUtf8(voice.language));
         entry->setCheckable(true);
         group->addAction(entry);
-        connect(entry, &QAction::triggered, this,
-                [this, name] { reportSettingsKept(m_model.setVoice(name)); });
+        connect(entry, &QAction::triggered, this, [this, name] {
+            reportSettingsKept(m_model.setVoice(name));
+            checkVoice(name);
+        });
     }
     // espeak-ng starts only when the menu is first opened, never with the launcher.
     connect(options, &QMenu::aboutToShow, this, &IntroForm::checkSpeechAvailable);
@@ -359,13 +362,30 @@ void IntroForm::checkSpeechAvailable()
     if (m_speechChecked)
         return;
     m_speechChecked = true;
-    const QString missing = sound::missingSpeechPackage(m_model.voice());
-    if (missing.isEmpty())
-        return;
-    const QString tip = QString(game::texts::SpeechMissing).arg(missing);
-    mnuReadAloud->setEnabled(false);
+    checkVoice(m_model.voice());
+}
+
+// One short rendering: a voice that espeak-ng cannot read is greyed out with the reason, and so
+// is reading aloud while that voice is chosen.
+void IntroForm::checkVoice(const QString& voice)
+{
+    const std::optional<sound::SpeechFault> fault = sound::speechFault(voice);
+    QString tip;
+    if (fault) {
+        tip = QString(game::texts::SpeechMissing).arg(fault->package);
+        if (!fault->reason.isEmpty())
+            tip += QLatin1Char('\n') + fault->reason;
+    }
+    mnuReadAloud->setEnabled(!fault);
     mnuReadAloud->setToolTip(tip);
     mnuOptions->setToolTipsVisible(true);
+    // Without espeak-ng itself no voice is at fault.
+    const bool voiceAtFault = fault && fault->package != QLatin1String(sound::SpeechProgramPackage);
+    QAction* entry = mnuVoice->findChild<QAction*>(QStringLiteral("mnuVoice_") + voice);
+    if (entry && (!fault || voiceAtFault)) {
+        entry->setEnabled(!fault);
+        entry->setToolTip(tip);
+    }
 }
 
 void IntroForm::chooseLanguage(const QString& code)
@@ -585,10 +605,14 @@ void IntroForm::beginGameClicked()
         return;
 
     // A file that cannot be written keeps its old settings whole; the game begins all the same.
-    if (!SavePreferences())
+    if (!SavePreferences()) {
+        qCWarning(lcLauncher) << "qorvel.cfg could not be written; the game begins all the same";
         m_context.services.messages.error(game::texts::PreferencesNotSaved,
                                           game::texts::ErrorTitle);
+    }
     reportSettingsKept(m_model.keepSeats());
+    if (m_model.isReadAloud())
+        checkVoice(m_model.voice());
     state.ReadTextAloud = mnuReadAloud->isEnabled() && m_model.isReadAloud();
     state.Voice = m_model.voice();
     m_model.handOverTimeLimit();

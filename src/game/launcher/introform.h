@@ -60,6 +60,7 @@ private:
     void showOptions();
     void reportSettingsKept(LauncherModel::SettingsKept kept);
     void checkSpeechAvailable();
+    void checkVoice(const QString& voice);
     void chooseLanguage(const QString& code);
     void fitCaptions();
     void makeKeyboardReachable();

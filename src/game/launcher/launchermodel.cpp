@@ -81,8 +81,6 @@ QList<DefaultName> defaultNames(int player)
 
 QString nameFromFile(int player, const QString& value)
 {
-    if (value == QLatin1String(OldComputerName))
-        return LauncherModel::defaultName(player, Seat::Kind::Computer, Seat::Level::Medium);
     for (const DefaultName& name : defaultNames(player)) {
         if (value == name.inFile)
             return name.shown;
@@ -343,7 +341,9 @@ void LauncherModel::readSettings(const QString& path)
         LauncherSeat& read = seat(player);
         read.level = levelOf(file.value(playerLevel(player)));
         read.kind = kindOf(file.value(playerKind(player)));
-        if (isDefaultName(player, read.typedName))
+        const bool oldComputerName = read.kind == Seat::Kind::Computer &&
+                                     read.typedName == QLatin1String(OldComputerName);
+        if (oldComputerName || isDefaultName(player, read.typedName))
             read.typedName = defaultName(player, read.kind, read.level);
     }
     keepAPerson();

@@ -13,6 +13,7 @@
 #include "records/gamesetarchive.h"
 #include "support/testgamecontext.h"
 #include "support/wavefiles.h"
+#include "widgets/nameonlyiconprovider.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -448,6 +451,23 @@ TEST_F(Screen, ExportWritesTheSavedGamesetToTheChosenFile)
     ASSERT_TRUE(archive) << int(problem.refusal);
     EXPECT_EQ(archive->title(), "Animals");
     EXPECT_EQ(recordsOf(t.readFile(QStringLiteral("animals/animals.twd"))).at(1), "T changed");
+}
+
+// Qt's dialog guesses the type of each file it lists by reading it unless told otherwise: a
+// file that never ends (/proc/kmsg) would freeze the game.
+TEST_F(Screen, TheExportDialogNamesFileTypesWithoutReadingTheFiles)
+{
+    open();
+    bool seen = false;
+    QTimer::singleShot(0, form, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        seen = true;
+        EXPECT_NE(dynamic_cast<widgets::NameOnlyIconProvider*>(dialog->iconProvider()), nullptr);
+        dialog->reject();
+    });
+    trigger("mnuExport");
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(Screen, ExportWithoutAGamesetSaysSo)

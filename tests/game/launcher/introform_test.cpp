@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/launcher/introform.h"
 #include "support/focusring.h"
+#include "support/speechenvironment.h"
 #include "support/testgamecontext.h"
 
 #include <QAccessible>
@@ -1007,15 +1008,55 @@ TEST_F(LauncherTest, WithoutEspeakNgReadingAloudIsGreyedOutAndNamesItsPackage)
 {
     t.writeFile(QStringLiteral("twindle.conf"), "speech=1\nvoice=en\n");
     loadWith(PlainPreferences);
-    QTemporaryDir empty;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(empty.path()));
+    support::SpeechEnvironment environment;
+    environment.withoutProgram();
     emit control<QMenu>("mnuOptions")->aboutToShow();
-    qputenv("PATH", path);
     auto* readAloud = control<QAction>("mnuReadAloud");
     EXPECT_FALSE(readAloud->isEnabled());
     EXPECT_TRUE(readAloud->toolTip().contains(QStringLiteral("package espeak-ng.")))
         << readAloud->toolTip().toStdString();
+    EXPECT_TRUE(control<QAction>("mnuVoice_en")->isEnabled()) << "no voice is at fault";
+    click("cmdBeginGame");
+    EXPECT_FALSE(t.state.ReadTextAloud);
+}
+
+// espeak-ng's French dictionary unreadable: the voice is checked as it is chosen and at Begin
+// Game, greyed out with espeak-ng's reason, and no game begins reading aloud in it.
+TEST_F(LauncherTest, AVoiceWhoseDataIsPartlyMissingIsGreyedOutWithTheReason)
+{
+    t.writeFile(QStringLiteral("twindle.conf"), "speech=1\nvoice=en\n");
+    loadWith(PlainPreferences);
+    support::SpeechEnvironment environment;
+    ASSERT_TRUE(environment.withDataMissing({QStringLiteral("fr_dict")}));
+    emit control<QMenu>("mnuOptions")->aboutToShow();
+    auto* readAloud = control<QAction>("mnuReadAloud");
+    auto* french = control<QAction>("mnuVoice_fr");
+    EXPECT_TRUE(readAloud->isEnabled());
+    EXPECT_TRUE(french->isEnabled()) << "a voice not chosen is not yet checked";
+
+    french->trigger();
+    EXPECT_FALSE(french->isEnabled());
+    EXPECT_FALSE(readAloud->isEnabled());
+    for (const QAction* entry : {french, readAloud}) {
+        EXPECT_TRUE(entry->toolTip().contains(QStringLiteral("espeak-ng-data")));
+        EXPECT_TRUE(entry->toolTip().contains(QStringLiteral("fr_dict"))) << entry->toolTip().toStdString();
+    }
+
+    control<QAction>("mnuVoice_de")->trigger();
+    EXPECT_TRUE(readAloud->isEnabled()) << "another voice reads again";
+    EXPECT_FALSE(readAloud->toolTip().contains(QStringLiteral("espeak-ng-data")));
+    EXPECT_FALSE(french->isEnabled());
+    click("cmdBeginGame");
+    EXPECT_TRUE(t.state.ReadTextAloud);
+    EXPECT_EQ(t.state.Voice, QStringLiteral("de"));
+}
+
+TEST_F(LauncherTest, BeginGameChecksTheVoiceOnceMoreBeforeReadingAloud)
+{
+    t.writeFile(QStringLiteral("twindle.conf"), "speech=1\nvoice=fr\n");
+    support::SpeechEnvironment environment;
+    ASSERT_TRUE(environment.withDataMissing({QStringLiteral("fr_dict")}));
+    loadWith(PlainPreferences);
     click("cmdBeginGame");
     EXPECT_FALSE(t.state.ReadTextAloud);
 }

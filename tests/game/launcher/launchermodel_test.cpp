@@ -476,6 +476,20 @@ TEST_F(LauncherModelTest, TheDefaultVoiceIsTheScreensLanguageAndAChosenOneStays)
     QLocale::setDefault(before);
 }
 
+// Earlier versions named every computer seat "Computer"; a person may be called so too.
+TEST_F(LauncherModelTest, TheOldComputerNameIsADefaultOnlyForAComputer)
+{
+    const QString settingsPath = dir.filePath(QStringLiteral("twindle.conf"));
+    QFile file(settingsPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("player2.kind=computer\nplayer2.level=easy\n");
+    file.close();
+    load({"PLYRS=2", "PLYR1=Computer", "PLYR2=Computer"});
+    model.readSettings(settingsPath);
+    EXPECT_EQ(model.typedName(1), QStringLiteral("Computer"));
+    EXPECT_EQ(model.typedName(2), QStringLiteral("Computer 2 (Easy)"));
+}
+
 TEST_F(LauncherModelTest, ASettingsFileOfComputersOnlyStillLeavesAPerson)
 {
     const QString settingsPath = dir.filePath(QStringLiteral("twindle.conf"));
