@@ -14,4 +14,8 @@ public:
     void showTimedGameForm() override {}
     void showHelpAbout() override {}
     void showEditForm() override {}
+    void showPrintCards(QWidget*, const QString&, const QString&,
+                        const QList<records::Item>&) override
+    {
+    }
 };

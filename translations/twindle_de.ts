@@ -698,6 +698,54 @@ fehlt</translation>
         <translation>Inhalt von Karte %1</translation>
     </message>
     <message>
+        <source>Game Name</source>
+        <translation>Spielname</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Gameset files</source>
+        <translation>Kartensatz-Dateien</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Sample card</source>
+        <translation>Beispielkarte</translation>
+    </message>
+    <message>
+        <source>Gameset folders</source>
+        <translation>Kartensatz-Ordner</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordnerliste</translation>
+    </message>
+    <message>
+        <source>Ten rows up</source>
+        <translation>Zehn Zeilen nach oben</translation>
+    </message>
+    <message>
+        <source>One row up</source>
+        <translation>Eine Zeile nach oben</translation>
+    </message>
+    <message>
+        <source>One row down</source>
+        <translation>Eine Zeile nach unten</translation>
+    </message>
+    <message>
+        <source>Ten rows down</source>
+        <translation>Zehn Zeilen nach unten</translation>
+    </message>
+    <message>
         <source>Fewer players</source>
         <translation>Weniger Spieler</translation>
     </message>
@@ -1236,6 +1284,82 @@ fehlt</translation>
     <message>
         <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
         <translation>Deine Einstellungen in %1 ließen sich nicht lesen, darum lässt das Spiel diese Datei, wie sie ist.  Das nächste Spiel verwendet deine Auswahl trotzdem.</translation>
+    </message>
+    <message>
+        <source>&amp;Print Cards...</source>
+        <translation>Karten &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <translation>Karten drucken</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Backs of page %1</source>
+        <translation>Rückseiten von Seite %1</translation>
+    </message>
+    <message>
+        <source>Card &amp;size:</source>
+        <translation>Karten&amp;größe:</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Cut lines</source>
+        <translation>&amp;Schnittlinien</translation>
+    </message>
+    <message>
+        <source>&amp;Backs for two-sided printing (turn over the long edge)</source>
+        <translation>&amp;Rückseiten für beidseitigen Druck (über die lange Kante wenden)</translation>
+    </message>
+    <message>
+        <source>%1 cards on %2 pages</source>
+        <translation>%1 Karten auf %2 Seiten</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als P&amp;DF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>This game has no complete pair to print.  Please fill in both sides of a row.</source>
+        <translation>Dieses Spiel hat kein vollständiges Paar zum Drucken.  Bitte fülle beide Seiten einer Zeile aus.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.  Nothing was printed.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.  Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>The cards were saved to %1.</source>
+        <translation>Die Karten wurden in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <translation>Der Drucker konnte die Karten nicht drucken.</translation>
     </message>
 </context>
 </TS>

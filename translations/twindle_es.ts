@@ -698,6 +698,54 @@ no disponible</translation>
         <translation>Contenido de la carta %1</translation>
     </message>
     <message>
+        <source>Game Name</source>
+        <translation>Nombre del juego</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Gameset files</source>
+        <translation>Archivos de cartas</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Sample card</source>
+        <translation>Carta de ejemplo</translation>
+    </message>
+    <message>
+        <source>Gameset folders</source>
+        <translation>Carpetas de cartas</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Ten rows up</source>
+        <translation>Diez filas arriba</translation>
+    </message>
+    <message>
+        <source>One row up</source>
+        <translation>Una fila arriba</translation>
+    </message>
+    <message>
+        <source>One row down</source>
+        <translation>Una fila abajo</translation>
+    </message>
+    <message>
+        <source>Ten rows down</source>
+        <translation>Diez filas abajo</translation>
+    </message>
+    <message>
         <source>Fewer players</source>
         <translation>Menos jugadores</translation>
     </message>
@@ -1236,6 +1284,82 @@ no disponible</translation>
     <message>
         <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
         <translation>No se pudieron leer tus ajustes en %1, así que el juego deja ese archivo como está.  La próxima partida usa tus elecciones de todos modos.</translation>
+    </message>
+    <message>
+        <source>&amp;Print Cards...</source>
+        <translation>Im&amp;primir cartas...</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <translation>Imprimir cartas</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Backs of page %1</source>
+        <translation>Reversos de la página %1</translation>
+    </message>
+    <message>
+        <source>Card &amp;size:</source>
+        <translation>&amp;Tamaño de las cartas:</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>&amp;Cut lines</source>
+        <translation>&amp;Líneas de corte</translation>
+    </message>
+    <message>
+        <source>&amp;Backs for two-sided printing (turn over the long edge)</source>
+        <translation>&amp;Reversos para imprimir a doble cara (girar por el borde largo)</translation>
+    </message>
+    <message>
+        <source>%1 cards on %2 pages</source>
+        <translation>%1 cartas en %2 páginas</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>I&amp;mprimir...</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>This game has no complete pair to print.  Please fill in both sides of a row.</source>
+        <translation>Este juego no tiene ninguna pareja completa que imprimir.  Rellena los dos lados de una fila.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.  Nothing was printed.</source>
+        <translation>No se pudo escribir el archivo %1.  No se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>The cards were saved to %1.</source>
+        <translation>Las cartas se guardaron en %1.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <translation>La impresora no pudo imprimir las cartas.</translation>
     </message>
 </context>
 </TS>

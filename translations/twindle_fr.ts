@@ -698,6 +698,54 @@ absente</translation>
         <translation>Contenu de la carte %1</translation>
     </message>
     <message>
+        <source>Game Name</source>
+        <translation>Nom du jeu</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Gameset files</source>
+        <translation>Fichiers de cartes</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Sample card</source>
+        <translation>Carte d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Gameset folders</source>
+        <translation>Dossiers de cartes</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Ten rows up</source>
+        <translation>Dix lignes plus haut</translation>
+    </message>
+    <message>
+        <source>One row up</source>
+        <translation>Une ligne plus haut</translation>
+    </message>
+    <message>
+        <source>One row down</source>
+        <translation>Une ligne plus bas</translation>
+    </message>
+    <message>
+        <source>Ten rows down</source>
+        <translation>Dix lignes plus bas</translation>
+    </message>
+    <message>
         <source>Fewer players</source>
         <translation>Moins de joueurs</translation>
     </message>
@@ -1236,6 +1284,82 @@ absente</translation>
     <message>
         <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
         <translation>Tes réglages dans %1 n&apos;ont pas pu être lus, alors le jeu laisse ce fichier tel qu&apos;il est.  La prochaine partie utilise quand même tes choix.</translation>
+    </message>
+    <message>
+        <source>&amp;Print Cards...</source>
+        <translation>Im&amp;primer les cartes...</translation>
+    </message>
+    <message>
+        <source>Print Cards</source>
+        <translation>Imprimer les cartes</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Backs of page %1</source>
+        <translation>Dos de la page %1</translation>
+    </message>
+    <message>
+        <source>Card &amp;size:</source>
+        <translation>&amp;Taille des cartes :</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>&amp;Papier :</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>&amp;Cut lines</source>
+        <translation>&amp;Lignes de coupe</translation>
+    </message>
+    <message>
+        <source>&amp;Backs for two-sided printing (turn over the long edge)</source>
+        <translation>Ajouter les &amp;versos pour l&apos;impression recto verso (retourner sur le bord long)</translation>
+    </message>
+    <message>
+        <source>%1 cards on %2 pages</source>
+        <translation>%1 cartes sur %2 pages</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>This game has no complete pair to print.  Please fill in both sides of a row.</source>
+        <translation>Ce jeu n&apos;a aucune paire complète à imprimer.  Remplis les deux côtés d&apos;une ligne.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.  Nothing was printed.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.  Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>The cards were saved to %1.</source>
+        <translation>Les cartes ont été enregistrées dans %1.</translation>
+    </message>
+    <message>
+        <source>The printer could not print the cards.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu imprimer les cartes.</translation>
     </message>
 </context>
 </TS>

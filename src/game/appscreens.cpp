@@ -5,6 +5,7 @@
 #include "game/editor/editform.h"
 #include "game/help/helpabout.h"
 #include "game/launcher/introform.h"
+#include "game/print/printcardsdialog.h"
 #include "game/results/onestatform.h"
 #include "game/results/statsform.h"
 #include "game/results/timedgameform.h"
@@ -77,4 +78,13 @@ void AppScreens::showHelpAbout()
 void AppScreens::showEditForm()
 {
     showLoaded<EditForm>(m_context);
+}
+
+void AppScreens::showPrintCards(QWidget* parent, const QString& title,
+                                const QString& gamesetFolder, const QList<records::Item>& items)
+{
+    print::PrintCardsDialog dialog(
+        print::CardSet::fromItems(m_context.services.files, title, gamesetFolder, items),
+        m_context.services.messages, parent);
+    dialog.exec();
 }

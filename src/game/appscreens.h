@@ -23,6 +23,8 @@ public:
     void showTimedGameForm() override;
     void showHelpAbout() override;
     void showEditForm() override;
+    void showPrintCards(QWidget* parent, const QString& title, const QString& gamesetFolder,
+                        const QList<records::Item>& items) override;
 
 private:
     GameContext m_context;

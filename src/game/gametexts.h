@@ -365,6 +365,9 @@ inline constexpr Text InstallerNotStarted{QT_TRANSLATE_NOOP(
     "The Twindle Zodovovavor Card Installer could not be started.  Please check that \"qorvel "
     "card install\" lies in the game's folder.")};
 
+// Launcher and editor: File > Print Cards... for the chosen or open gameset.
+inline constexpr Text PrintCardsEntry{QT_TRANSLATE_NOOP("Twindle", "&Print Cards...")};
+
 // Editor: a saved gameset written into one gameset file (.twdz) to hand on.
 inline constexpr Text ExportGamesetEntry{QT_TRANSLATE_NOOP("Twindle", "&Export Gameset...")};
 inline constexpr Text ExportDialogTitle{QT_TRANSLATE_NOOP("Twindle", "Export Gameset")};
@@ -432,6 +435,18 @@ inline constexpr Text RepeatName{QT_TRANSLATE_NOOP("Twindle", "Replay the last s
 inline constexpr Text PlayerNameBox{QT_TRANSLATE_NOOP("Twindle", "Player %1 Name")};
 inline constexpr Text ItemTypeBox{QT_TRANSLATE_NOOP("Twindle", "Item %1 type")};
 inline constexpr Text ItemContentBox{QT_TRANSLATE_NOOP("Twindle", "Item %1 content")};
+inline constexpr Text GameNameBox{QT_TRANSLATE_NOOP("Twindle", "Game Name")};
+inline constexpr Text DirNameBox{QT_TRANSLATE_NOOP("Twindle", "Directory")};
+inline constexpr Text SampleCardName{QT_TRANSLATE_NOOP("Twindle", "Sample card")};
+inline constexpr Text GamesetFoldersName{QT_TRANSLATE_NOOP("Twindle", "Gameset folders")};
+inline constexpr Text GamesetFilesName{QT_TRANSLATE_NOOP("Twindle", "Gameset files")};
+inline constexpr Text DrivesName{QT_TRANSLATE_NOOP("Twindle", "Drives")};
+inline constexpr Text FoldersName{QT_TRANSLATE_NOOP("Twindle", "Folders")};
+inline constexpr Text FilesName{QT_TRANSLATE_NOOP("Twindle", "Files")};
+inline constexpr Text TenRowsUp{QT_TRANSLATE_NOOP("Twindle", "Ten rows up")};
+inline constexpr Text OneRowUp{QT_TRANSLATE_NOOP("Twindle", "One row up")};
+inline constexpr Text OneRowDown{QT_TRANSLATE_NOOP("Twindle", "One row down")};
+inline constexpr Text TenRowsDown{QT_TRANSLATE_NOOP("Twindle", "Ten rows down")};
 inline constexpr Text FewerPlayers{QT_TRANSLATE_NOOP("Twindle", "Fewer players")};
 inline constexpr Text MorePlayers{QT_TRANSLATE_NOOP("Twindle", "More players")};
 inline constexpr Text ShorterTime{QT_TRANSLATE_NOOP("Twindle", "Shorter time limit")};

@@ -104,7 +104,7 @@ const QList<QStringList> KeyGroups = {
     // Launcher: the menu bar and the screen's buttons, then each menu.
     {"&File", "&Options", "&Help", "&Edit Game", "&Time Game",
      "&Intermittent Shuffle:", "&Begin Game"},
-    {"&Edit Game", "&Install Gameset File...", "E&xit"},
+    {"&Edit Game", "&Install Gameset File...", "&Print Cards...", "E&xit"},
     {"&Language", "&Read Text Cards Aloud", "&Voice"},
     {"As the &Desktop"},
     {"&How to Play", "&About"},
@@ -122,7 +122,10 @@ const QList<QStringList> KeyGroups = {
     {"&File", "&Edit", "&Help", "&New Game", "&Load Game", "S&ave Game", "Load &Picture ->",
      "Load &Sound ->", "&Close ->", "E&xit Editor"},
     {"&New Game", "&Load Game", "&Save Game", "&Export Gameset...", "&Import List...",
-     "Expo&rt List...", "E&xit"},
+     "Expo&rt List...", "&Print Cards...", "E&xit"},
+    // Print Cards, from the launcher and the editor.
+    {"Card &size:", "P&aper:", "&Cut lines",
+     "&Backs for two-sided printing (turn over the long edge)", "Save as P&DF...", "&Print..."},
     // Editor: the import's preview.
     {"&Encoding:", "Se&parator:", "Item &1 from:", "Item &2 from:",
      "The first row &names the columns", "&Import"},

@@ -21,6 +21,20 @@ public:
     void showTimedGameForm() override { record(QStringLiteral("showTimedGameForm")); }
     void showHelpAbout() override { record(QStringLiteral("showHelpAbout")); }
     void showEditForm() override { record(QStringLiteral("showEditForm")); }
+    void showPrintCards(QWidget*, const QString& title, const QString& gamesetFolder,
+                        const QList<records::Item>& items) override
+    {
+        printed = {title, gamesetFolder, items};
+        record(QStringLiteral("showPrintCards"));
+    }
+
+    // What the last Print Cards was asked to print.
+    struct Printed {
+        QString title;
+        QString gamesetFolder;
+        QList<records::Item> items;
+    };
+    Printed printed;
 
     const QStringList& calls() const { return m_calls; }
     int count(const QString& call) const { return int(m_calls.count(call)); }

@@ -14,6 +14,7 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "platform/twips.h"
+#include "records/recordfile.h"
 #include "widgets/accessibility.h"
 #include "widgets/captionfit.h"
 #include "widgets/cardtext.h"
@@ -164,6 +165,8 @@ void EditForm::buildMenus()
     mnuExportList = widgets::addEntry(mnuFule, "mnuExportList", editor::listtexts::ExportListEntry);
     connect(mnuImportList, &QAction::triggered, this, [this] { run([this] { m_lists->importList(); }); });
     connect(mnuExportList, &QAction::triggered, this, [this] { run([this] { m_lists->exportList(); }); });
+    mnuPrintCards = widgets::addEntry(mnuFule, "mnuPrintCards", texts::PrintCardsEntry);
+    connect(mnuPrintCards, &QAction::triggered, this, &EditForm::mnuPrintCards_Click);
     mnuFule->addSeparator();
     mnuExit = widgets::addExitEntry(mnuFule);
     connect(mnuNew, &QAction::triggered, this, &EditForm::cmdNew_Click);
@@ -211,6 +214,8 @@ void EditForm::buildControls()
     Label7 = addLabel("Label7", texts::DirectoryCaption, twips(6120, 240, 1215, 375), LabelPoints);
     txtDirName = addBox(QStringLiteral("txtDirName"), texts::InitialDirName,
                         twips(7440, 240, 2055, 420), NameBoxPoints, true);
+    txtCategory->setAccessibleName(texts::GameNameBox);
+    txtDirName->setAccessibleName(texts::DirNameBox);
     Label2 = addLabel("Label2", texts::Item1Caption, twips(2040, 840, 1215, 375), LabelPoints);
     Label4 = addLabel("Label4", texts::PairsWithCaption, twips(3960, 840, 1695, 375), LabelPoints);
     Label4->setAlignment(Qt::AlignCenter);
@@ -247,6 +252,8 @@ void EditForm::buildControls()
     flbGameList = new editor::GameFileList(m_context.services.files, m_background);
     flbGameList->setObjectName(QStringLiteral("flbGameList"));
     flbGameList->setGeometry(platform::fromTwips(4080, 720, 1935, 2010));
+    dlbGameList->setAccessibleName(texts::GamesetFoldersName);
+    flbGameList->setAccessibleName(texts::GamesetFilesName);
     for (QWidget* list : {static_cast<QWidget*>(dlbGameList), static_cast<QWidget*>(flbGameList)}) {
         list->setFont(platform::screenFont(SmallPoints));
         list->hide();
@@ -315,6 +322,11 @@ void EditForm::buildGrid()
                             twips(4560, 4560, 495, 375), ButtonPoints, true);
     for (widgets::FitLabel* label : {Label6, Label5})
         label->setAlignment(Qt::AlignCenter);
+    // Their captions are arrows, which screen readers spell out.
+    cmdUpUp->setAccessibleName(texts::TenRowsUp);
+    cmdUp->setAccessibleName(texts::OneRowUp);
+    cmdDown->setAccessibleName(texts::OneRowDown);
+    cmdDownDown->setAccessibleName(texts::TenRowsDown);
     connect(cmdUpUp, &QPushButton::clicked, this,
             [this] { run([this] { m_model.cmdUpUp_Click(); }); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { run([this] { m_model.cmdUp_Click(); }); });
@@ -746,4 +758,17 @@ bool EditForm::listKey(QObject* box, QKeyEvent* event)
         return true;
     }
     return false;
+}
+
+// File > Print Cards... prints the items as they stand, saved or not.
+void EditForm::mnuPrintCards_Click()
+{
+    run([this] {
+        QList<records::Item> items;
+        for (int i = 1; i <= m_model.ItemCount; ++i)
+            items.append(records::Item{records::trimmedSpaces(m_model.ItemTypes[i]),
+                                       records::trimmedSpaces(m_model.ItemContents[i])});
+        m_context.screens.showPrintCards(this, m_model.categoryBox, m_model.gamesetFolder(),
+                                         items);
+    });
 }

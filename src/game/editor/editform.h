@@ -117,6 +117,7 @@ private:
     void refreshMediaLists();
     void playFile(const QString& path);
     bool listKey(QObject* box, QKeyEvent* event);
+    void mnuPrintCards_Click();
 
     GameContext& m_context;
     std::function<QString(const QString&)> m_chooseExport;
@@ -175,6 +176,7 @@ private:
     QAction* mnuExport = nullptr;
     QAction* mnuImportList = nullptr;
     QAction* mnuExportList = nullptr;
+    QAction* mnuPrintCards = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuLoadPic = nullptr;
     QAction* mnuLoadSound = nullptr;

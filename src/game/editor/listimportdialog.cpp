@@ -117,7 +117,7 @@ void ListImportDialog::buildControls(const QString& listPath)
     preview->setObjectName(QStringLiteral("preview"));
     preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    layout->addWidget(preview);
+    layout->addWidget(preview, 2);
 
     pairsLabel = new QLabel;
     pairsLabel->setObjectName(QStringLiteral("pairsLabel"));
@@ -129,7 +129,7 @@ void ListImportDialog::buildControls(const QString& listPath)
     skippedList->setReadOnly(true);
     skippedList->setLineWrapMode(QPlainTextEdit::NoWrap);
     skippedLabel->setBuddy(skippedList);
-    layout->addWidget(skippedList);
+    layout->addWidget(skippedList, 1);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     buttons->addButton(QString(texts::ImportButton), QDialogButtonBox::AcceptRole)

@@ -31,6 +31,9 @@ MediaBrowser::MediaBrowser(platform::Services& services, QWidget* parent)
     for (QWidget* list :
          {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1)})
         list->setFont(platform::screenFont(8.25));
+    Drive1->setAccessibleName(game::texts::DrivesName);
+    Dir1->setAccessibleName(game::texts::FoldersName);
+    File1->setAccessibleName(game::texts::FilesName);
 
     connect(Drive1, &widgets::DriveList::driveChosen, this, &MediaBrowser::driveChosen);
     connect(Dir1, &widgets::FolderList::pathChanged, File1, &FileBox::setPath);

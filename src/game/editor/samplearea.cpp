@@ -60,6 +60,7 @@ SampleArea::SampleArea(platform::MessageBoxes& messages, QWidget* parent)
     const QRect place = platform::fromTwips(Place);
     SampleCard->setGeometry(place);
     SampleCard->setTabChangesFocus(true);
+    SampleCard->setAccessibleName(game::texts::SampleCardName);
     SamplePic->setGeometry(place);
     cmdPlaySound->setGeometry(place);
     cmdPlaySound->setFont(fitted(cmdPlaySound, 18, cmdPlaySound->text()));

@@ -14,7 +14,9 @@
 #include "platform/language.h"
 #include "platform/twips.h"
 #include "records/categories.h"
+#include "records/gameset.h"
 #include "records/preferences.h"
+#include "records/recordfile.h"
 #include "records/settings.h"
 #include "widgets/accessibility.h"
 #include "widgets/captionfit.h"
@@ -268,6 +270,8 @@ void IntroForm::createMenus()
     connect(mnuEdit, &QAction::triggered, this, &IntroForm::editClicked);
     mnuInstallFile = widgets::addEntry(file, "mnuInstallFile", game::texts::InstallFileEntry);
     connect(mnuInstallFile, &QAction::triggered, this, &IntroForm::installFileClicked);
+    mnuPrintCards = widgets::addEntry(file, "mnuPrintCards", game::texts::PrintCardsEntry);
+    connect(mnuPrintCards, &QAction::triggered, this, &IntroForm::printCardsClicked);
     mnuExit = widgets::addExitEntry(file);
     connect(mnuExit, &QAction::triggered, this, &IntroForm::exitClicked);
 
@@ -635,6 +639,22 @@ void IntroForm::editClicked()
 }
 
 // Hands a gameset file over to the installer, which returns to a new game when it is done.
+// File > Print Cards... prints the chosen category's gameset as it is saved.
+void IntroForm::printCardsClicked()
+{
+    const GameState& state = m_context.state;
+    platform::Services& services = m_context.services;
+    if (state.GameFile.isEmpty())
+        return services.messages.error(game::texts::NoGameSelected, game::texts::ErrorTitle);
+    const auto bytes = records::readWholeFile(services.inProgramFolder(state.GameFile));
+    const auto content = bytes ? records::decodeGameset(*bytes) : std::nullopt;
+    if (!content)
+        return services.messages.error(QString(game::texts::GameFileUnreadable).arg(state.GameFile),
+                                       game::texts::ErrorTitle);
+    m_context.screens.showPrintCards(this, state.CategoryName,
+                                     services.inProgramFolder(state.GameDir), content->items);
+}
+
 void IntroForm::installFileClicked()
 {
     if (!m_chooseInstallFile) {

@@ -80,6 +80,7 @@ private:
     void beginGameClicked();
     void editClicked();
     void installFileClicked();
+    void printCardsClicked();
     void exitClicked();
     void howToClicked();
 
@@ -118,6 +119,7 @@ private:
 
     QAction* mnuEdit = nullptr;
     QAction* mnuInstallFile = nullptr;
+    QAction* mnuPrintCards = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
     QMenu* mnuLanguage = nullptr;

@@ -288,6 +288,22 @@ TEST_F(Screen, TheGridBoxesAreNamedByTheirItems)
     EXPECT_EQ(contentBox(20)->accessibleName(), "Item 22 content");
 }
 
+// Controls whose captions are arrows, or that have none, are named for screen readers.
+TEST_F(Screen, ControlsWithoutACaptionOfTheirOwnAreNamed)
+{
+    open();
+    const std::pair<const char*, const char*> names[] = {
+        {"txtCategory", "Game Name"},     {"txtDirName", "Directory"},
+        {"SampleCard", "Sample card"},    {"dlbGameList", "Gameset folders"},
+        {"flbGameList", "Gameset files"}, {"Drive1", "Drives"},
+        {"Dir1", "Folders"},              {"File1", "Files"},
+        {"cmdUpUp", "Ten rows up"},       {"cmdUp", "One row up"},
+        {"cmdDown", "One row down"},      {"cmdDownDown", "Ten rows down"},
+    };
+    for (const auto& [control, name] : names)
+        EXPECT_EQ(this->control(QString::fromLatin1(control))->accessibleName(), name) << control;
+}
+
 // 50 text items, so that every slot of the first windows is filled.
 void writeLongAnimals(support::TestServices& t)
 {
@@ -424,7 +440,7 @@ TEST_F(Screen, ExportWritesTheSavedGamesetToTheChosenFile)
     for (const QAction* entry : file->actions())
         entries << entry->objectName();
     EXPECT_EQ(entries, (QStringList{"mnuNew", "mnuLoad", "mnuSave", "mnuExport", "mnuImportList",
-                                    "mnuExportList", "", "mnuExit"}));
+                                    "mnuExportList", "mnuPrintCards", "", "mnuExit"}));
 
     const QTemporaryDir away;
     const QString destination = away.filePath(QStringLiteral("shared.twdz"));
@@ -697,6 +713,20 @@ TEST_F(Screen, ImportedPairsJoinTheGamesetAndExportWithIt)
     t.messages.expect(MessageButton::Cancel);
     click(QStringLiteral("cmdExit"));
     EXPECT_EQ(t.messages.last().text, "Save Existing animals.TWD first?");
+}
+
+// File > Print Cards... prints the items as they stand, unsaved changes included.
+TEST_F(Screen, PrintCardsPrintsTheItemsAsTheyStand)
+{
+    open();
+    type(contentBox(1), QStringLiteral("changed"));
+    trigger("mnuPrintCards");
+    EXPECT_EQ(t.screens.calls().last(), "showPrintCards");
+    EXPECT_EQ(t.screens.printed.title, "Animals");
+    EXPECT_EQ(t.screens.printed.gamesetFolder, t.path(QStringLiteral("animals")));
+    ASSERT_EQ(t.screens.printed.items.size(), 14);
+    EXPECT_EQ(t.screens.printed.items[0].content, "changed");
+    EXPECT_EQ(t.screens.printed.items[13].content, "w14");
 }
 
 // Rows copied from a spreadsheet fill the grid from the focused slot's pair on; Ctrl+Z takes

@@ -776,6 +776,25 @@ TEST_F(LauncherTest, InstallGamesetFileHandsTheFileToTheInstaller)
     EXPECT_TRUE(closed());
 }
 
+// File > Print Cards... hands the chosen category's saved gameset to Print Cards; a gameset
+// that cannot be read is named instead.
+TEST_F(LauncherTest, PrintCardsPrintsTheChosenGameset)
+{
+    loadWith(Defaults);
+    trigger("mnuPrintCards");
+    EXPECT_EQ(t.screens.calls(), QStringList{"showPrintCards"});
+    EXPECT_EQ(t.screens.printed.title, "Animals");
+    EXPECT_EQ(t.screens.printed.gamesetFolder, t.path(QStringLiteral("animals")));
+    ASSERT_EQ(t.screens.printed.items.size(), 42);
+    EXPECT_EQ(t.screens.printed.items.last().content, "animal 42");
+
+    t.state.GameFile = QStringLiteral("shapes/shapes.twd");
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuPrintCards");
+    EXPECT_EQ(t.messages.texts(), QStringList{"The game file 'shapes/shapes.twd' cannot be read."});
+    EXPECT_EQ(t.screens.count(QStringLiteral("showPrintCards")), 1);
+}
+
 TEST_F(LauncherTest, ClosingStopsTheSound)
 {
     loadWith(Defaults);
