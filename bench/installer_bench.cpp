@@ -15,7 +15,11 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -131,6 +135,41 @@ void copyLargeGamesetPlainly(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * MediaFiles * MediaBytes);
 }
+// Runs a program with an argument list, no shell; true when it exits with 0.
+bool run(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What a user does to copy the files by hand: `cp -r` of the folder, then `sync` of the files
+// it made, each durable when sync ends.
+void copyLargeGamesetWithCpAndSync(benchmark::State& state)
+{
+    LargeGameset folders;
+    const std::string source = folders.source.path().toStdString();
+    const std::string target = folders.program.filePath("big").toStdString();
+    std::vector<std::string> sync{"sync"};
+    for (const auto& entry : std::filesystem::directory_iterator(source))
+        sync.push_back(target + '/' + entry.path().filename().string());
+    for (auto _ : state) {
+        state.PauseTiming();
+        folders.removeInstalled();
+        state.ResumeTiming();
+        if (!run({"cp", "-r", source, target}) || !run(sync))
+            state.SkipWithError("cp or sync failed");
+    }
+    state.SetBytesProcessed(state.iterations() * MediaFiles * MediaBytes);
+}
+BENCHMARK(copyLargeGamesetWithCpAndSync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The 100 MB gameset as an archive's members: its gameset file names exactly the 50 files.
 QList<records::ArchiveMember> archiveMembers(const LargeGameset& folders, const QTemporaryDir& work)
 {

@@ -8,12 +8,14 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 #include <zip.h>
 
 namespace records
@@ -21,7 +23,7 @@ namespace records
 namespace
 {
 
-constexpr qint64 ChunkBytes = 1 << 16;
+constexpr qint64 ChunkBytes = 1 << 20;
 constexpr zip_uint32_t DosDirectory = 0x10;
 constexpr zip_uint32_t ModeShift = 16;
 constexpr zip_uint32_t RegularFileAttributes = (S_IFREG | 0644) << ModeShift;
@@ -107,6 +109,69 @@ QByteArray fileStart(int fd)
     const ssize_t got = ::pread(fd, start.data(), 4, 0);
     start.truncate(got > 0 ? got : 0);
     return start;
+}
+
+// Files unpacked and not yet synced, each holding a descriptor.
+constexpr size_t MaxUnsyncedFiles = 64;
+
+// A new file of an unfinished folder, written and synced; never one that is there already.
+class UnpackedFile
+{
+public:
+    UnpackedFile(const QString& path, QString entry)
+        : m_fd(::open(QFile::encodeName(path).constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)),
+          m_entry(std::move(entry))
+    {
+    }
+    ~UnpackedFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    UnpackedFile(const UnpackedFile&) = delete;
+    UnpackedFile& operator=(const UnpackedFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    bool write(const char* data, qint64 size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(m_fd, data, size_t(size));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            data += written;
+            size -= written;
+        }
+        return true;
+    }
+    void startWriteback() { ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+    // Some file systems report a lack of space only when synced; EINVAL means none is possible.
+    bool finish()
+    {
+        const bool synced = ::fsync(m_fd) == 0 || errno == EINVAL;
+        const bool closed = ::close(m_fd) == 0;
+        m_fd = -1;
+        return synced && closed;
+    }
+    const QString& entry() const { return m_entry; }
+
+private:
+    int m_fd;
+    QString m_entry;
+};
+
+// Syncs and closes every file of `files`; the first that fails is the problem, unless there
+// is one already.
+bool syncFiles(std::vector<std::unique_ptr<UnpackedFile>>& files, ArchiveProblem& problem)
+{
+    for (const auto& file : files) {
+        if (!file->finish() && problem.refusal == ArchiveRefusal::None)
+            problem = problemOf(ArchiveRefusal::WriteFailed, file->entry());
+    }
+    files.clear();
+    return problem.refusal == ArchiveRefusal::None;
 }
 
 } // namespace
@@ -376,25 +441,32 @@ QString GamesetArchive::unpackInto(const QString& parent, ArchiveProblem& proble
         problem = problemOf(ArchiveRefusal::WriteFailed);
         return {};
     }
+    // The folder is put in place only when whole, so each file is written as it is, not
+    // through a file of its own and a rename. Its writeback starts at once and runs while the
+    // next entries are read; every file is synced, then the folder once, before it is used.
     qint64 total = 0;
+    std::vector<std::unique_ptr<UnpackedFile>> written;
     for (qint64 index = 0; index < m_names.size(); ++index) {
-        platform::AtomicFile file(folder + u'/' + m_names.at(index));
-        const auto write = [&](const char* data, qint64 size) { return file.write(data, size); };
-        if (!file.open()) {
-            problem = problemOf(ArchiveRefusal::WriteFailed, m_names.at(index));
+        const QString& entry = m_names.at(index);
+        auto file = std::make_unique<UnpackedFile>(folder + u'/' + entry, entry);
+        const auto write = [&](const char* data, qint64 size) { return file->write(data, size); };
+        if (!file->isOpen()) {
+            problem = problemOf(ArchiveRefusal::WriteFailed, entry);
             break;
         }
         if (!readEntry(index, write, total, problem))
             break;
-        if (!file.commit()) {
-            problem = problemOf(ArchiveRefusal::WriteFailed, m_names.at(index));
+        file->startWriteback();
+        written.push_back(std::move(file));
+        if (written.size() == MaxUnsyncedFiles && !syncFiles(written, problem))
             break;
-        }
     }
+    syncFiles(written, problem);
     if (problem.refusal != ArchiveRefusal::None) {
         platform::removeFolder(folder);
         return {};
     }
+    platform::syncFolder(folder);
     return folder;
 }
 

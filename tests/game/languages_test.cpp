@@ -4,11 +4,13 @@
 // English runs too, the same check for the source texts.
 #include "game/board/gameform.h"
 #include "game/editor/editform.h"
+#include "game/editor/listimportdialog.h"
 #include "game/gametexts.h"
 #include "game/help/helpabout.h"
 #include "game/launcher/introform.h"
 #include "game/results/onestatform.h"
 #include "game/results/statsform.h"
+#include "game/print/printcardsdialog.h"
 #include "game/results/timedgameform.h"
 #include "support/captioncheck.h"
 #include "support/testgamecontext.h"
@@ -161,6 +163,33 @@ QWidget* openEditor(TestGameContext& t, const char* browserButton, int slot)
     return form;
 }
 
+// The import's preview of a list that is not UTF-8, with rows left out for several reasons.
+QWidget* openImportList(TestGameContext& t)
+{
+    auto* reader =
+        new editor::ListReader("Hund,dog\nK\xF6nig,\nnothere.gif,x\n\"say \"\"hi\"\"\",x\n");
+    auto* import = new editor::ListImport(
+        t.files, [](const QString&, const QString&) { return QString(); }, t.path("."),
+        t.path("animals"));
+    auto* dialog = new editor::ListImportDialog(*reader, *import, 15000, t.path("words.csv"));
+    QObject::connect(dialog, &QObject::destroyed, [reader, import] {
+        delete reader;
+        delete import;
+    });
+    dialog->show();
+    return dialog;
+}
+
+QWidget* openPrintCards(TestGameContext& t)
+{
+    print::CardSet set{QStringLiteral("Animals"), {}};
+    for (int i = 0; i < 30; ++i)
+        set.cards.append({print::PrintCard::Kind::Text, QString::number(i), {}});
+    auto* dialog = new print::PrintCardsDialog(set, t.messages);
+    dialog->show();
+    return dialog;
+}
+
 struct Screen {
     const char* name;
     std::function<QWidget*(TestGameContext&)> open; // made, loaded and shown in its state
@@ -185,6 +214,8 @@ const std::vector<Screen> Screens = {
     {"HelpAbout", openAbout, {}},
     {"EditorPictures", [](TestGameContext& t) { return openEditor(t, "cmdLoadPicture", 4); }, {}},
     {"EditorSounds", [](TestGameContext& t) { return openEditor(t, "cmdLoadSound", 3); }, {}},
+    {"ImportList", openImportList, {}},
+    {"PrintCards", openPrintCards, {}},
 };
 
 class ScreenInLanguage : public testing::TestWithParam<std::tuple<platform::Language, Screen>>

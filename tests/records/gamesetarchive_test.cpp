@@ -104,6 +104,22 @@ std::unique_ptr<GamesetArchive> openFile(const QTemporaryDir& dir, const QByteAr
     return GamesetArchive::open(path, problem, limits);
 }
 
+// Runs `step` with each file's writes limited to `bytes`, as a full disk would stop them.
+template <typename Step>
+auto underFileSizeLimit(rlim_t bytes, Step step)
+{
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const auto result = step();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    return result;
+}
+
 } // namespace
 
 TEST(GamesetArchive, OpensAGamesetWithItsNameTitleAndEntries)
@@ -132,6 +148,42 @@ TEST(GamesetArchive, UnpacksEveryEntryByteForByteIntoAnUnfinishedFolder)
     EXPECT_EQ(readFile(folder + "/animals.twd"), animalsFile());
     EXPECT_EQ(readFile(folder + "/dog.gif"), Picture);
     EXPECT_EQ(readFile(folder + "/bark.wav"), Sound);
+}
+
+// More files than are kept unsynced at once: all arrive whole; a write that fails after the
+// first of them were synced (a size limit stands for a full disk) names its entry and leaves
+// nothing of the folder.
+TEST(GamesetArchive, UnpacksManyFilesOrNoneWhenAWriteFailsLate)
+{
+    QList<QByteArray> items;
+    QList<ZipEntry> entries{{"sounds.twd", {}}};
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray name = "s" + QByteArray::number(i) + ".wav";
+        items << "S " + name << "T s";
+        entries.append({name, "RIFF " + QByteArray::number(i)});
+    }
+    entries[90].data = QByteArray(64 * 1024, 'w');
+    entries[0].data = support::gamesetFile("Sounds", items);
+    QTemporaryDir dir;
+    ArchiveProblem problem;
+    auto archive = openFile(dir, support::zipBytes(entries), problem);
+    ASSERT_TRUE(archive) << int(problem.refusal);
+    const QString program = dir.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkdir(program));
+
+    const QString folder = archive->unpackInto(program, problem);
+    ASSERT_FALSE(folder.isEmpty()) << int(problem.refusal);
+    EXPECT_EQ(entriesOf(folder).size(), 101);
+    for (const ZipEntry& entry : entries)
+        EXPECT_EQ(readFile(folder + '/' + entry.name), entry.data) << entry.name.toStdString();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+
+    const QString failed =
+        underFileSizeLimit(32 * 1024, [&] { return archive->unpackInto(program, problem); });
+    EXPECT_TRUE(failed.isEmpty());
+    EXPECT_EQ(problem.refusal, ArchiveRefusal::WriteFailed);
+    EXPECT_EQ(problem.name, "s89.wav");
+    EXPECT_EQ(entriesOf(program), QStringList());
 }
 
 TEST(GamesetArchive, MatchesMediaNamesIgnoringCaseAsTheBoardFindsThem)
@@ -371,16 +423,9 @@ TEST(GamesetArchiveWriter, LeavesNothingBehindWhenTheWriteFailsMidway)
     ASSERT_TRUE(support::writeBytes(wav, QByteArray(1 << 20, 's')));
     const QString destination = dir.filePath(QStringLiteral("animals.twdz"));
     ASSERT_TRUE(support::writeBytes(destination, "old"));
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written =
-        records::writeGamesetArchive(destination, {{"animals.twd", twd}, {"bark.wav", wav}});
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool written = underFileSizeLimit(64 * 1024, [&] {
+        return records::writeGamesetArchive(destination, {{"animals.twd", twd}, {"bark.wav", wav}});
+    });
     EXPECT_FALSE(written);
     EXPECT_EQ(readFile(destination), "old");
     EXPECT_EQ(entriesOf(dir.path()), QStringList({"animals.twd", "animals.twdz", "bark.wav"}));

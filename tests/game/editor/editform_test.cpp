@@ -729,6 +729,38 @@ TEST_F(Screen, PrintCardsPrintsTheItemsAsTheyStand)
     EXPECT_EQ(t.screens.printed.items[13].content, "w14");
 }
 
+// With no gameset open, importing creates the one named in the directory box first; a list
+// imported under a changed, unsaved directory name is refused before anything is read.
+TEST_F(Screen, ImportingWithoutAGamesetCreatesItFirst)
+{
+    open(false);
+    const QTemporaryDir away;
+    support::writeBytes(away.path(), QStringLiteral("words.csv"), "dog\tHund\n");
+    int chosen = 0;
+    form->lists().setImportChooser([&](const QString&) {
+        ++chosen;
+        return away.filePath(QStringLiteral("words.csv"));
+    });
+    form->lists().setPlanChooser([](editor::ListReader& reader, const editor::ListImport& import,
+                                    int room, const QString&) {
+        return std::optional(import.plan(reader.rows(), {}, room));
+    });
+    type(box(QStringLiteral("txtDirName")), QStringLiteral("birds"));
+    t.messages.expect(MessageButton::Yes);
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuImportList");
+    EXPECT_EQ(t.messages.texts().mid(1),
+              (QStringList{"Create a New Game called birds?", "Game Created."}));
+    EXPECT_EQ(contentBox(1)->text(), "dog");
+    EXPECT_EQ(contentBox(2)->text(), "Hund");
+
+    type(box(QStringLiteral("txtDirName")), QStringLiteral("other"));
+    t.messages.expect(MessageButton::Ok);
+    trigger("mnuImportList");
+    EXPECT_TRUE(t.messages.last().text.startsWith("The directory name has changed."));
+    EXPECT_EQ(chosen, 1);
+}
+
 // Rows copied from a spreadsheet fill the grid from the focused slot's pair on; Ctrl+Z takes
 // the paste back, and a single value is pasted by the box as always.
 TEST_F(Screen, PastedRowsFillTheGridAndCtrlZTakesThemBack)

@@ -14,10 +14,14 @@
 #include "sound/silentsoundservice.h"
 #include "support/wavefiles.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -265,6 +269,31 @@ TEST_F(Import, TheReasonsReadAsTheDialogListsThem)
               "rows 2 to 3: the row is empty\n"
               "row 4: column A names the file nothere.wav, which was not found");
     EXPECT_EQ(ListImportDialog::columnName(26), "column AA");
+}
+
+// A list that is not UTF-8 is offered as Windows-1252 or ISO-8859-1; the choice reads it again.
+TEST_F(Import, ThePreviewAsksTheEncodingOfAListThatIsNotUtf8)
+{
+    ListReader reader("Preis\t5 \x80\nPreis\t\n");
+    ListImportDialog dialog(reader, importer, 15000, listFolder() + "/prices.txt");
+    EXPECT_TRUE(dialog.encodingBox->isEnabled());
+    EXPECT_FALSE(dialog.encodingNote->isHidden());
+    ASSERT_EQ(dialog.encodingBox->count(), 2);
+    EXPECT_EQ(dialog.preview->item(0, 1)->text(), QString::fromUtf8("5 \xE2\x82\xAC"));
+    EXPECT_EQ(dialog.plan().pairs.value(0).second.content, QString::fromUtf8("5 \xE2\x82\xAC"));
+    EXPECT_EQ(dialog.skippedList->toPlainText(), "row 2: column B is empty");
+    // In ISO-8859-1 the byte is a control character, which no card shows.
+    dialog.encodingBox->setCurrentIndex(1);
+    EXPECT_EQ(dialog.encodingBox->currentText(), "ISO-8859-1");
+    EXPECT_EQ(dialog.preview->item(0, 1)->text(), QString::fromUtf8("5 \xC2\x80"));
+    EXPECT_TRUE(dialog.plan().pairs.isEmpty());
+    EXPECT_EQ(dialog.skippedList->toPlainText(),
+              "row 1: column B holds a control character\nrow 2: column B is empty");
+
+    ListReader utf8("a,b\n");
+    const ListImportDialog known(utf8, importer, 15000, listFolder() + "/ab.csv");
+    EXPECT_FALSE(known.encodingBox->isEnabled());
+    EXPECT_TRUE(known.encodingNote->isHidden());
 }
 
 // Every bundled gameset written as a list and read back gives its items.
