@@ -7,7 +7,8 @@
 #   sound: platform                         learning: records, platform
 #   artwork: platform                       widgets: platform, artwork
 #   game core (src/game/*.h): records, platform, sound
-#   the session (src/game/session/): records and the seat only, so that it links no widgets
+#   the session (src/game/session/): records, the seat, the texts, the clock's and the timers'
+#     interfaces and the names of the system sounds, all without widgets
 #   a screen family (src/game/<family>/): the libraries below it, the game core, the session
 #     and, of the other families, only the help family's OpenInTextEditor; screens reach each other
 #     through Screens
@@ -31,7 +32,7 @@ allowed() {
     artwork/*) echo "artwork/ platform/" ;;
     widgets/*) echo "widgets/ platform/ artwork/" ;;
     installer/*) echo "installer/ records/ platform/ artwork/ widgets/" ;;
-    game/session/*) echo "game/session/ records/ game/seat.h platform/clock.h platform/timer.h" ;;
+    game/session/*) echo "game/session/ records/ game/seat.h game/gametexts.h platform/clock.h platform/timer.h platform/text.h sound/systemsounds.h" ;;
     game/*/*)
       local family=${file#game/}
       family=${family%%/*}

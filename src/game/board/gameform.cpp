@@ -3,9 +3,9 @@
 
 #include "game/board/boardaccessible.h"
 #include "game/board/boardarea.h"
-#include "game/session/computerplayer.h"
 #include "game/board/focusframe.h"
 #include "game/board/imagecontrol.h"
+#include "game/board/windowsoverboard.h"
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/timer.h"
 #include "records/gameset.h"
+#include "records/preferences.h"
 #include "records/recordfile.h"
 #include "widgets/accessibility.h"
 #include "widgets/cardpicture.h"
@@ -80,10 +81,9 @@ GameForm::GameForm(GameContext& context, QWidget* parent)
 }
 
 GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
-    : QMainWindow(parent), m_context(context),
-      m_director(context.state, seed, [this](const QByteArray& name) { return gamesetPath(name); }),
-      m_layout(BoardLayout::forPairCount(m_director.pairCount())),
-      m_focus(m_layout.columns, m_director.cardCount()),
+    : QMainWindow(parent), m_context(context), m_seed(seed),
+      m_pairCount(BoardDirector::supportedPairCount(context.state.PairCount)),
+      m_layout(BoardLayout::forPairCount(m_pairCount)), m_focus(m_layout.columns, 2 * m_pairCount),
       BackgroundPics({{artwork::Picture::Board20,
                        platform::fromTwips(BoardLayout::forPairCount(10).boardSize)},
                       {artwork::Picture::Board30,
@@ -107,31 +107,13 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
-    createPlayers(seed);
     boardaccessible::install();
     createMenus();
     createControls();
-    createTimers();
     widgets::centreOnFirstShow(this);
 }
 
 GameForm::~GameForm() = default;
-
-// The player of each seat: a person, or the computer at its level with a random sequence of
-// its own that follows from the board's seed.
-void GameForm::createPlayers(std::uint32_t seed)
-{
-    for (int number = 1; number <= m_director.view().seatCount(); ++number) {
-        const Seat& seat = m_director.view().seat(number);
-        if (seat.kind == Seat::Kind::Computer) {
-            m_players.push_back(std::make_unique<ComputerPlayer>(
-                seat.level, seed + std::uint32_t(number), m_context.services.timers,
-                [this] { return m_context.sound.isPlaying(); }));
-        } else {
-            m_players.push_back(std::make_unique<PersonPlayer>());
-        }
-    }
-}
 
 void GameForm::createMenus()
 {
@@ -165,7 +147,8 @@ void GameForm::createControls()
         card[i]->setEnabled(false);
         card[i]->resize(CardPixels);
         card[i]->installEventFilter(this);
-        connect(card[i], &ImageControl::clicked, this, [this, i] { cardClicked(i); });
+        // Only a person turns cards with the mouse and the keyboard, and only in their own turn.
+        connect(card[i], &ImageControl::clicked, this, [this, i] { m_session->personChose(i); });
     }
     for (int i = 1; i <= GameState::MaxCards; ++i) {
         const QByteArray name = "txtCard" + QByteArray::number(i);
@@ -204,7 +187,7 @@ void GameForm::createControls()
     imgStop->setGeometry(platform::fromTwips(240, 9120, 375, 375));
     imgStop->setPicture(artwork::picture(artwork::Picture::Stop, imgStop->size()));
     imgStop->setToolTip(game::texts::StopTip);
-    connect(imgStop, &ImageControl::clicked, this, [this] { apply(m_director.stopPressed()); });
+    connect(imgStop, &ImageControl::clicked, this, [this] { m_session->stopPressed(); });
 
     imgRepeat = new ImageControl(m_board);
     imgRepeat->setObjectName(QStringLiteral("imgRepeat"));
@@ -212,7 +195,7 @@ void GameForm::createControls()
     imgRepeat->setPicture(artwork::picture(artwork::Picture::Repeat, imgRepeat->size()));
     imgRepeat->setToolTip(game::texts::RepeatTip);
     imgRepeat->hide();
-    connect(imgRepeat, &ImageControl::clicked, this, [this] { apply(m_director.repeatPressed()); });
+    connect(imgRepeat, &ImageControl::clicked, this, [this] { m_session->repeatPressed(); });
 
     imgStop->setAccessibleName(game::texts::StopName);
     imgRepeat->setAccessibleName(game::texts::RepeatName);
@@ -233,18 +216,10 @@ void GameForm::createControls()
     m_board->setReadingOrder(readingOrder);
 }
 
+// After the session's, so that timers due at the same moment tick in the order they always did.
 void GameForm::createTimers()
 {
-    platform::TimerFactory& timers = m_context.services.timers;
-    Timer1 = timers.createTimer();
-    Timer1->setInterval(100);
-    Timer1->setHandler([this] { timer1Tick(); });
-    GameTimer = timers.createTimer();
-    GameTimer->setHandler([this] { gameTimerTick(); });
-    TimeDisplay = timers.createTimer();
-    TimeDisplay->setInterval(1000);
-    TimeDisplay->setHandler([this] { apply(m_director.countdownTick()); });
-    SoundAnimTimer = timers.createTimer();
+    SoundAnimTimer = m_context.services.timers.createTimer();
     // One animation frame for each frame the display shows: faster ones would never be seen
     // and read as flicker.
     SoundAnimTimer->setInterval(
@@ -254,27 +229,77 @@ void GameForm::createTimers()
 
 bool GameForm::load()
 {
-    TimeDisplay->setEnabled(false);
-    Timer1->setEnabled(false);
-    m_director.reset();
-    if (!buildDeck())
+    const std::optional<QList<records::Item>> items = readItems();
+    if (!items)
+        return false;
+    createSession(*items);
+    if (!m_session->deal())
         return false;
     startSpeech();
     chooseCardBack();
     if (m_context.services.display.screenWidthTwips() == 9600)
         setWindowState(Qt::WindowMaximized);
     arrangeBoard();
-    IntroTimerFunction = 1;
-    Timer1->setEnabled(true);
+    watchWindowsOverBoard();
+    m_session->start();
     return true;
 }
 
-bool GameForm::buildDeck()
+void GameForm::createSession(const QList<records::Item>& items)
+{
+    platform::Services& services = m_context.services;
+    m_session = std::make_unique<GameSession>(
+        setupOf(items), services.clock, services.timers,
+        [this](const QByteArray& name) { return gamesetPath(name); },
+        [this] { return m_context.sound.isPlaying(); });
+    createTimers();
+    m_session->setPresenter(
+        {[this](const BoardEvent& event) { std::visit([this](const auto& e) { apply(e); }, event); },
+         [this] {
+             keepScores();
+             showBoardState();
+         }});
+    m_session->setSoundOver([this] { return secondSoundOver(); });
+}
+
+// The game as the launcher set it up in the game state.
+GameSetup GameForm::setupOf(const QList<records::Item>& items) const
+{
+    const GameState& state = m_context.state;
+    GameSetup setup;
+    setup.gameset = decodeGameset(state.CategoryName, state.GameDir, items,
+                                  [this](const QString& name) { return mediaPath(name); });
+    setup.pairCount = m_pairCount;
+    const int players = std::clamp<int>(state.PlayerCount, 1, GameState::MaxPlayers);
+    for (int player = 1; player <= players; ++player)
+        setup.seats.append(state.Seats[player]);
+    setup.lastSeat = state.CurrentPlayer;
+    if (state.TimedGame)
+        setup.timeLimitSeconds = records::timeLimitSeconds(state.TimeDisplayText);
+    setup.reshuffle = state.IntermittentShuffle;
+    setup.speech = {state.ReadTextAloud, state.Voice};
+    setup.seed = m_seed;
+    return setup;
+}
+
+void GameForm::keepScores()
+{
+    GameState& state = m_context.state;
+    const BoardDirector& director = m_session->director();
+    for (int seat = 1; seat <= director.view().seatCount(); ++seat)
+        state.Seats[seat].matches = std::int16_t(director.seat(seat).matches);
+    if (director.shownSeat() > 0)
+        state.CurrentPlayer = std::int16_t(director.shownSeat());
+    for (int place = 1; place <= director.cardCount(); ++place)
+        state.CardMissCounts[place] = std::int16_t(director.missCount(place));
+}
+
+std::optional<QList<records::Item>> GameForm::readItems()
 {
     const GameState& state = m_context.state;
     platform::Services& services = m_context.services;
-    const DeckSource source = readDeckSource(
-        services.files.pathIn(services.programFolder, state.GameFile), m_director.pairCount());
+    const DeckSource source =
+        readDeckSource(services.files.pathIn(services.programFolder, state.GameFile), m_pairCount);
     switch (source.status) {
     case DeckSource::Status::InvalidItem:
         services.messages.error(QString(game::texts::InvalidItem)
@@ -282,21 +307,21 @@ bool GameForm::buildDeck()
                                 game::texts::ErrorTitle);
         services.messages.error(game::texts::CannotProceed, game::texts::ErrorTitle);
         services.programEnd.endNow();
-        return false;
+        return std::nullopt;
     case DeckSource::Status::Unreadable:
         services.messages.error(QString(game::texts::GameUnreadable).arg(state.GameFile),
                                 game::texts::ErrorTitle);
         m_context.screens.showIntroForm();
-        return false;
+        return std::nullopt;
     case DeckSource::Status::TooFewPairs:
         services.messages.error(QString(game::texts::TooFewPairs).arg(state.GameFile),
                                 game::texts::ErrorTitle);
         m_context.screens.showIntroForm();
-        return false;
+        return std::nullopt;
     case DeckSource::Status::Ok:
         break;
     }
-    return m_director.dealFrom(source.items);
+    return source.items;
 }
 
 void GameForm::startSpeech()
@@ -310,8 +335,8 @@ void GameForm::startSpeech()
     m_voice = state.Voice.isEmpty() ? sound::defaultSpeechVoice(QLocale::system().name()) : state.Voice;
     m_speech = std::make_unique<sound::SpeechRenderer>(m_speechFolder->path());
     QStringList texts;
-    for (int place = 1; place <= m_director.cardCount(); ++place) {
-        const auto& card = m_director.deck().card(place);
+    for (int place = 1; place <= director().cardCount(); ++place) {
+        const auto& card = director().deck().card(place);
         if (card.type != "T")
             continue;
         const QString text = records::displayText(card.content);
@@ -325,12 +350,13 @@ void GameForm::startSpeech()
             [this, text] {
                 for (auto it = m_spokenTexts.cbegin(); it != m_spokenTexts.cend(); ++it) {
                     if (it.value() == text && !m_closed)
-                        apply(m_director.speechDone(it.key()));
+                        m_session->speechDone(it.key());
                 }
             },
             Qt::QueuedConnection);
     });
-    m_director.readTextCardsAloud([this](const QByteArray& content) { return speechPath(content); });
+    m_session->readTextCardsAloud(
+        [this](const QByteArray& content) { return speechPath(content); });
     m_speech->prepare(texts, m_voice);
 }
 
@@ -352,8 +378,9 @@ std::optional<QString> GameForm::speechPath(const QByteArray& content) const
 void GameForm::chooseCardBack()
 {
     platform::Services& services = m_context.services;
-    m_director.chooseCardBack(services.files.findEntries(
+    m_session->chooseCardBack(services.files.findEntries(
         services.programFolder, QStringLiteral("blank*.*"), platform::EntryKinds::FilesAndFolders));
+    m_context.state.CustomCardBack = director().isCustomCardBack();
     CardCover = BackgroundPics.image(4);
     renewCardCover();
 }
@@ -366,7 +393,7 @@ void GameForm::renewCardCover()
     }
     // A back picture that cannot be loaded leaves the cover it had.
     const QImage loaded =
-        widgets::pictureFile(m_context.services.inProgramFolder(m_director.cardBackFile()));
+        widgets::pictureFile(m_context.services.inProgramFolder(director().cardBackFile()));
     if (!loaded.isNull())
         CardCover = QPixmap::fromImage(loaded).scaled(CardPixels, Qt::IgnoreAspectRatio,
                                                       Qt::SmoothTransformation);
@@ -397,7 +424,7 @@ void GameForm::arrangeBoard()
     Label2->setClearLeft(std::max(0, imgRepeat->geometry().right() + 1 + Gap - Label2->x()));
 
     for (int i = 1; i <= GameState::MaxCards; ++i) {
-        if (i > m_director.cardCount()) {
+        if (i > director().cardCount()) {
             card[i]->hide();
             continue;
         }
@@ -420,43 +447,16 @@ void GameForm::showEvent(QShowEvent* event)
 
 // The opening deal
 
-void GameForm::timer1Tick()
+void GameForm::apply(const board::CardDealt& event)
 {
-    Timer1->setEnabled(false);
-    if (IntroTimerFunction == 1) {
-        dealCards();
-        return;
-    }
-    const BoardEvents opened = m_director.openGame();
+    card[event.place]->setPicture(CardCover);
+    // On screen with its sound, not after the pause that follows it.
+    card[event.place]->repaint();
+}
+
+void GameForm::apply(const board::GameOpened&)
+{
     m_focus.start(onBoard());
-    apply(opened);
-}
-
-void GameForm::dealCards()
-{
-    const QList<int> order = m_director.dealOrder();
-    const int pause = m_director.dealPauseMs();
-    const QPointer<GameForm> self(this);
-    for (const int index : order) {
-        card[index]->setPicture(CardCover);
-        // On screen with its sound, not after the pause that follows it.
-        card[index]->repaint();
-        play(m_context.systemSound(sound::Sound::CardPlaced));
-        m_context.services.clock.busyWait(pause);
-        QCoreApplication::processEvents();
-        if (!self || m_closed)
-            return;
-    }
-    IntroTimerFunction = 2;
-    Timer1->setEnabled(true);
-}
-
-// The steps of a turn, run by the director
-
-void GameForm::gameTimerTick()
-{
-    apply(m_director.gameTimerTick(m_director.timerFunction() != Step::Evaluate ||
-                                   secondSoundOver()));
 }
 
 // The evaluation polls the held probe: it plays only once no other sound does.
@@ -465,54 +465,10 @@ bool GameForm::secondSoundOver()
     return OmegaWave1.PlayWave() || !m_context.sound.isPlaying();
 }
 
-void GameForm::apply(const BoardEvents& events)
-{
-    const QPointer<GameForm> self(this);
-    for (const BoardEvent& event : events)
-        std::visit([this](const auto& e) { apply(e); }, event);
-    if (self && !m_closed) {
-        tellPlayers();
-        showBoardState();
-        tellTurnStarted();
-    }
-}
-
-void GameForm::setPlayersWaiting(bool waiting)
-{
-    for (const auto& player : m_players)
-        player->setWaiting(waiting);
-}
-
-void GameForm::tellPlayers()
-{
-    for (const MatchEvent& event : m_director.takeMatchEvents()) {
-        for (const auto& player : m_players)
-            player->observe(m_director.view(), event);
-    }
-}
-
-void GameForm::tellTurnStarted()
-{
-    const std::optional<int> seat = m_director.takeOpenedTurn();
-    if (!seat)
-        return;
-    m_players.at(*seat - 1)->turnStarted(
-        m_director.view(), [this, seat = *seat](int place) { return reveal(seat, place); });
-}
-
-bool GameForm::reveal(int seat, int place)
-{
-    if (m_closed || seat != m_director.currentSeat())
-        return false;
-    const BoardEvents events = m_director.cardClicked(place);
-    apply(events);
-    return !events.empty();
-}
-
 void GameForm::apply(const board::FaceShown& event)
 {
     const int index = event.place;
-    const QByteArray& type = m_director.deck().card(index).type;
+    const QByteArray& type = director().deck().card(index).type;
     if (type == "T")
         showTextFace(index);
     else if (type == "P")
@@ -555,7 +511,7 @@ void GameForm::apply(const board::CardsGathered& event)
 void GameForm::apply(const board::CardsLaidOut& event)
 {
     labReShuffle->hide();
-    for (int i = 1; i <= m_director.cardCount(); ++i)
+    for (int i = 1; i <= director().cardCount(); ++i)
         card[i]->setEnabled(false);
     renewCardCover();
     for (const int index : event.places) {
@@ -569,8 +525,8 @@ void GameForm::apply(const board::CardsEnabled& event)
 {
     if (event.on && m_missToAnnounce)
         announceMiss();
-    for (int i = 1; i <= m_director.cardCount(); ++i)
-        card[i]->setEnabled(event.on && m_director.isOnBoard(i));
+    for (int i = 1; i <= director().cardCount(); ++i)
+        card[i]->setEnabled(event.on && director().isOnBoard(i));
 }
 
 void GameForm::apply(const board::LabelSet& event)
@@ -627,24 +583,9 @@ void GameForm::apply(const board::RepeatShown& event)
     imgRepeat->setVisible(event.on);
 }
 
-void GameForm::apply(const board::StepScheduled& event)
-{
-    GameTimer->setInterval(event.delayMs);
-    GameTimer->setEnabled(true);
-}
-
-void GameForm::apply(const board::StepsStopped&)
-{
-    GameTimer->setEnabled(false);
-}
-
-void GameForm::apply(const board::CountdownRunning& event)
-{
-    TimeDisplay->setEnabled(event.on);
-}
-
 void GameForm::apply(const board::GameEnded& event)
 {
+    keepScores();
     switch (event.screen) {
     case ResultsScreen::Stats:
         m_context.screens.showStatsForm();
@@ -664,7 +605,7 @@ void GameForm::apply(const board::GameEnded& event)
 void GameForm::showTextFace(int index)
 {
     card[index]->setPicture(BackgroundPics.image(5));
-    txtCard[index]->setText(widgets::cardText(faceText(m_director.deck().card(index).content)));
+    txtCard[index]->setText(widgets::cardText(faceText(director().deck().card(index).content)));
     txtCard[index]->show();
     txtCard[index]->raise();
 }
@@ -672,7 +613,7 @@ void GameForm::showTextFace(int index)
 QPixmap GameForm::pictureFace(int index)
 {
     const QPixmap picture =
-        widgets::cardPicture(gamesetPath(m_director.deck().card(index).content), CardPixels);
+        widgets::cardPicture(gamesetPath(director().deck().card(index).content), CardPixels);
     if (picture.isNull()) {
         if (m_missingPicture.isNull())
             m_missingPicture =
@@ -712,21 +653,38 @@ void GameForm::stopSoundAnimation()
 
 void GameForm::closeEvent(QCloseEvent* event)
 {
-    if (m_director.isGameInProgress() && !m_handedOver)
-        OmegaWave1.StopWave();
-    for (auto* timer : {Timer1.get(), GameTimer.get(), TimeDisplay.get(), SoundAnimTimer.get()})
-        timer->setEnabled(false);
+    if (m_session) {
+        if (director().isGameInProgress() && !m_handedOver)
+            OmegaWave1.StopWave();
+        keepScores();
+        m_session->leave();
+        SoundAnimTimer->setEnabled(false);
+    }
     m_closed = true;
     QMainWindow::closeEvent(event);
 }
 
+// The about screen, the help text and any message box shown over the board hold the game as a
+// question does.
+void GameForm::watchWindowsOverBoard()
+{
+    m_windowsOver = new WindowsOverBoard(
+        this, [this] { m_session->pause(); }, [this] { m_session->resume(); });
+}
+
+bool GameForm::askYesNo(const QString& question)
+{
+    if (!m_session)
+        return m_context.services.messages.askYesNo(question);
+    m_session->pause();
+    const bool yes = m_context.services.messages.askYesNo(question);
+    m_session->resume();
+    return yes;
+}
+
 void GameForm::exitClicked()
 {
-    // The computer does not play on behind the question.
-    setPlayersWaiting(true);
-    const bool exit = m_context.services.messages.askYesNo(game::texts::AskExit);
-    setPlayersWaiting(false);
-    if (!exit)
+    if (!askYesNo(game::texts::AskExit))
         return;
     OmegaWave1.StopWave();
     close();
@@ -736,8 +694,7 @@ void GameForm::exitClicked()
 // out of screens, and the board's sound is cut first, not the launcher's clicks on closing.
 void GameForm::newGameClicked()
 {
-    if (m_director.isGameInProgress() &&
-        !m_context.services.messages.askYesNo(game::texts::AskEndGame))
+    if (m_session && director().isGameInProgress() && !askYesNo(game::texts::AskEndGame))
         return;
     OmegaWave1.StopWave();
     m_handedOver = true;
@@ -748,10 +705,12 @@ void GameForm::newGameClicked()
 void GameForm::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Escape) {
-        apply(m_director.stopPressed());
+    if (!m_session) {
+        QMainWindow::keyPressEvent(event);
+    } else if (key == Qt::Key_Space || key == Qt::Key_Escape) {
+        m_session->stopPressed();
     } else if (key == Qt::Key_R) {
-        apply(m_director.repeatPressed());
+        m_session->repeatPressed();
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // A hidden frame shows first, so Enter never turns a card the player cannot see.
         if (!m_focus.reveal() && m_focus.place() != 0)
@@ -798,16 +757,6 @@ bool GameForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void GameForm::cardClicked(int index)
-{
-    // Only a person turns cards with the mouse and the keyboard, and only in their own turn.
-    const int seat = m_director.currentSeat();
-    if (seat < 1)
-        return;
-    if (auto* person = dynamic_cast<PersonPlayer*>(m_players.at(seat - 1).get()))
-        person->cardChosen(index);
-}
-
 // Helpers
 
 void GameForm::play(const QString& path)
@@ -818,9 +767,13 @@ void GameForm::play(const QString& path)
 
 QString GameForm::gamesetPath(const QByteArray& name) const
 {
+    return mediaPath(records::displayText(name));
+}
+
+QString GameForm::mediaPath(const QString& file) const
+{
     const platform::Services& services = m_context.services;
     const QString folder = services.files.pathIn(services.programFolder, m_context.state.GameDir);
-    const QString file = records::displayText(name);
     // A media name that is not one plain file name is never followed.
     return records::isPlainFileName(file) ? services.files.resolvedIn(folder, file) : QString();
 }
@@ -855,12 +808,12 @@ void GameForm::showFocusFrame()
 {
     const int place = m_focus.place();
     const bool shown =
-        m_focus.isShown() && place != 0 && m_director.isOnBoard(place) && !card[place]->isHidden();
+        m_focus.isShown() && place != 0 && director().isOnBoard(place) && !card[place]->isHidden();
     if (shown)
         m_focusFrame->surround(card[place]->geometry());
     else
         m_focusFrame->hide();
-    for (int i = 1; i <= m_director.cardCount(); ++i)
+    for (int i = 1; i <= director().cardCount(); ++i)
         card[i]->setKeyboardFocused(shown && i == place);
 }
 
@@ -868,9 +821,9 @@ void GameForm::showFocusFrame()
 // it shows has changed.
 void GameForm::nameCards()
 {
-    for (int i = 1; i <= m_director.cardCount(); ++i) {
+    for (int i = 1; i <= director().cardCount(); ++i) {
         QString name =
-            boardaccessible::cardName(i, m_director.deck().card(i), m_director.isFaceUp(i));
+            boardaccessible::cardName(i, director().deck().card(i), director().isFaceUp(i));
         if (name == m_cardNames[i])
             continue;
         card[i]->setAccessibleName(name);
@@ -891,7 +844,7 @@ void GameForm::announce(const QString& text)
 
 void GameForm::announceMatch()
 {
-    const Seat& seat = m_context.state.Seats[m_context.state.CurrentPlayer];
+    const Seat& seat = director().seat(director().shownSeat());
     const QString& name = seat.name;
     const int matches = seat.matches;
     announce(matches == 1 ? QString(game::texts::TurnMatchedFirst).arg(name)
@@ -901,14 +854,14 @@ void GameForm::announceMatch()
 void GameForm::announceMiss()
 {
     m_missToAnnounce = false;
-    const GameState& state = m_context.state;
-    const QString text = state.TimedGame ? game::texts::TimedTurnMissed : game::texts::TurnMissed;
-    announce(text.arg(state.Seats[state.CurrentPlayer].name));
+    const QString text =
+        director().match().isTimed() ? game::texts::TimedTurnMissed : game::texts::TurnMissed;
+    announce(text.arg(director().seat(director().shownSeat()).name));
 }
 
 KeyboardFocus::OnBoard GameForm::onBoard() const
 {
-    return [this](int place) { return m_director.isOnBoard(place); };
+    return [this](int place) { return director().isOnBoard(place); };
 }
 
 const QWidget* GameForm::focusFrame() const
@@ -918,5 +871,5 @@ const QWidget* GameForm::focusFrame() const
 
 bool GameForm::isTurnRunning() const
 {
-    return GameTimer->isEnabled();
+    return m_session->isTurnRunning();
 }

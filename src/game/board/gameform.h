@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/board/boarddirector.h"
 #include "game/board/boardlayout.h"
 #include "game/board/imagelist.h"
 #include "game/board/keyboardfocus.h"
-#include "game/session/player.h"
+#include "game/session/gamesession.h"
 #include "sound/owave.h"
 #include "sound/speechrenderer.h"
 
@@ -22,6 +21,7 @@ struct GameContext;
 class BoardArea;
 class FocusFrame;
 class ImageControl;
+class WindowsOverBoard;
 class QAction;
 class QMenu;
 
@@ -35,11 +35,10 @@ namespace widgets
 class FitLabel;
 }
 
-// The game board's window: it makes the controls, forwards the ticks of its timers and the keys
-// to the board's director, and applies what it reports (faces, labels, sounds, the next step of
-// a turn). Each seat has its player: a click or Enter goes to the person whose turn it is, who
-// turns the card through the turn's reveal. It shows the opening deal and the sound-card
-// animation, and hands over to a results screen at the end.
+// The game board's window, a view of the game session: it makes the controls, hands clicks and
+// keys to the session and shows and plays what the session presents (the deal, faces, labels,
+// sounds). It runs the sound-card animation, holds the game while a question or another window
+// of the game stands over it, and hands over to a results screen at the end.
 class GameForm : public QMainWindow
 {
     Q_OBJECT
@@ -54,8 +53,9 @@ public:
     // shown (the gameset could not be used).
     bool load();
 
-    // What the board shows, for tests and tools.
-    const BoardDirector& director() const { return m_director; }
+    // What the board shows, for tests and tools; there once the board is loaded.
+    const BoardDirector& director() const { return m_session->director(); }
+    GameSession& session() const { return *m_session; }
     // The renderer of the text cards' speech; null unless they are read aloud.
     sound::SpeechRenderer* speech() const { return m_speech.get(); }
     // The steps of a turn are under way (GameTimer runs).
@@ -80,29 +80,29 @@ private:
     void createMenus();
     void createTimers();
     void arrangeBoard();
-    bool buildDeck();
+    // The gameset's items as the deal takes them; nullopt when the game cannot be played.
+    std::optional<QList<records::Item>> readItems();
+    GameSetup setupOf(const QList<records::Item>& items) const;
+    void createSession(const QList<records::Item>& items);
     // With text cards read aloud: every text card of the deal rendered in the background.
     void startSpeech();
     std::optional<QString> speechPath(const QByteArray& content) const;
     void chooseCardBack();
     void renewCardCover();
 
-    void timer1Tick();
-    void dealCards();
-    void gameTimerTick();
     bool secondSoundOver();
     void soundAnimTick();
     void stopSoundAnimation();
     void exitClicked();
     void newGameClicked();
-    void cardClicked(int index);
-    // The seat's player turns the card at `place`, as a click would.
-    bool reveal(int seat, int place);
-    void createPlayers(std::uint32_t seed);
-    void tellPlayers();
-    void setPlayersWaiting(bool waiting);
-    void tellTurnStarted();
+    // Asks a question while the game holds.
+    bool askYesNo(const QString& question);
+    // The game holds while another window of the game is open over the board.
+    void watchWindowsOverBoard();
     bool arrowPressed(int key);
+    // The seats' matches, the turn shown and the cards' misses, as the results screens read
+    // them.
+    void keepScores();
 
     // After the director's events: the frame and the cards' names follow the board.
     void showBoardState();
@@ -114,8 +114,9 @@ private:
     void announceMiss();
     KeyboardFocus::OnBoard onBoard() const;
 
-    // What the director reports, applied in order.
-    void apply(const BoardEvents& events);
+    // What the session presents, applied in order.
+    void apply(const board::CardDealt& event);
+    void apply(const board::GameOpened& event);
     void apply(const board::FaceShown& event);
     void apply(const board::PairTakenOff& event);
     void apply(const board::PairTurnedBack& event);
@@ -130,9 +131,10 @@ private:
     void apply(const board::ProbeHeld& event);
     void apply(const board::SoundStopped& event);
     void apply(const board::RepeatShown& event);
-    void apply(const board::StepScheduled& event);
-    void apply(const board::StepsStopped& event);
-    void apply(const board::CountdownRunning& event);
+    // The session runs its steps and its countdown itself.
+    void apply(const board::StepScheduled&) {}
+    void apply(const board::StepsStopped&) {}
+    void apply(const board::CountdownRunning&) {}
     void apply(const board::GameEnded& event);
 
     void showTextFace(int index);
@@ -140,11 +142,13 @@ private:
     void startSoundAnimation(int index, int turnCard);
     void play(const QString& path);
     QString gamesetPath(const QByteArray& name) const;
+    QString mediaPath(const QString& file) const;
     widgets::FitLabel* labelControl(BoardLabel label) const;
 
     GameContext& m_context;
-    BoardDirector m_director;
-    std::vector<std::unique_ptr<Player>> m_players; // one per seat, seat 1 first
+    std::uint32_t m_seed;
+    int m_pairCount;
+    std::unique_ptr<GameSession> m_session;
     BoardLayout m_layout;
     KeyboardFocus m_focus;
     bool m_closed = false;
@@ -172,9 +176,6 @@ private:
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
     QAction* mnuAbout = nullptr;
-    std::unique_ptr<platform::Timer> Timer1;
-    std::unique_ptr<platform::Timer> GameTimer;
-    std::unique_ptr<platform::Timer> TimeDisplay;
     std::unique_ptr<platform::Timer> SoundAnimTimer;
     ImageList BackgroundPics;
     ImageList ImageList1;
@@ -183,8 +184,8 @@ private:
     QPixmap CardCover;
     QPixmap m_missingPicture;
     std::array<int, 13> SoundFrameOrder{0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2};
-    int IntroTimerFunction = 0;
     int SoundFrame = 1;
+    WindowsOverBoard* m_windowsOver = nullptr;
     std::array<int, 3> SoundCards{};
 
     // Text cards read aloud: the deal's texts by card content, the folder of their speech and

@@ -34,8 +34,7 @@ public:
     void observe(const MatchView& view, const MatchEvent& event) override;
     // Waiting, it turns no card; the card comes at the first tick of its thinking after.
     void setWaiting(bool waiting) override { m_waiting = waiting; }
-    // The game is over or the board closes: no card is turned any more.
-    void stop();
+    void stop() override;
 
     const ComputerMind& mind() const { return m_mind; }
 

@@ -29,7 +29,7 @@ bool Deck::dealFrom(const QList<records::Item>& items, BoardRandom& random)
         drawn.insert(pair);
         for (int item = 2 * pair - 1; item <= 2 * pair; ++item) {
             const records::Item& source = items.at(item - 1);
-            placeAtRandom({std::int16_t(pair), source.type, source.content}, random);
+            placeAtRandom({std::int16_t(pair), source.type, source.content, item}, random);
         }
     }
     return true;

@@ -10,12 +10,13 @@
 #include <cstdint>
 #include <optional>
 
-// One card place of the board: the pair number, type letter and content of the item that lies
-// there. An empty content marks a free place.
+// One card place of the board: the pair number, type letter, content and number of the item
+// that lies there. An empty content marks a free place.
 struct Card {
     std::int16_t pair = 0;
     QByteArray type;
     QByteArray content;
+    int item = 0; // its number in the gameset file, from 1
 
     bool isFree() const { return content.isEmpty(); }
 };

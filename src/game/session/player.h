@@ -31,8 +31,10 @@ public:
         (void)view;
         (void)event;
     }
-    // While the window waits for an answer (a question box), the player turns no card.
+    // While a question or a window stands over the game, the player turns no card.
     virtual void setWaiting(bool waiting) { (void)waiting; }
+    // The game is over or left: no card is turned any more.
+    virtual void stop() {}
 };
 
 // A person's player: the cards that the mouse or the keyboard choose are turned through the

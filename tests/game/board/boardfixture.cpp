@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardfixture.h"
 
+#include "game/session/dealorders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
@@ -67,7 +69,9 @@ GameForm* BoardFixture::open(int pairCount, std::uint32_t seed)
 
 void BoardFixture::deal()
 {
-    ctx.clock.advance(100); // lays every card
+    const int pairs = form->director().pairCount();
+    // The first card 100 ms on, then each card's pause
+    ctx.clock.advance(100 + 2 * pairs * dealorders::pauseMs(pairs));
     ctx.clock.advance(100); // opens the game
 }
 

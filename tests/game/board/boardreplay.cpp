@@ -5,6 +5,8 @@
 //   TWZ_REPLAY_DIR=out build/tests/board_replay ; diff -r out other-out
 #include "boardfixture.h"
 
+#include "game/session/dealorders.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -135,7 +137,14 @@ protected:
     {
         open(pairs, seed);
         frame(QStringLiteral("loaded"));
-        run(400);
+        runPastTheDeal(pairs);
+    }
+
+    // The first move comes 300 ms after the last card of the deal has been laid with its pause.
+    void runPastTheDeal(int pairs)
+    {
+        const std::int64_t dealEnd = 100 + 2 * pairs * dealorders::pauseMs(pairs);
+        run(int(dealEnd + 300 - ctx.clock.ticks()));
     }
 
     void writeSounds()
@@ -301,7 +310,7 @@ TEST_F(Replay, TextCardsReadAloud)
     form->speech()->waitUntilIdle();
     QCoreApplication::processEvents();
     frame(QStringLiteral("loaded"));
-    run(400);
+    runPastTheDeal(10);
     clickOn("dog");
     run(100);
     clickOn("bark.wav");

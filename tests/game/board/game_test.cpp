@@ -113,9 +113,10 @@ TEST_F(Game, DealLaysEveryCardWithItsClickAndPauseThenGivesTheFirstTurn)
 {
     struct Case {
         int pairCount;
-        int pauseTotal;
+        int pauseMs; // the pauses add up to 1.2 s, 1.35 s and 1.26 s
     };
-    for (const Case c : {Case{10, 1200}, Case{15, 1350}, Case{21, 1260}}) {
+    for (const Case c : {Case{10, 60}, Case{15, 45}, Case{21, 30}}) {
+        SCOPED_TRACE(c.pairCount);
         writeTextGameset(c.pairCount);
         ctx.sound.clear();
         open(c.pairCount);
@@ -125,14 +126,22 @@ TEST_F(Game, DealLaysEveryCardWithItsClickAndPauseThenGivesTheFirstTurn)
         ctx.clock.advance(99);
         EXPECT_TRUE(played().isEmpty());
         ctx.clock.advance(1);
-        EXPECT_EQ(played().count(Place), 2 * c.pairCount);
-        EXPECT_EQ(ctx.clock.busyWaitTotal() - waitedBefore, c.pauseTotal);
+        EXPECT_EQ(played().count(Place), 1);
+        for (int laid = 2; laid <= 2 * c.pairCount; ++laid) {
+            ctx.clock.advance(c.pauseMs - 1);
+            ASSERT_EQ(played().count(Place), laid - 1);
+            ctx.clock.advance(1);
+            ASSERT_EQ(played().count(Place), laid);
+        }
+        ctx.clock.advance(c.pauseMs); // the last card's pause
+        EXPECT_EQ(ctx.clock.busyWaitTotal(), waitedBefore) << "the deal waits on a timer";
         for (int i = 1; i <= 2 * c.pairCount; ++i) {
             EXPECT_EQ(form->cardControl(i)->picture().cacheKey(), form->cardCover().cacheKey());
-            EXPECT_FALSE(form->cardControl(i)->isEnabled()) << "cards wait for the second tick";
+            EXPECT_FALSE(form->cardControl(i)->isEnabled()) << "cards wait for the game to open";
         }
+        ctx.clock.advance(99);
         EXPECT_TRUE(label("Label1").isEmpty());
-        ctx.clock.advance(100);
+        ctx.clock.advance(1);
         EXPECT_EQ(played().last(), QStringLiteral("_chng.wav"));
         EXPECT_EQ(label("Label1"), QStringLiteral("Category:  Animals"));
         for (int i = 1; i <= 2 * c.pairCount; ++i)
@@ -145,15 +154,14 @@ TEST_F(Game, ClosingDuringTheDealStopsItAtOnce)
 {
     writeTextGameset(10);
     open(10);
-    QMetaObject::invokeMethod(
-        form.data(), [board = form.data()] { board->close(); }, Qt::QueuedConnection);
-    ctx.clock.advance(100);
+    ctx.clock.advance(100 + 60);
+    ASSERT_EQ(played().count(Place), 2);
+    form->close();
     flushDeletes();
     EXPECT_TRUE(form.isNull());
-    EXPECT_EQ(played().count(Place), 1);
     EXPECT_TRUE(ctx.sound.requests().last().path.isEmpty()) << "the board's sound is stopped";
-    ctx.clock.advance(1000);
-    EXPECT_EQ(played().count(Place), 1);
+    ctx.clock.advance(2000);
+    EXPECT_EQ(played().count(Place), 2);
 }
 
 TEST_F(Game, ThreePlayersPassTheTurnOnMissesAndKeepItOnMatches)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's director without a window: whole games as inputs and the events they yield.
-#include "game/board/boarddirector.h"
-#include "game/gamestate.h"
+#include "game/session/boarddirector.h"
+#include "records/preferences.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -57,6 +57,8 @@ class EventText
 public:
     explicit EventText(const QMap<int, QString>& contents) : m_contents(contents) {}
 
+    QString operator()(const CardDealt& e) const { return "dealt " + m_contents[e.place]; }
+    QString operator()(const GameOpened&) const { return QStringLiteral("opened"); }
     QString operator()(const FaceShown& e) const { return "face " + m_contents[e.place]; }
     QString operator()(const PairTakenOff& e) const
     {
@@ -151,15 +153,16 @@ protected:
     void SetUp() override
     {
         const Timeline& timeline = GetParam();
-        m_state.PairCount = 10;
-        m_state.CategoryName = QStringLiteral("Animals");
-        m_state.PlayerCount = std::int16_t(timeline.players.size());
-        for (int player = 1; player <= timeline.players.size(); ++player)
-            m_state.Seats[player].name = timeline.players[player - 1];
-        m_state.TimedGame = !timeline.timeLimit.isEmpty();
-        m_state.TimeDisplayText = timeline.timeLimit;
-        m_state.IntermittentShuffle = timeline.reshuffle;
-        m_director.emplace(m_state, 5, [](const QByteArray& name) {
+        GameSetup setup;
+        setup.pairCount = 10;
+        setup.gameset.title = QStringLiteral("Animals");
+        for (const QString& name : timeline.players)
+            setup.seats.append(Seat{name});
+        if (!timeline.timeLimit.isEmpty())
+            setup.timeLimitSeconds = records::timeLimitSeconds(timeline.timeLimit);
+        setup.reshuffle = timeline.reshuffle;
+        setup.seed = 5;
+        m_director.emplace(setup, [](const QByteArray& name) {
             return name == "nothere.wav" ? QString() : "gs/" + QString::fromLatin1(name);
         });
         if (timeline.rendering) {
@@ -236,7 +239,6 @@ protected:
         }
     }
 
-    GameState m_state;
     std::optional<BoardDirector> m_director;
     QMap<int, QString> m_contents;
     QMap<QString, int> m_places;
@@ -256,7 +258,7 @@ TEST_P(Director, WholeGameYieldsTheseEvents)
             << move.input.toStdString();
     }
     for (int player = 1; player <= int(timeline.matches.size()); ++player)
-        EXPECT_EQ(m_state.Seats[player].matches, timeline.matches[player - 1]) << player;
+        EXPECT_EQ(m_director->seat(player).matches, timeline.matches[player - 1]) << player;
 }
 
 const QStringList OpenAnn = {"label Category Category:  Animals",
@@ -561,40 +563,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-TEST(DirectorSeats, TheSeatsOfTheGameStateSitAtTheMatchWithTheirKinds)
+TEST(DirectorSeats, TheSeatsOfTheSetupSitAtTheMatchWithTheirKinds)
 {
-    GameState state;
-    state.PairCount = 10;
-    state.PlayerCount = 3;
-    state.CurrentPlayer = 1;
-    state.Seats[1] = Seat{QStringLiteral("Ann")};
-    state.Seats[2] = Seat{QStringLiteral("Hal"), Seat::Kind::Computer, Seat::Level::Hard};
-    state.Seats[3] = Seat{QStringLiteral("Eve"), Seat::Kind::Computer, Seat::Level::Easy};
-    state.Seats[4] = Seat{QStringLiteral("not playing")};
-    BoardDirector director(state, 5, [](const QByteArray&) { return QString(); });
+    GameSetup setup;
+    setup.pairCount = 10;
+    setup.lastSeat = 1;
+    setup.seats = {Seat{QStringLiteral("Ann")},
+                   Seat{QStringLiteral("Hal"), Seat::Kind::Computer, Seat::Level::Hard},
+                   Seat{QStringLiteral("Eve"), Seat::Kind::Computer, Seat::Level::Easy}};
+    setup.seed = 5;
+    BoardDirector director(setup, [](const QByteArray&) { return QString(); });
     director.reset();
     ASSERT_TRUE(director.dealFrom(testItems()));
     const MatchView& view = director.view();
     ASSERT_EQ(view.seatCount(), 3);
     for (int seat = 1; seat <= 3; ++seat)
-        EXPECT_EQ(view.seat(seat), state.Seats[seat]) << seat;
+        EXPECT_EQ(view.seat(seat), setup.seats[seat - 1]) << seat;
     director.openGame();
     EXPECT_EQ(director.takeOpenedTurn(), std::optional<int>(2)) << "the seat after the last turn";
     EXPECT_EQ(director.takeOpenedTurn(), std::nullopt) << "told once";
-    EXPECT_EQ(state.CurrentPlayer, 2);
+    EXPECT_EQ(director.shownSeat(), 2);
 }
 
 // A seat's player is told once per turn, when the turn's cards first take clicks: not while
 // the turn before still runs its steps, and not while a reshuffle has the cards away.
 TEST(DirectorTurns, ThePlayerIsToldWhenTheTurnsCardsTakeClicks)
 {
-    GameState state;
-    state.PairCount = 10;
-    state.PlayerCount = 2;
-    state.Seats[1] = Seat{QStringLiteral("Ann")};
-    state.Seats[2] = Seat{QStringLiteral("Bob")};
-    state.IntermittentShuffle = true;
-    BoardDirector director(state, 5, [](const QByteArray&) { return QString(); });
+    GameSetup setup;
+    setup.pairCount = 10;
+    setup.seats = {Seat{QStringLiteral("Ann")}, Seat{QStringLiteral("Bob")}};
+    setup.reshuffle = true;
+    setup.seed = 5;
+    BoardDirector director(setup, [](const QByteArray&) { return QString(); });
     director.reset();
     ASSERT_TRUE(director.dealFrom(testItems()));
     EXPECT_EQ(director.takeOpenedTurn(), std::nullopt) << "not during the deal";

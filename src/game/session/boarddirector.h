@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/board/boardevent.h"
+#include "game/session/boardevent.h"
+#include "game/session/gamesetup.h"
 #include "game/session/match.h"
 
 #include <QStringList>
@@ -10,22 +11,22 @@
 #include <optional>
 #include <utility>
 
-struct GameState;
-
 // The board's director: it feeds the inputs of the window (a click, a tick of a timer, a key)
 // to the match and turns what happened into what the window has to show, play and time, in
 // order: labels, faces, sounds, and the steps of a turn with their delays. It never reads
-// anything back from the window. The scores and the turn go to GameState as the window shows
-// them.
+// anything back from the window.
 class BoardDirector
 {
 public:
     // The full path of a gameset's sound file named `content`; empty when it is not there.
     using SoundPath = std::function<QString(const QByteArray& content)>;
 
-    // A game of GameState's PairCount pairs (21 for any other count) for its seats, its random
-    // sequence starting from `seed`.
-    BoardDirector(GameState& state, std::uint32_t seed, SoundPath soundPath);
+    // 10 and 15 pairs stand; any other count plays the large board of 21.
+    static int supportedPairCount(int pairCount);
+
+    // The game of `setup` (21 pairs for a pair count other than 10 or 15), its random sequence
+    // starting from the setup's seed.
+    BoardDirector(const GameSetup& setup, SoundPath soundPath);
 
     // The rendered speech of a text card's `content`: its WAV file; empty when it cannot be
     // spoken; nothing while it is being rendered.
@@ -77,6 +78,12 @@ public:
     bool isFaceUp(int place) const { return m_match.isFaceUp(place); }
     bool isGameInProgress() const { return GameInProgress; }
     const QString& cardBackFile() const { return CardBackFile; }
+    bool isCustomCardBack() const { return !CardBackFile.isEmpty(); }
+    // The seat whose turn the labels show: the one that had the last turn, once the game is over.
+    int shownSeat() const { return m_shownSeat; }
+    const Seat& seat(int number) const { return m_match.seat(number); }
+    int missCount(int place) const { return m_match.missCount(place); }
+    const Match& match() const { return m_match; }
 
 private:
     void report(BoardEvent event) { m_events.push_back(std::move(event)); }
@@ -100,7 +107,6 @@ private:
     void evaluateTurn(bool secondSoundOver);
     void pairMatched(const matchevent::PairMatched& matched);
     void pairMissed(const matchevent::PairMissed& missed);
-    void noteMisses(int first, int second);
     void takePairOff();
     void afterMatch();
     void turnBack();
@@ -113,7 +119,7 @@ private:
     void ChangePlayer(int seat);
     void ReShuffleCards(const matchevent::Reshuffled& reshuffled);
 
-    GameState& m_state;
+    GameSetup m_setup;
     Match m_match;
     SoundPath m_soundPath;
     SpeechPath m_speechPath;

@@ -38,6 +38,17 @@ enum class ResultsScreen { Stats, OneStat, Timed };
 namespace board
 {
 
+// The opening deal lays the card back at `place`.
+struct CardDealt {
+    int place = 0;
+    bool operator==(const CardDealt&) const = default;
+};
+
+// The deal is over: the game opens (its titles, the first turn and the cards follow).
+struct GameOpened {
+    bool operator==(const GameOpened&) const = default;
+};
+
 // The card at `place` shows its face; `turnCard` is 1 for the first card of a turn, 2 for the
 // second.
 struct FaceShown {
@@ -153,8 +164,8 @@ struct GameEnded {
 } // namespace board
 
 using BoardEvent =
-    std::variant<board::FaceShown, board::PairTakenOff, board::PairTurnedBack, board::CardsGathered,
-                 board::CardsLaidOut, board::CardsEnabled, board::LabelSet, board::SoundPlayed,
+    std::variant<board::CardDealt, board::GameOpened, board::FaceShown, board::PairTakenOff,
+                 board::PairTurnedBack, board::CardsGathered, board::CardsLaidOut, board::CardsEnabled, board::LabelSet, board::SoundPlayed,
                  board::FilePlayed, board::WarningPlayed, board::SoundsForced, board::ProbeHeld,
                  board::SoundStopped, board::RepeatShown, board::StepScheduled, board::StepsStopped,
                  board::CountdownRunning, board::GameEnded>;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/board/boarddirector.h"
+#include "game/session/boarddirector.h"
 
 #include "game/session/dealorders.h"
-#include "game/gamestate.h"
 #include "game/gametexts.h"
 #include "records/preferences.h"
 
@@ -14,29 +13,28 @@ using sound::Sound;
 namespace
 {
 
-int supportedPairCount(int pairCount)
-{
-    return pairCount == 10 || pairCount == 15 ? pairCount : 21;
-}
-
-Match::Setup setupOf(const GameState& state)
+Match::Setup matchSetupOf(const GameSetup& game)
 {
     Match::Setup setup;
-    setup.pairCount = supportedPairCount(state.PairCount);
-    const int players = std::clamp<int>(state.PlayerCount, 1, GameState::MaxPlayers);
-    for (int player = 1; player <= players; ++player)
-        setup.seats.append(state.Seats[player]);
-    setup.lastSeat = state.CurrentPlayer;
-    if (state.TimedGame)
-        setup.timeLimitSeconds = records::timeLimitSeconds(state.TimeDisplayText);
-    setup.reshuffle = state.IntermittentShuffle;
+    setup.pairCount = BoardDirector::supportedPairCount(game.pairCount);
+    setup.seats = game.seats;
+    for (Seat& seat : setup.seats)
+        seat.matches = 0;
+    setup.lastSeat = game.lastSeat;
+    setup.timeLimitSeconds = game.timeLimitSeconds;
+    setup.reshuffle = game.reshuffle;
     return setup;
 }
 
 } // namespace
 
-BoardDirector::BoardDirector(GameState& state, std::uint32_t seed, SoundPath soundPath)
-    : m_state(state), m_match(setupOf(state), seed), m_soundPath(std::move(soundPath))
+int BoardDirector::supportedPairCount(int pairCount)
+{
+    return pairCount == 10 || pairCount == 15 ? pairCount : 21;
+}
+
+BoardDirector::BoardDirector(const GameSetup& setup, SoundPath soundPath)
+    : m_setup(setup), m_match(matchSetupOf(setup), setup.seed), m_soundPath(std::move(soundPath))
 {
 }
 
@@ -45,8 +43,6 @@ void BoardDirector::reset()
     TimerFunction = Step::None;
     ChangePlayerAfterShuffle = false;
     LastSoundFile.clear();
-    for (int place = 1; place <= cardCount(); ++place)
-        m_state.CardMissCounts[place] = 0;
 }
 
 bool BoardDirector::dealFrom(const QList<records::Item>& items)
@@ -58,7 +54,6 @@ bool BoardDirector::dealFrom(const QList<records::Item>& items)
 void BoardDirector::chooseCardBack(const QStringList& entries)
 {
     CardBackFile = ::chooseCardBack(entries, m_match.random());
-    m_state.CustomCardBack = !CardBackFile.isEmpty();
 }
 
 QList<int> BoardDirector::dealOrder()
@@ -87,8 +82,8 @@ MatchEvents BoardDirector::heard(MatchEvents events)
 BoardEvents BoardDirector::openGame()
 {
     const QString category =
-        m_state.TimedGame ? game::texts::TimedCategoryCaption : game::texts::CategoryCaption;
-    report(LabelSet{BoardLabel::Category, category.arg(m_state.CategoryName)});
+        m_match.isTimed() ? game::texts::TimedCategoryCaption : game::texts::CategoryCaption;
+    report(LabelSet{BoardLabel::Category, category.arg(m_setup.gameset.title)});
     report(LabelSet{BoardLabel::MatchesTitle, game::texts::MatchesCaption});
     for (const MatchEvent& event : heard(m_match.begin())) {
         if (const auto* started = std::get_if<matchevent::TurnStarted>(&event)) {
@@ -96,7 +91,7 @@ BoardEvents BoardDirector::openGame()
             m_turnToOpen = started->seat;
         }
     }
-    if (m_state.TimedGame) {
+    if (m_match.isTimed()) {
         report(LabelSet{BoardLabel::TimeLeft, records::timeLimitText(m_match.secondsLeft())});
         setCountdownRunning(true);
     }
@@ -141,7 +136,7 @@ void BoardDirector::secondCardRevealed(int place, const Face& face)
     m_awaitedSpeech.reset();
     m_secondIsSound = face.type == "S" || (isSpoken(face) && m_speechPath(face.content) != QString());
     report(FaceShown{place, 2});
-    if (m_secondIsSound && m_state.TimedGame)
+    if (m_secondIsSound && m_match.isTimed())
         setCountdownRunning(false);
     report(SoundsForced{});
     if (face.type == "S") {
@@ -282,8 +277,8 @@ BoardEvents BoardDirector::gameTimerTick(bool secondSoundOver)
         openNextTurn();
         break;
     case Step::GameOver:
-        endGame(m_state.PlayerCount > 1 ? ResultsScreen::Stats
-                : m_state.TimedGame     ? ResultsScreen::Timed
+        endGame(m_match.seatCount() > 1 ? ResultsScreen::Stats
+                : m_match.isTimed()     ? ResultsScreen::Timed
                                         : ResultsScreen::OneStat);
         break;
     case Step::TimeUp:
@@ -304,7 +299,7 @@ void BoardDirector::evaluateTurn(bool secondSoundOver)
         return;
     CanStopSound = 0;
     report(SoundsForced{});
-    if (m_state.TimedGame)
+    if (m_match.isTimed())
         setCountdownRunning(true);
     for (const MatchEvent& event : heard(m_match.resolveTurn())) {
         if (const auto* matched = std::get_if<matchevent::PairMatched>(&event))
@@ -316,8 +311,6 @@ void BoardDirector::evaluateTurn(bool secondSoundOver)
 
 void BoardDirector::pairMatched(const matchevent::PairMatched& matched)
 {
-    noteMisses(matched.first, matched.second);
-    m_state.Seats[matched.seat].matches = m_match.seat(matched.seat).matches;
     // A lone player who found every pair stops the clock at once.
     if (m_match.isOver() && m_match.seatCount() == 1)
         setCountdownRunning(false);
@@ -327,23 +320,15 @@ void BoardDirector::pairMatched(const matchevent::PairMatched& matched)
 
 void BoardDirector::pairMissed(const matchevent::PairMissed& missed)
 {
-    noteMisses(missed.first, missed.second);
     nextStep(Step::TurnBack, m_secondIsSound ? 1 : 800);
     setCardsEnabled(false);
-}
-
-void BoardDirector::noteMisses(int first, int second)
-{
-    for (const int place : {first, second})
-        m_state.CardMissCounts[place] = std::int16_t(m_match.missCount(place));
 }
 
 void BoardDirector::takePairOff()
 {
     report(PairTakenOff{m_match.firstCard(), m_match.secondCard()});
     m_match.endTurn();
-    report(LabelSet{BoardLabel::Matches,
-                    QString::number(m_state.Seats[m_state.CurrentPlayer].matches)});
+    report(LabelSet{BoardLabel::Matches, QString::number(m_match.seat(m_shownSeat).matches)});
     report(SoundPlayed{Sound::PairLeaves});
     if (m_match.isOver())
         nextStep(Step::GameOver, 600);
@@ -437,12 +422,10 @@ void BoardDirector::endGame(ResultsScreen screen)
 
 void BoardDirector::ChangePlayer(int seat)
 {
-    GameState& state = m_state;
     m_shownSeat = seat;
-    state.CurrentPlayer = std::int16_t(seat);
-    const QString turn = state.TimedGame ? game::texts::HurryCaption : game::texts::GoCaption;
-    report(LabelSet{BoardLabel::Turn, turn.arg(state.Seats[seat].name)});
-    report(LabelSet{BoardLabel::Matches, QString::number(state.Seats[seat].matches)});
+    const QString turn = m_match.isTimed() ? game::texts::HurryCaption : game::texts::GoCaption;
+    report(LabelSet{BoardLabel::Turn, turn.arg(m_match.seat(seat).name)});
+    report(LabelSet{BoardLabel::Matches, QString::number(m_match.seat(seat).matches)});
     report(SoundPlayed{Sound::TurnPasses});
 }
 
