@@ -1264,8 +1264,6 @@ fehlt</translation>
         <translation>Die Liste %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>%1 pairs written to %2.</source>
-        <translation>%1 Paare in %2 geschrieben.</translation>
         <source>Computer %1 (Easy)</source>
         <translation>Computer %1 (leicht)</translation>
     </message>
@@ -1360,6 +1358,42 @@ fehlt</translation>
     <message>
         <source>The printer could not print the cards.</source>
         <translation>Der Drucker konnte die Karten nicht drucken.</translation>
+    </message>
+    <message>
+        <source>%1 pairs written to %2.</source>
+        <translation>%1 Paare in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read, so it was put aside as %1 and a new one was started.</source>
+        <translation>Die Aufzeichnung der Spiele ließ sich nicht lesen, darum wurde sie als %1 beiseitegelegt und eine neue begonnen.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be kept in %1, as it is not a plain file of the program folder that can be read and written.  Games are played without being recorded.</source>
+        <translation>Die Aufzeichnung der Spiele kann nicht in %1 geführt werden, denn das ist keine einfache Datei des Programmordners, die sich lesen und schreiben lässt.  Gespielt wird trotzdem, nur ohne Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so games are not recorded until there is room again.</source>
+        <translation>Der Datenträger ist voll, darum werden Spiele nicht aufgezeichnet, bis wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>Players known here</source>
+        <translation>Hier bekannte Spieler</translation>
+    </message>
+    <message>
+        <source>The record of games is ready on the server of service %1.</source>
+        <translation>Die Aufzeichnung der Spiele ist auf dem Server des Dienstes %1 bereit.</translation>
+    </message>
+    <message>
+        <source>No school server is named, so the record of games is kept in %1, ready.</source>
+        <translation>Kein Schulserver ist genannt, darum wird die Aufzeichnung der Spiele in %1 geführt; sie ist bereit.</translation>
+    </message>
+    <message>
+        <source>The role of service %1 may not set up the record of games.  Run this as the owner of the database.</source>
+        <translation>Die Rolle des Dienstes %1 darf die Aufzeichnung der Spiele nicht einrichten.  Führe dies als Eigentümer der Datenbank aus.</translation>
+    </message>
+    <message>
+        <source>The record of games could not be set up with service %1.  Run this again with QT_LOGGING_RULES=&quot;twindle.learning=true&quot; to see why.</source>
+        <translation>Die Aufzeichnung der Spiele ließ sich mit dem Dienst %1 nicht einrichten.  Führe dies noch einmal mit QT_LOGGING_RULES=&quot;twindle.learning=true&quot; aus, um den Grund zu sehen.</translation>
     </message>
 </context>
 </TS>

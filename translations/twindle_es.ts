@@ -1264,8 +1264,6 @@ no disponible</translation>
         <translation>No se pudo escribir la lista %1.</translation>
     </message>
     <message>
-        <source>%1 pairs written to %2.</source>
-        <translation>%1 parejas escritas en %2.</translation>
         <source>Computer %1 (Easy)</source>
         <translation>Ordenador %1 (fácil)</translation>
     </message>
@@ -1360,6 +1358,42 @@ no disponible</translation>
     <message>
         <source>The printer could not print the cards.</source>
         <translation>La impresora no pudo imprimir las cartas.</translation>
+    </message>
+    <message>
+        <source>%1 pairs written to %2.</source>
+        <translation>%1 parejas escritas en %2.</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read, so it was put aside as %1 and a new one was started.</source>
+        <translation>El registro de partidas no se pudo leer, así que se apartó como %1 y se empezó uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be kept in %1, as it is not a plain file of the program folder that can be read and written.  Games are played without being recorded.</source>
+        <translation>El registro de partidas no se puede llevar en %1, porque no es un archivo normal de la carpeta del programa que se pueda leer y escribir.  Las partidas se juegan sin registrarse.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so games are not recorded until there is room again.</source>
+        <translation>El disco está lleno, así que las partidas no se registran hasta que vuelva a haber espacio.</translation>
+    </message>
+    <message>
+        <source>Players known here</source>
+        <translation>Jugadores conocidos aquí</translation>
+    </message>
+    <message>
+        <source>The record of games is ready on the server of service %1.</source>
+        <translation>El registro de partidas está listo en el servidor del servicio %1.</translation>
+    </message>
+    <message>
+        <source>No school server is named, so the record of games is kept in %1, ready.</source>
+        <translation>No se ha indicado ningún servidor escolar, así que el registro de partidas se lleva en %1, listo.</translation>
+    </message>
+    <message>
+        <source>The role of service %1 may not set up the record of games.  Run this as the owner of the database.</source>
+        <translation>El rol del servicio %1 no puede preparar el registro de partidas.  Ejecuta esto como propietario de la base de datos.</translation>
+    </message>
+    <message>
+        <source>The record of games could not be set up with service %1.  Run this again with QT_LOGGING_RULES=&quot;twindle.learning=true&quot; to see why.</source>
+        <translation>El registro de partidas no se pudo preparar con el servicio %1.  Vuelve a ejecutar esto con QT_LOGGING_RULES=&quot;twindle.learning=true&quot; para ver por qué.</translation>
     </message>
 </context>
 </TS>

@@ -1264,8 +1264,6 @@ absente</translation>
         <translation>La liste %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <source>%1 pairs written to %2.</source>
-        <translation>%1 paires écrites dans %2.</translation>
         <source>Computer %1 (Easy)</source>
         <translation>Ordinateur %1 (facile)</translation>
     </message>
@@ -1360,6 +1358,42 @@ absente</translation>
     <message>
         <source>The printer could not print the cards.</source>
         <translation>L&apos;imprimante n&apos;a pas pu imprimer les cartes.</translation>
+    </message>
+    <message>
+        <source>%1 pairs written to %2.</source>
+        <translation>%1 paires écrites dans %2.</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read, so it was put aside as %1 and a new one was started.</source>
+        <translation>Le registre des parties n’a pas pu être lu : il a été mis de côté sous le nom %1 et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be kept in %1, as it is not a plain file of the program folder that can be read and written.  Games are played without being recorded.</source>
+        <translation>Le registre des parties ne peut pas être tenu dans %1, car ce n’est pas un simple fichier du dossier du programme qui se lit et s’écrit.  Les parties se jouent sans être enregistrées.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so games are not recorded until there is room again.</source>
+        <translation>Le disque est plein : les parties ne sont pas enregistrées tant qu’il n’y a pas à nouveau de la place.</translation>
+    </message>
+    <message>
+        <source>Players known here</source>
+        <translation>Joueurs connus ici</translation>
+    </message>
+    <message>
+        <source>The record of games is ready on the server of service %1.</source>
+        <translation>Le registre des parties est prêt sur le serveur du service %1.</translation>
+    </message>
+    <message>
+        <source>No school server is named, so the record of games is kept in %1, ready.</source>
+        <translation>Aucun serveur d’école n’est nommé : le registre des parties est tenu dans %1, prêt.</translation>
+    </message>
+    <message>
+        <source>The role of service %1 may not set up the record of games.  Run this as the owner of the database.</source>
+        <translation>Le rôle du service %1 ne peut pas mettre en place le registre des parties.  Lance ceci en tant que propriétaire de la base de données.</translation>
+    </message>
+    <message>
+        <source>The record of games could not be set up with service %1.  Run this again with QT_LOGGING_RULES=&quot;twindle.learning=true&quot; to see why.</source>
+        <translation>Le registre des parties n’a pas pu être mis en place avec le service %1.  Relance ceci avec QT_LOGGING_RULES=&quot;twindle.learning=true&quot; pour en voir la raison.</translation>
     </message>
 </context>
 </TS>

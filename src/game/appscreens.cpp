@@ -3,6 +3,7 @@
 
 #include "game/board/gameform.h"
 #include "game/editor/editform.h"
+#include "game/gametexts.h"
 #include "game/help/helpabout.h"
 #include "game/launcher/introform.h"
 #include "game/print/printcardsdialog.h"
@@ -19,21 +20,35 @@ namespace
 {
 
 // Loads a new screen and shows it; a screen whose load ended the program is never shown.
-template <typename Form> void showLoaded(GameContext& context)
+template <typename Form> Form* showLoaded(GameContext& context)
 {
     auto* form = new Form(context);
     if (!form->load()) {
         delete form;
-        return;
+        return nullptr;
     }
     form->show();
+    return form;
 }
 
 } // namespace
 
 void AppScreens::showIntroForm()
 {
-    showLoaded<IntroForm>(m_context);
+    m_launcher = showLoaded<IntroForm>(m_context);
+    tellWaiting();
+}
+
+void AppScreens::tellOnLauncher(const QString& text)
+{
+    m_toTell.append(text);
+    tellWaiting();
+}
+
+void AppScreens::tellWaiting()
+{
+    while (m_launcher && m_launcher->isVisible() && !m_toTell.isEmpty())
+        m_context.services.messages.information(m_toTell.takeFirst(), game::texts::InformationTitle);
 }
 
 void AppScreens::showGameForm()

@@ -5,8 +5,10 @@
 #include "game/screens.h"
 
 #include <QPointer>
+#include <QStringList>
 
 class HelpAbout;
+class QWidget;
 
 // Opens the real screens of the program, each newly loaded.
 class AppScreens : public Screens
@@ -26,7 +28,15 @@ public:
     void showPrintCards(QWidget* parent, const QString& title, const QString& gamesetFolder,
                         const QList<records::Item>& items) override;
 
+    // Tells the player `text` on the launcher: at once when it is open, else when the next one
+    // opens.
+    void tellOnLauncher(const QString& text);
+
 private:
+    void tellWaiting();
+
     GameContext m_context;
     QPointer<HelpAbout> m_about;
+    QPointer<QWidget> m_launcher;
+    QStringList m_toTell;
 };

@@ -7,12 +7,19 @@
 #include "sound/soundservice.h"
 #include "sound/systemsounds.h"
 
+namespace learning
+{
+class GameRecord;
+}
+
 // What every screen of the main program is built with.
 struct GameContext {
     platform::Services& services;
     sound::SoundService& sound;
     GameState& state;
     Screens& screens;
+    // The record of games; none in tests that do not look at it.
+    learning::GameRecord* record = nullptr;
 
     // Full path of a system sound's file in the program folder.
     QString systemSound(sound::Sound sound) const

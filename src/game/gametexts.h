@@ -452,4 +452,27 @@ inline constexpr Text MorePlayers{QT_TRANSLATE_NOOP("Twindle", "More players")};
 inline constexpr Text ShorterTime{QT_TRANSLATE_NOOP("Twindle", "Shorter time limit")};
 inline constexpr Text LongerTime{QT_TRANSLATE_NOOP("Twindle", "Longer time limit")};
 
+// The record of games: what the launcher says of it, the list of names it offers, and what
+// --records-setup answers.
+inline constexpr Text RecordPutAside{QT_TRANSLATE_NOOP(
+    "Twindle", "The record of games could not be read, so it was put aside as %1 and a new one "
+               "was started.")};
+inline constexpr Text RecordRefused{QT_TRANSLATE_NOOP(
+    "Twindle", "The record of games cannot be kept in %1, as it is not a plain file of the "
+               "program folder that can be read and written.  Games are played without being "
+               "recorded.")};
+inline constexpr Text RecordDiskFull{QT_TRANSLATE_NOOP(
+    "Twindle", "The disk is full, so games are not recorded until there is room again.")};
+inline constexpr Text KnownPlayers{QT_TRANSLATE_NOOP("Twindle", "Players known here")};
+inline constexpr Text RecordSetUpOnServer{
+    QT_TRANSLATE_NOOP("Twindle", "The record of games is ready on the server of service %1.")};
+inline constexpr Text RecordSetUpHere{QT_TRANSLATE_NOOP(
+    "Twindle", "No school server is named, so the record of games is kept in %1, ready.")};
+inline constexpr Text RecordSetupRefused{QT_TRANSLATE_NOOP(
+    "Twindle", "The role of service %1 may not set up the record of games.  Run this as the "
+               "owner of the database.")};
+inline constexpr Text RecordSetupFailed{QT_TRANSLATE_NOOP(
+    "Twindle", "The record of games could not be set up with service %1.  Run this again with "
+               "QT_LOGGING_RULES=\"twindle.learning=true\" to see why.")};
+
 } // namespace game::texts

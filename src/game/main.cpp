@@ -3,6 +3,9 @@
 #include "game/appscreens.h"
 #include "game/gamestate.h"
 #include "game/gametexts.h"
+#include "game/recording/recordmessages.h"
+#include "learning/gamerecord.h"
+#include "learning/recordserver.h"
 #include "platform/applicationname.h"
 #include "platform/atomicfile.h"
 #include "platform/gameargument.h"
@@ -19,16 +22,38 @@
 #include "widgets/afterfirstframe.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstring>
 
 namespace
 {
 
 constexpr qreal MenuPoints = 9;
 
+// `--records-setup`: the administrator makes the record's tables, without a window.
+bool isRecordsSetup(int argc, char* argv[])
+{
+    return argc == 2 && std::strcmp(argv[1], "--records-setup") == 0;
+}
+
+int setUpRecordOnly(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QString programFolder = platform::preparedProgramFolder(
+        QCoreApplication::applicationDirPath(), platform::dataHome(), records::offerCategories);
+    platform::installTranslations(application,
+                                  platform::spokenLocale(records::keptLanguage(programFolder)));
+    QTextStream out(stdout);
+    return setUpRecord(programFolder, out);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (isRecordsSetup(argc, argv))
+        return setUpRecordOnly(argc, argv);
     // The thread that opens the audio device starts first. It probes the sound servers and
     // drivers once the launcher is on screen: before, the probing would slow the window down
     // (the process's dynamic loader and address space are shared). A sound asked for in between
@@ -60,12 +85,20 @@ int main(int argc, char* argv[])
     // Back from the Card Installer, the launcher selects the gameset it installed.
     state.CategoryToSelect = platform::categoryFromArguments(QApplication::arguments());
     AppScreens screens(services.services(), *sound, state);
-    // Once the launcher is on screen: the audio device, the icon in the desktop's sizes and the
-    // clean-up of what an interrupted save left behind.
-    widgets::afterFirstFrame([&sound, programFolder] {
+    // The record of games writes on a thread of its own; its end waits for the last game.
+    learning::GameRecord record({programFolder, learning::configuredService(programFolder)});
+    screens.context().record = &record;
+    QObject::connect(&record, &learning::GameRecord::notice, &record,
+                     [&screens](learning::RecordNotice notice, const QString& detail) {
+                         screens.tellOnLauncher(noticeText(notice, detail));
+                     });
+    // Once the launcher is on screen: the audio device, the icon in the desktop's sizes, the
+    // clean-up of what an interrupted save left behind and the record of games.
+    widgets::afterFirstFrame([&sound, &record, programFolder] {
         sound->openDevice();
         QApplication::setWindowIcon(artwork::appIcon());
         platform::removeUnfinishedFiles(programFolder);
+        record.start();
     });
     screens.showIntroForm();
     return application.exec();

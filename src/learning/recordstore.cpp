@@ -25,9 +25,10 @@ QVariant flag(bool on)
     return on ? 1 : 0;
 }
 
+// An empty text is stored as one, never as NULL.
 QVariant text(const QString& value)
 {
-    return storableText(value);
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(storableText(value));
 }
 
 // The statement prepared with its values bound in order, and run.

@@ -62,6 +62,17 @@ TEST_P(RecordStoreTest, HostileTextsAreStoredAsRead)
     EXPECT_EQ(rowsOf(record.admin(), QStringLiteral("games")), 5);
 }
 
+// What a game need not have: no title, no hash, no turns (left before the first card).
+TEST_P(RecordStoreTest, AGameOfEmptyTextsAndNoTurnsIsKept)
+{
+    RecordedGame game;
+    game.id = 77;
+    game.seats = {{RecordedSeat::Kind::Guest, QString(), RecordedSeat::Level::None, 0}};
+    game.pairs = {{{"T", ""}, {"", "x"}}};
+    ASSERT_EQ(store.write(game), RecordStore::Outcome::Written);
+    EXPECT_EQ(store.read(77), game);
+}
+
 // PostgreSQL's text cannot hold a NUL; both engines keep the same replacement for it.
 TEST_P(RecordStoreTest, ANulIsKeptAsAReplacementCharacter)
 {

@@ -11,6 +11,7 @@
 #include "game/launcher/launcherlog.h"
 #include "game/launcher/launchermodel.h"
 #include "game/launcher/seatchoice.h"
+#include "learning/gamerecord.h"
 #include "platform/language.h"
 #include "platform/twips.h"
 #include "records/categories.h"
@@ -29,6 +30,9 @@
 #include <QSignalBlocker>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCompleter>
+#include <QAbstractItemView>
+#include <QStringListModel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -183,6 +187,7 @@ void IntroForm::createControls()
     }
 
     createSeatChoices();
+    offerKnownNames();
 
     labPlayers = makeLabel(c, "labPlayers", game::texts::PlayersCaption,
                            platform::fromTwips(8040, 2760, 975, 375));
@@ -725,4 +730,20 @@ void IntroForm::closeEvent(QCloseEvent* event)
     if (!m_handedOver)
         OmegaWave1.StopWave();
     QMainWindow::closeEvent(event);
+}
+
+void IntroForm::offerKnownNames()
+{
+    learning::GameRecord* record = m_context.record;
+    if (!record)
+        return;
+    auto* names = new QStringListModel(record->knownNames(), this);
+    connect(record, &learning::GameRecord::namesChanged, names,
+            [names, record] { names->setStringList(record->knownNames()); });
+    for (int i = 1; i <= 4; ++i) {
+        auto* completer = new QCompleter(names, Player[i]);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->popup()->setAccessibleName(game::texts::KnownPlayers);
+        Player[i]->setCompleter(completer);
+    }
 }

@@ -86,6 +86,8 @@ private:
 
     void setRowVisible(int player, bool visible);
     void createSeatChoices();
+    // The names of the record's profiles offered as each name box is typed in.
+    void offerKnownNames();
     void seatChosen(int player, Seat::Kind kind, Seat::Level level);
     void showSeats();
 

@@ -56,4 +56,24 @@ TEST(AppScreens, ShowsNoScreenWhenTheLoadEndsTheProgram)
     EXPECT_EQ(start.t.programEnd.endCount(), 1);
 }
 
+// What the record of games tells is said at once over an open launcher, and kept for the next
+// launcher when none is open.
+TEST(AppScreens, TellsOnTheLauncher)
+{
+    Start start;
+    support::writeSystemSounds(start.t.programFolder());
+    start.t.writeFile(QStringLiteral("qorvel.cfg"), "\"catgy=1\"\r\n");
+    start.t.writeFile(QStringLiteral("qorvel.ini"), "\"category=Animals.animals\"\r\n");
+
+    start.screens.tellOnLauncher(QStringLiteral("first"));
+    EXPECT_TRUE(start.t.messages.texts().isEmpty());
+    start.t.messages.expect(platform::MessageButton::Ok);
+    start.t.messages.expect(platform::MessageButton::Ok);
+    start.screens.showIntroForm();
+    EXPECT_EQ(start.t.messages.texts(), QStringList{"first"});
+    start.screens.tellOnLauncher(QStringLiteral("second"));
+    EXPECT_EQ(start.t.messages.texts(), QStringList({"first", "second"}));
+    qDeleteAll(shownWindows());
+}
+
 } // namespace
