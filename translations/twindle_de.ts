@@ -68,10 +68,6 @@
         <translation>Ungültige CATEGORY-Zeile in QORVEL.INI.  Diese Kategorie wird übersprungen.</translation>
     </message>
     <message>
-        <source>%1 more invalid CATEGORY statements found in QORVEL.INI were skipped.</source>
-        <translation>%1 weitere ungültige CATEGORY-Zeilen in QORVEL.INI wurden übersprungen.</translation>
-    </message>
-    <message>
         <source>No valid CATEGORY statements found in QORVEL.INI.</source>
         <translation>In QORVEL.INI steht keine gültige CATEGORY-Zeile.</translation>
     </message>
@@ -186,10 +182,6 @@
     <message>
         <source>File referenced in game not found:  %1</source>
         <translation>Eine Datei aus dem Spiel fehlt:  %1</translation>
-    </message>
-    <message>
-        <source>Not enough item pairs found for the selected gamesize.  Need %1 pairs.</source>
-        <translation>Für diese Spielgröße gibt es nicht genug Paare.  Nötig sind %1 Paare.</translation>
     </message>
     <message>
         <source>picture
@@ -930,14 +922,6 @@ fehlt</translation>
         <translation>Lösche vorhandenes %1</translation>
     </message>
     <message>
-        <source>Found %1 Gamesets.</source>
-        <translation>%1 Kartensätze gefunden.</translation>
-    </message>
-    <message>
-        <source>Found %1 Gamesets.  Only the first %2 are listed.</source>
-        <translation>%1 Kartensätze gefunden.  Nur die ersten %2 stehen in der Liste.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is listed as &quot;%2&quot;: a category name holds no full stop.</source>
         <translation>&quot;%1&quot; steht als &quot;%2&quot; in der Liste: Ein Kategoriename enthält keinen Punkt.</translation>
     </message>
@@ -1040,14 +1024,6 @@ fehlt</translation>
     <message>
         <source>Card %1: picture, %2</source>
         <translation>Karte %1: Bild, %2</translation>
-    </message>
-    <message>
-        <source>Match. %1 has %2 pairs.</source>
-        <translation>Paar gefunden. %1 hat %2 Paare.</translation>
-    </message>
-    <message>
-        <source>Match. %1 has 1 pair.</source>
-        <translation>Paar gefunden. %1 hat 1 Paar.</translation>
     </message>
     <message>
         <source>No match. Go, %1.</source>
@@ -1282,6 +1258,52 @@ fehlt</translation>
     <message>
         <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
         <translation>Deine Einstellungen in %1 ließen sich nicht lesen, darum lässt das Spiel diese Datei, wie sie ist.  Das nächste Spiel verwendet deine Auswahl trotzdem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs written to %1.</source>
+        <translation>
+            <numerusform>%n Paar in %1 geschrieben.</numerusform>
+            <numerusform>%n Paare in %1 geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more invalid CATEGORY statements found in QORVEL.INI were skipped.</source>
+        <translation>
+            <numerusform>%n weitere ungültige CATEGORY-Zeile in QORVEL.INI wurde übersprungen.</numerusform>
+            <numerusform>%n weitere ungültige CATEGORY-Zeilen in QORVEL.INI wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not enough item pairs found for the selected gamesize.  Need %n pairs.</source>
+        <translation>
+            <numerusform>Für diese Spielgröße gibt es nicht genug Paare.  Nötig ist %n Paar.</numerusform>
+            <numerusform>Für diese Spielgröße gibt es nicht genug Paare.  Nötig sind %n Paare.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Match. %1 has %n pairs.</source>
+        <translation>
+            <numerusform>Paar gefunden. %1 hat %n Paar.</numerusform>
+            <numerusform>Paar gefunden. %1 hat %n Paare.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Gamesets.</source>
+        <translation>
+            <numerusform>%n Kartensatz gefunden.</numerusform>
+            <numerusform>%n Kartensätze gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Found 0 Gamesets.</source>
+        <translation>Keine Kartensätze gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Gamesets.  Only the first %1 are listed.</source>
+        <translation>
+            <numerusform>%n Kartensatz gefunden.  Nur die ersten %1 stehen in der Liste.</numerusform>
+            <numerusform>%n Kartensätze gefunden.  Nur die ersten %1 stehen in der Liste.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Print Cards...</source>

@@ -68,10 +68,6 @@
         <translation>Hay una línea CATEGORY no válida en QORVEL.INI.  Esta categoría se omite.</translation>
     </message>
     <message>
-        <source>%1 more invalid CATEGORY statements found in QORVEL.INI were skipped.</source>
-        <translation>Se omitieron %1 líneas CATEGORY no válidas más de QORVEL.INI.</translation>
-    </message>
-    <message>
         <source>No valid CATEGORY statements found in QORVEL.INI.</source>
         <translation>QORVEL.INI no tiene ninguna línea CATEGORY válida.</translation>
     </message>
@@ -186,10 +182,6 @@
     <message>
         <source>File referenced in game not found:  %1</source>
         <translation>Falta un archivo del juego:  %1</translation>
-    </message>
-    <message>
-        <source>Not enough item pairs found for the selected gamesize.  Need %1 pairs.</source>
-        <translation>No hay suficientes parejas para este tamaño de juego.  Hacen falta %1 parejas.</translation>
     </message>
     <message>
         <source>picture
@@ -930,14 +922,6 @@ no disponible</translation>
         <translation>Borrando %1</translation>
     </message>
     <message>
-        <source>Found %1 Gamesets.</source>
-        <translation>Se encontraron %1 juegos de cartas.</translation>
-    </message>
-    <message>
-        <source>Found %1 Gamesets.  Only the first %2 are listed.</source>
-        <translation>Se encontraron %1 juegos de cartas.  Solo se muestran los primeros %2.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is listed as &quot;%2&quot;: a category name holds no full stop.</source>
         <translation>&quot;%1&quot; aparece como &quot;%2&quot;: un nombre de categoría no lleva punto.</translation>
     </message>
@@ -1040,14 +1024,6 @@ no disponible</translation>
     <message>
         <source>Card %1: picture, %2</source>
         <translation>Carta %1: imagen, %2</translation>
-    </message>
-    <message>
-        <source>Match. %1 has %2 pairs.</source>
-        <translation>Pareja. %1 tiene %2 parejas.</translation>
-    </message>
-    <message>
-        <source>Match. %1 has 1 pair.</source>
-        <translation>Pareja. %1 tiene 1 pareja.</translation>
     </message>
     <message>
         <source>No match. Go, %1.</source>
@@ -1282,6 +1258,52 @@ no disponible</translation>
     <message>
         <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
         <translation>No se pudieron leer tus ajustes en %1, así que el juego deja ese archivo como está.  La próxima partida usa tus elecciones de todos modos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs written to %1.</source>
+        <translation>
+            <numerusform>%n pareja escrita en %1.</numerusform>
+            <numerusform>%n parejas escritas en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more invalid CATEGORY statements found in QORVEL.INI were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n línea CATEGORY no válida más de QORVEL.INI.</numerusform>
+            <numerusform>Se omitieron %n líneas CATEGORY no válidas más de QORVEL.INI.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not enough item pairs found for the selected gamesize.  Need %n pairs.</source>
+        <translation>
+            <numerusform>No hay suficientes parejas para este tamaño de juego.  Hace falta %n pareja.</numerusform>
+            <numerusform>No hay suficientes parejas para este tamaño de juego.  Hacen falta %n parejas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Match. %1 has %n pairs.</source>
+        <translation>
+            <numerusform>Pareja. %1 tiene %n pareja.</numerusform>
+            <numerusform>Pareja. %1 tiene %n parejas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Gamesets.</source>
+        <translation>
+            <numerusform>Se encontró %n juego de cartas.</numerusform>
+            <numerusform>Se encontraron %n juegos de cartas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Found 0 Gamesets.</source>
+        <translation>No se encontró ningún juego de cartas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Gamesets.  Only the first %1 are listed.</source>
+        <translation>
+            <numerusform>Se encontró %n juego de cartas.  Solo se muestran los primeros %1.</numerusform>
+            <numerusform>Se encontraron %n juegos de cartas.  Solo se muestran los primeros %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Print Cards...</source>

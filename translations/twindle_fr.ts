@@ -68,10 +68,6 @@
         <translation>Ligne CATEGORY non valide dans QORVEL.INI.  Cette catégorie est ignorée.</translation>
     </message>
     <message>
-        <source>%1 more invalid CATEGORY statements found in QORVEL.INI were skipped.</source>
-        <translation>%1 autres lignes CATEGORY non valides de QORVEL.INI ont été ignorées.</translation>
-    </message>
-    <message>
         <source>No valid CATEGORY statements found in QORVEL.INI.</source>
         <translation>Aucune ligne CATEGORY valide dans QORVEL.INI.</translation>
     </message>
@@ -186,10 +182,6 @@
     <message>
         <source>File referenced in game not found:  %1</source>
         <translation>Fichier du jeu introuvable :  %1</translation>
-    </message>
-    <message>
-        <source>Not enough item pairs found for the selected gamesize.  Need %1 pairs.</source>
-        <translation>Il n&apos;y a pas assez de paires pour cette taille de jeu.  Il faut %1 paires.</translation>
     </message>
     <message>
         <source>picture
@@ -930,14 +922,6 @@ absente</translation>
         <translation>Suppression de %1</translation>
     </message>
     <message>
-        <source>Found %1 Gamesets.</source>
-        <translation>%1 jeux de cartes trouvés.</translation>
-    </message>
-    <message>
-        <source>Found %1 Gamesets.  Only the first %2 are listed.</source>
-        <translation>%1 jeux de cartes trouvés.  Seuls les %2 premiers sont listés.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is listed as &quot;%2&quot;: a category name holds no full stop.</source>
         <translation>&quot;%1&quot; est listé comme &quot;%2&quot; : un nom de catégorie ne contient pas de point.</translation>
     </message>
@@ -1040,14 +1024,6 @@ absente</translation>
     <message>
         <source>Card %1: picture, %2</source>
         <translation>Carte %1 : image, %2</translation>
-    </message>
-    <message>
-        <source>Match. %1 has %2 pairs.</source>
-        <translation>Paire trouvée. %1 a %2 paires.</translation>
-    </message>
-    <message>
-        <source>Match. %1 has 1 pair.</source>
-        <translation>Paire trouvée. %1 a 1 paire.</translation>
     </message>
     <message>
         <source>No match. Go, %1.</source>
@@ -1282,6 +1258,52 @@ absente</translation>
     <message>
         <source>Your settings in %1 could not be read, so the game leaves that file as it is.  The next game uses your choices all the same.</source>
         <translation>Tes réglages dans %1 n&apos;ont pas pu être lus, alors le jeu laisse ce fichier tel qu&apos;il est.  La prochaine partie utilise quand même tes choix.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs written to %1.</source>
+        <translation>
+            <numerusform>%n paire écrite dans %1.</numerusform>
+            <numerusform>%n paires écrites dans %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more invalid CATEGORY statements found in QORVEL.INI were skipped.</source>
+        <translation>
+            <numerusform>%n autre ligne CATEGORY non valide de QORVEL.INI a été ignorée.</numerusform>
+            <numerusform>%n autres lignes CATEGORY non valides de QORVEL.INI ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not enough item pairs found for the selected gamesize.  Need %n pairs.</source>
+        <translation>
+            <numerusform>Il n&apos;y a pas assez de paires pour cette taille de jeu.  Il faut %n paire.</numerusform>
+            <numerusform>Il n&apos;y a pas assez de paires pour cette taille de jeu.  Il faut %n paires.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Match. %1 has %n pairs.</source>
+        <translation>
+            <numerusform>Paire trouvée. %1 a %n paire.</numerusform>
+            <numerusform>Paire trouvée. %1 a %n paires.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Gamesets.</source>
+        <translation>
+            <numerusform>%n jeu de cartes trouvé.</numerusform>
+            <numerusform>%n jeux de cartes trouvés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Found 0 Gamesets.</source>
+        <translation>Aucun jeu de cartes trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Gamesets.  Only the first %1 are listed.</source>
+        <translation>
+            <numerusform>%n jeu de cartes trouvé.  Seuls les %1 premiers sont listés.</numerusform>
+            <numerusform>%n jeux de cartes trouvés.  Seuls les %1 premiers sont listés.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Print Cards...</source>

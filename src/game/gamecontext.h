@@ -7,6 +7,7 @@
 #include "sound/soundservice.h"
 #include "sound/systemsounds.h"
 
+class SessionObserver;
 namespace learning
 {
 class GameRecord;
@@ -18,8 +19,9 @@ struct GameContext {
     sound::SoundService& sound;
     GameState& state;
     Screens& screens;
-    // The record of games; none in tests that do not look at it.
+    // The record of games, and what hands it each game; none in tests that do not look at it.
     learning::GameRecord* record = nullptr;
+    SessionObserver* gamesObserver = nullptr;
 
     // Full path of a system sound's file in the program folder.
     QString systemSound(sound::Sound sound) const

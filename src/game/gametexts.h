@@ -4,10 +4,12 @@
 #include "platform/text.h"
 
 // The game's own texts, as the player sees them: window titles, captions, messages and their
-// titles. Texts with %1, %2 take their values through QString::arg.
+// titles. Texts with %1, %2 take their values through QString::arg;
+// a CountText takes its count as %n.
 namespace game::texts
 {
 
+using platform::CountText;
 using platform::Text;
 
 // Message box titles.
@@ -53,8 +55,8 @@ inline constexpr Text CategoryIndexMissing{
     QT_TRANSLATE_NOOP("Twindle", "QORVEL.INI not found in current directory.")};
 inline constexpr Text InvalidCategory{QT_TRANSLATE_NOOP(
     "Twindle", "Invalid CATEGORY statement found in QORVEL.INI.  This category will be skipped.")};
-inline constexpr Text MoreInvalidCategories{QT_TRANSLATE_NOOP(
-    "Twindle", "%1 more invalid CATEGORY statements found in QORVEL.INI were skipped.")};
+inline constexpr CountText MoreInvalidCategories{QT_TRANSLATE_N_NOOP(
+    "Twindle", "%n more invalid CATEGORY statements found in QORVEL.INI were skipped.")};
 inline constexpr Text NoValidCategory{
     QT_TRANSLATE_NOOP("Twindle", "No valid CATEGORY statements found in QORVEL.INI.")};
 inline constexpr Text InstallerWillRun{QT_TRANSLATE_NOOP(
@@ -121,8 +123,8 @@ inline constexpr Text InvalidSoundEnding{
     QT_TRANSLATE_NOOP("Twindle", "Invalid Sound Extention %1 found (must be .WAV)")};
 inline constexpr Text MediaFileMissing{
     QT_TRANSLATE_NOOP("Twindle", "File referenced in game not found:  %1")};
-inline constexpr Text NotEnoughPairs{QT_TRANSLATE_NOOP(
-    "Twindle", "Not enough item pairs found for the selected gamesize.  Need %1 pairs.")};
+inline constexpr CountText NotEnoughPairs{QT_TRANSLATE_N_NOOP(
+    "Twindle", "Not enough item pairs found for the selected gamesize.  Need %n pairs.")};
 
 // Board.
 inline constexpr Text PictureNotAvailable{QT_TRANSLATE_NOOP("Twindle", "picture\nnot available")};
@@ -426,8 +428,7 @@ inline constexpr Text CardPicture{QT_TRANSLATE_NOOP("Twindle", "Card %1: picture
 inline constexpr Text CardSound{QT_TRANSLATE_NOOP("Twindle", "Card %1: sound")};
 inline constexpr Text BoardName{QT_TRANSLATE_NOOP("Twindle", "Board")};
 // What screen readers say of each turn's outcome, and of the turn that follows.
-inline constexpr Text TurnMatched{QT_TRANSLATE_NOOP("Twindle", "Match. %1 has %2 pairs.")};
-inline constexpr Text TurnMatchedFirst{QT_TRANSLATE_NOOP("Twindle", "Match. %1 has 1 pair.")};
+inline constexpr CountText TurnMatched{QT_TRANSLATE_N_NOOP("Twindle", "Match. %1 has %n pairs.")};
 inline constexpr Text TurnMissed{QT_TRANSLATE_NOOP("Twindle", "No match. Go, %1.")};
 inline constexpr Text TimedTurnMissed{QT_TRANSLATE_NOOP("Twindle", "No match. Hurry, %1.")};
 inline constexpr Text StopName{QT_TRANSLATE_NOOP("Twindle", "Stop the sound")};

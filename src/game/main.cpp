@@ -4,6 +4,7 @@
 #include "game/gamestate.h"
 #include "game/gametexts.h"
 #include "game/recording/recordmessages.h"
+#include "game/recording/recordobserver.h"
 #include "learning/gamerecord.h"
 #include "learning/recordserver.h"
 #include "platform/applicationname.h"
@@ -88,6 +89,8 @@ int main(int argc, char* argv[])
     // The record of games writes on a thread of its own; its end waits for the last game.
     learning::GameRecord record({programFolder, learning::configuredService(programFolder)});
     screens.context().record = &record;
+    RecordObserver recordObserver([&record](const learning::RecordedGame& game) { record.record(game); });
+    screens.context().gamesObserver = &recordObserver;
     QObject::connect(&record, &learning::GameRecord::notice, &record,
                      [&screens](learning::RecordNotice notice, const QString& detail) {
                          screens.tellOnLauncher(noticeText(notice, detail));

@@ -29,8 +29,8 @@ bool ScanGamesets(const platform::FileSystem& files, const QString& folder, Game
 QString foundStatus(const GamesetList& list)
 {
     if (list.notListed() > 0)
-        return QString(texts::StatusFoundSomeListed).arg(list.found()).arg(MaxGamesets);
-    return QString(texts::StatusFound).arg(list.found());
+        return texts::StatusFoundSomeListed.translated(list.found()).arg(MaxGamesets);
+    return texts::StatusFound.translated(list.found());
 }
 
 } // namespace installer

@@ -7,6 +7,7 @@
 namespace installer::texts
 {
 
+using platform::CountText;
 using platform::Text;
 
 inline constexpr Text Caption{
@@ -129,9 +130,10 @@ inline constexpr Text FolderTooLarge{QT_TRANSLATE_NOOP(
 // numbers of gamesets found and listed.
 inline constexpr Text StatusDeleting{QT_TRANSLATE_NOOP("Twindle", "Deleting Existing %1")};
 inline constexpr Text StatusCopying{QT_TRANSLATE_NOOP("Twindle", "Copying %1   to   %2")};
-inline constexpr Text StatusFound{QT_TRANSLATE_NOOP("Twindle", "Found %1 Gamesets.")};
-inline constexpr Text StatusFoundSomeListed{
-    QT_TRANSLATE_NOOP("Twindle", "Found %1 Gamesets.  Only the first %2 are listed.")};
+inline constexpr CountText StatusFound{QT_TRANSLATE_N_NOOP("Twindle", "Found %n Gamesets."),
+                                       QT_TRANSLATE_NOOP("Twindle", "Found 0 Gamesets.")};
+inline constexpr CountText StatusFoundSomeListed{
+    QT_TRANSLATE_N_NOOP("Twindle", "Found %n Gamesets.  Only the first %1 are listed.")};
 // After the installed status: a gameset whose title held a full stop.
 inline constexpr Text StatusRenamed{QT_TRANSLATE_NOOP(
     "Twindle", "\"%1\" is listed as \"%2\": a category name holds no full stop.")};

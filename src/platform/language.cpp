@@ -48,15 +48,16 @@ void installTranslations(QCoreApplication& application, const QLocale& locale)
 {
     // QLocale() is then the screens' language, English included, whatever the desktop's.
     QLocale::setDefault(QLocale(QLocale::English));
-    if (locale.language() == QLocale::English)
-        return;
+    const QLocale spoken = isTranslated(locale.language()) ? locale : QLocale(QLocale::English);
     auto* ours = new QTranslator(&application);
-    if (!ours->load(locale, TranslationsName, QStringLiteral("_"), TranslationsFolder)) {
+    if (!ours->load(spoken, TranslationsName, QStringLiteral("_"), TranslationsFolder)) {
         delete ours;
         return;
     }
     QCoreApplication::installTranslator(ours);
-    QLocale::setDefault(locale);
+    if (spoken.language() == QLocale::English)
+        return;
+    QLocale::setDefault(spoken);
     auto* qt = new QTranslator(&application);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -15,7 +15,8 @@ struct Language {
     const char* code;
     const char* name; // as its speakers write it: not translated
 };
-// English first: the source texts need no translation file.
+// English first: the source texts need no translation file beyond their plural forms.
+// A new language is one more line here and its translations/twindle_<code>.ts.
 inline constexpr Language Languages[] = {
     {"en", "English"}, {"de", "Deutsch"}, {"es", "Español"}, {"fr", "Français"}};
 
@@ -25,8 +26,9 @@ inline constexpr Language Languages[] = {
 QLocale spokenLocale(const QString& chosen, const QLocale& desktop = QLocale::system());
 
 // The programs' translation for `locale` and Qt's own beside it (for the buttons of message
-// boxes and file dialogs), installed in `application`. English installs nothing. QLocale() is
-// the language the screens speak from then on.
+// boxes and file dialogs), installed in `application`. English, and a language without a
+// translation, installs only the English plural forms. QLocale() is the language the screens
+// speak from then on.
 void installTranslations(QCoreApplication& application, const QLocale& locale);
 
 } // namespace platform

@@ -20,6 +20,22 @@ struct Text {
     operator QString() const { return translated(); }
 };
 
+// A text with a count in it: `source` holds %n, marked with QT_TRANSLATE_N_NOOP(TextContext, ...)
+// so that every language gives its own plural forms (English's are in twindle_en.ts). A `zero`
+// text, marked with QT_TRANSLATE_NOOP, stands for a count of 0 where a language says "none"
+// in other words than its plural ("Aucun jeu de cartes trouvé.").
+struct CountText {
+    const char* source;
+    const char* zero = nullptr;
+
+    QString translated(int count) const
+    {
+        if (count == 0 && zero)
+            return QCoreApplication::translate(TextContext, zero);
+        return QCoreApplication::translate(TextContext, source, nullptr, count);
+    }
+};
+
 // A sentence with two values, "Matches: %1 of %2", laid out as captions between value labels.
 // The values may come in either order in a translation.
 struct TwoValueSentence {

@@ -324,7 +324,7 @@ TEST_F(ArchiveInstallScreen, NamesARefusedFileAndKeepsTheListAsItWas)
               QStringList{path + " holds \"../dog.gif\", which is not a sound or graphics file of "
                                  "a gameset.  Nothing was installed."});
     EXPECT_EQ(rowTitles().first(), "Birds");
-    EXPECT_EQ(form.statusText(), "Found 1 Gamesets.");
+    EXPECT_EQ(form.statusText(), "Found 1 Gameset.");
     EXPECT_EQ(entriesOf(services.programFolder()), QStringList{"qorvel.ini"});
 }
 

@@ -321,7 +321,7 @@ TEST_F(CardInstallScreen, TheFolderListMovesIntoAnActivatedSubFolder)
 
     EXPECT_EQ(changes.size(), 1);
     EXPECT_EQ(form.Dir1->path(), source.path() + "/inner");
-    EXPECT_EQ(form.statusText(), "Found 1 Gamesets.");
+    EXPECT_EQ(form.statusText(), "Found 1 Gameset.");
 }
 
 QImage pixels(const QIcon& icon, int side, QIcon::Mode mode, QIcon::State state)
@@ -387,7 +387,7 @@ TEST_F(CardInstallScreen, AGamesetRefusedByItsNameLeavesTheScreenAsItWas)
                                                             form.Dir1, form.Check1[1]})
         EXPECT_TRUE(shown(control)) << control->objectName().toStdString();
     EXPECT_TRUE(form.Check1[1]->isChecked());
-    EXPECT_EQ(form.statusText(), "Found 1 Gamesets.");
+    EXPECT_EQ(form.statusText(), "Found 1 Gameset.");
     EXPECT_EQ(QDir(services.programFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList({"qorvel.ini"}));
 }

@@ -48,7 +48,7 @@ TEST_P(ScanTitles, ListsTheFirstTitleRecordTrimmed)
     ASSERT_EQ(list.GamesetCount(), 1);
     EXPECT_EQ(list.GamesetNames(1), "animals");
     EXPECT_EQ(list.GamesetTitles(1), c.title);
-    EXPECT_EQ(installer::foundStatus(list), "Found 1 Gamesets.");
+    EXPECT_EQ(installer::foundStatus(list), "Found 1 Gameset.");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,8 @@
 // The translation files (translations/twindle_<language>.ts): complete, the same placeholders as
 // the English source, an access key kept where the source has one and unique within each menu
 // and screen.
+#include "game/gametexts.h"
+#include "installer/installertexts.h"
 #include "platform/language.h"
 #include "platform/text.h"
 
@@ -22,12 +24,20 @@ namespace
 {
 
 const QString SourceFolder = QStringLiteral(TWZ_SOURCE_DIR);
-const QStringList TranslatedLanguages = {QStringLiteral("de"), QStringLiteral("es"),
-                                         QStringLiteral("fr")};
+// Every language of the programs but English, as the Options menu lists them.
+QStringList translatedLanguages()
+{
+    QStringList codes;
+    for (const platform::Language& language : platform::Languages)
+        codes.append(QLatin1String(language.code));
+    codes.removeAll(QStringLiteral("en"));
+    return codes;
+}
 
 struct Message {
     QString source;
-    QString translation;
+    QString translation;    // a text with a count: its forms joined by "|"
+    QStringList forms;      // a text with a count: each plural form
     bool finished = false;
 };
 
@@ -51,7 +61,19 @@ QMap<QString, Message> readTs(const QString& path)
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             message.finished = type.isEmpty();
-            message.translation = xml.readElementText();
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                if (xml.isCharacters() && message.forms.isEmpty())
+                    message.translation += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    message.forms.append(xml.readElementText());
+                if (xml.atEnd())
+                    break;
+            }
+            if (!message.forms.isEmpty())
+                message.translation = message.forms.join(u'|');
+            else
+                message.translation = message.translation.trimmed().isEmpty() ? QString()
+                                                                              : message.translation;
             // A text given twice would be translated by whichever lrelease keeps.
             EXPECT_FALSE(messages.contains(message.source))
                 << qPrintable(path) << " translates twice: " << qPrintable(message.source);
@@ -135,15 +157,19 @@ const QList<QStringList> KeyGroups = {
     {"&Open Gameset File...", "E&xit"},
 };
 
-// The source texts the programs hold today, as lupdate finds them in src/.
-QSet<QString> currentSources()
+// The source texts the programs hold today, as lupdate finds them in src/; `pluralOnly` keeps
+// the texts with a count.
+QSet<QString> currentSources(bool pluralOnly = false)
 {
     QTemporaryDir dir;
     const QString ts = dir.filePath(QStringLiteral("twindle_de.ts"));
+    QStringList arguments = {QStringLiteral("-silent"), QStringLiteral("-locations"),
+                             QStringLiteral("none"), SourceFolder + QStringLiteral("/src"),
+                             QStringLiteral("-ts"), ts};
+    if (pluralOnly)
+        arguments.prepend(QStringLiteral("-pluralonly"));
     QProcess lupdate;
-    lupdate.start(QStringLiteral(TWZ_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   SourceFolder + QStringLiteral("/src"), QStringLiteral("-ts"), ts});
+    lupdate.start(QStringLiteral(TWZ_LUPDATE), arguments);
     EXPECT_TRUE(lupdate.waitForFinished(120000));
     EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().constData();
     const QMap<QString, Message> messages = readTs(ts);
@@ -219,8 +245,23 @@ TEST_P(TranslationFile, ComesWithAHelpTextThatNamesTheTranslatedCaptions)
         << "Alt+" << qPrintable(beginKey);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, testing::ValuesIn(TranslatedLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, testing::ValuesIn(translatedLanguages()),
                          [](const auto& info) { return info.param.toStdString(); });
+
+// English's own file gives the singular and plural of every text with a count, and nothing else.
+TEST(EnglishTranslationFile, GivesBothFormsOfEveryTextWithACount)
+{
+    const QSet<QString> counted = currentSources(true);
+    ASSERT_FALSE(counted.isEmpty());
+    const QMap<QString, Message> messages = readTs(tsPath(QStringLiteral("en")));
+    EXPECT_EQ(QSet<QString>(messages.keyBegin(), messages.keyEnd()), counted);
+    for (const Message& message : messages) {
+        EXPECT_TRUE(message.finished) << qPrintable(message.source);
+        ASSERT_EQ(message.forms.size(), 2) << qPrintable(message.source);
+        EXPECT_EQ(message.forms[1], message.source) << "the plural is the source text";
+        EXPECT_NE(message.forms[0], message.source) << qPrintable(message.source);
+    }
+}
 
 // The built translations, loaded as the programs load them.
 class InstalledTranslations : public testing::Test
@@ -229,7 +270,8 @@ protected:
     void TearDown() override
     {
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
-        QLocale::setDefault(QLocale::c());
+        // Back to English, as every test program starts.
+        platform::installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
     }
     static QString shown(const char* source) { return platform::Text{source}; }
 };
@@ -253,6 +295,67 @@ TEST_F(InstalledTranslations, LeaveEnglishAndUntranslatedLanguagesAsTheSource)
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                   QStringLiteral("Cancel"));
     }
+}
+
+TEST_F(InstalledTranslations, SayEachCountInTheLanguagesOwnWords)
+{
+    struct Case {
+        QLocale::Language language;
+        int count;
+        const char* found;
+        const char* moreInvalid;
+    };
+    const Case cases[] = {
+        {QLocale::English, 0, "Found 0 Gamesets.",
+         "0 more invalid CATEGORY statements found in QORVEL.INI were skipped."},
+        {QLocale::English, 1, "Found 1 Gameset.",
+         "1 more invalid CATEGORY statement found in QORVEL.INI was skipped."},
+        {QLocale::English, 2, "Found 2 Gamesets.",
+         "2 more invalid CATEGORY statements found in QORVEL.INI were skipped."},
+        {QLocale::Italian, 1, "Found 1 Gameset.",
+         "1 more invalid CATEGORY statement found in QORVEL.INI was skipped."},
+        {QLocale::German, 0, "Keine Kartensätze gefunden.",
+         "0 weitere ungültige CATEGORY-Zeilen in QORVEL.INI wurden übersprungen."},
+        {QLocale::German, 1, "1 Kartensatz gefunden.",
+         "1 weitere ungültige CATEGORY-Zeile in QORVEL.INI wurde übersprungen."},
+        {QLocale::German, 2, "2 Kartensätze gefunden.",
+         "2 weitere ungültige CATEGORY-Zeilen in QORVEL.INI wurden übersprungen."},
+        {QLocale::French, 0, "Aucun jeu de cartes trouvé.",
+         "0 autre ligne CATEGORY non valide de QORVEL.INI a été ignorée."},
+        {QLocale::French, 1, "1 jeu de cartes trouvé.",
+         "1 autre ligne CATEGORY non valide de QORVEL.INI a été ignorée."},
+        {QLocale::French, 2, "2 jeux de cartes trouvés.",
+         "2 autres lignes CATEGORY non valides de QORVEL.INI ont été ignorées."},
+        {QLocale::Spanish, 0, "No se encontró ningún juego de cartas.",
+         "Se omitieron 0 líneas CATEGORY no válidas más de QORVEL.INI."},
+        {QLocale::Spanish, 1, "Se encontró 1 juego de cartas.",
+         "Se omitió 1 línea CATEGORY no válida más de QORVEL.INI."},
+        {QLocale::Spanish, 2, "Se encontraron 2 juegos de cartas.",
+         "Se omitieron 2 líneas CATEGORY no válidas más de QORVEL.INI."},
+    };
+    for (const Case& c : cases) {
+        platform::installTranslations(*QCoreApplication::instance(), QLocale(c.language));
+        EXPECT_EQ(installer::texts::StatusFound.translated(c.count), QString::fromUtf8(c.found))
+            << QLocale::languageToString(c.language).toStdString() << " " << c.count;
+        EXPECT_EQ(game::texts::MoreInvalidCategories.translated(c.count),
+                  QString::fromUtf8(c.moreInvalid))
+            << QLocale::languageToString(c.language).toStdString() << " " << c.count;
+        TearDown();
+    }
+}
+
+// A count and a value in one sentence: the count takes %n, the value %1, in either order.
+TEST_F(InstalledTranslations, PutTheCountAndTheValueEachInItsPlace)
+{
+    platform::installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
+    EXPECT_EQ(installer::texts::StatusFoundSomeListed.translated(101).arg(100),
+              QStringLiteral("Found 101 Gamesets.  Only the first 100 are listed."));
+    EXPECT_EQ(game::texts::TurnMatched.translated(1).arg(QStringLiteral("Ann")),
+              QStringLiteral("Match. Ann has 1 pair."));
+    TearDown();
+    platform::installTranslations(*QCoreApplication::instance(), QLocale(QLocale::Spanish));
+    EXPECT_EQ(game::texts::TurnMatched.translated(3).arg(QStringLiteral("Ana")),
+              QStringLiteral("Pareja. Ana tiene 3 parejas."));
 }
 
 TEST(SpokenLocale, FollowsTheChoiceThenTheDesktopAndFallsBackToEnglish)

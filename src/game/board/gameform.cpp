@@ -260,6 +260,8 @@ void GameForm::createSession(const QList<records::Item>& items)
              showBoardState();
          }});
     m_session->setSoundOver([this] { return secondSoundOver(); });
+    if (m_context.gamesObserver)
+        m_session->addObserver(m_context.gamesObserver);
 }
 
 // The game as the launcher set it up in the game state.
@@ -845,10 +847,7 @@ void GameForm::announce(const QString& text)
 void GameForm::announceMatch()
 {
     const Seat& seat = director().seat(director().shownSeat());
-    const QString& name = seat.name;
-    const int matches = seat.matches;
-    announce(matches == 1 ? QString(game::texts::TurnMatchedFirst).arg(name)
-                          : QString(game::texts::TurnMatched).arg(name, QString::number(matches)));
+    announce(game::texts::TurnMatched.translated(seat.matches).arg(seat.name));
 }
 
 void GameForm::announceMiss()

@@ -118,7 +118,7 @@ void ListActions::exportList()
     if (!records::writeFileAtomically(path, list))
         return error(QString(texts::ListNotWritten).arg(path));
     const qsizetype pairs = ListReader::parse(list, ListSeparator::Comma).rows.size();
-    m_messages.information(QString(texts::ListWritten).arg(pairs).arg(path),
+    m_messages.information(texts::ListWritten.translated(int(pairs)).arg(path),
                            game::texts::InformationTitle);
 }
 

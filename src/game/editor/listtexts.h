@@ -7,6 +7,7 @@
 namespace editor::listtexts
 {
 
+using platform::CountText;
 using platform::Text;
 
 inline constexpr Text ImportListEntry{QT_TRANSLATE_NOOP("Twindle", "&Import List...")};
@@ -76,6 +77,7 @@ inline constexpr Text PasteLeftOut{
     QT_TRANSLATE_NOOP("Twindle", "These pasted rows were left out:\n%1")};
 inline constexpr Text ListNotWritten{
     QT_TRANSLATE_NOOP("Twindle", "The list %1 could not be written.")};
-inline constexpr Text ListWritten{QT_TRANSLATE_NOOP("Twindle", "%1 pairs written to %2.")};
+inline constexpr CountText ListWritten{
+    QT_TRANSLATE_N_NOOP("Twindle", "%n pairs written to %1.")};
 
 } // namespace editor::listtexts

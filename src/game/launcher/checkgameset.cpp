@@ -41,7 +41,7 @@ public:
             itemCount += *counted;
         }
         if (itemCount < 2 * m_state.PairCount)
-            return fail(QString(game::texts::NotEnoughPairs).arg(m_state.PairCount));
+            return fail(game::texts::NotEnoughPairs.translated(m_state.PairCount));
         return true;
     }
 

@@ -496,7 +496,7 @@ bool IntroForm::ReadCategories()
         services.messages.information(game::texts::InvalidCategory, game::texts::IndexErrorTitle);
     if (invalid > MaxInvalidCategoryBoxes)
         services.messages.information(
-            QString(game::texts::MoreInvalidCategories).arg(invalid - MaxInvalidCategoryBoxes),
+            game::texts::MoreInvalidCategories.translated(int(invalid - MaxInvalidCategoryBoxes)),
             game::texts::IndexErrorTitle);
 
     GameState& state = m_context.state;

@@ -94,15 +94,19 @@ std::vector<learning::RecordedTurn> turnsOf(const MatchRecord& match, const Deal
 
 } // namespace
 
-RecordObserver::RecordObserver(Keep keep, QStringList defaultNames)
-    : m_keep(std::move(keep)), m_defaultNames(std::move(defaultNames))
+RecordObserver::RecordObserver(Keep keep, Names defaultNames)
+    : m_keep(std::move(keep)), m_names(std::move(defaultNames))
 {
 }
 
 void RecordObserver::observe(const SessionEvent& event)
 {
-    if (const auto* ended = std::get_if<sessionevent::GameEnded>(&event))
-        m_keep(recordedGame(ended->record, m_defaultNames));
+    const auto* ended = std::get_if<sessionevent::GameEnded>(&event);
+    if (!ended)
+        return;
+    if (!m_defaultNames)
+        m_defaultNames = m_names();
+    m_keep(recordedGame(ended->record, *m_defaultNames));
 }
 
 learning::RecordedGame recordedGame(const MatchRecord& match, const QStringList& defaultNames)

@@ -7,6 +7,12 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+// The record's rows of a game.
+learning::RecordedGame recordedGame(const MatchRecord& match, const QStringList& defaultNames);
+// "Player 1" to "Player 4" in English and in each language the game speaks.
+QStringList defaultPlayerNames();
 
 // Hands each game that ends, finished or left, to the record of games.
 class RecordObserver : public SessionObserver
@@ -14,18 +20,17 @@ class RecordObserver : public SessionObserver
 public:
     using Keep = std::function<void(const learning::RecordedGame&)>;
 
-    // `defaultNames`: the names a person's seat has when nobody typed one, in every language
-    // (defaultPlayerNames()); such a seat is a guest, not a profile.
-    RecordObserver(Keep keep, QStringList defaultNames);
+    using Names = std::function<QStringList()>;
+
+    // `defaultNames`: the names a person's seat has when nobody typed one, in every language;
+    // such a seat is a guest, not a profile. Asked once, at the first game's end.
+    explicit RecordObserver(Keep keep, Names defaultNames = &defaultPlayerNames);
 
     void observe(const SessionEvent& event) override;
 
 private:
     Keep m_keep;
-    QStringList m_defaultNames;
+    Names m_names;
+    std::optional<QStringList> m_defaultNames;
 };
 
-// The record's rows of a game.
-learning::RecordedGame recordedGame(const MatchRecord& match, const QStringList& defaultNames);
-// "Player 1" to "Player 4" in English and in each language the game speaks.
-QStringList defaultPlayerNames();

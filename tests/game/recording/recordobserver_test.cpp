@@ -102,7 +102,7 @@ TEST(RecordObserver, AGameLeftIsRecordedUnfinished)
     match.reveals.removeLast();
     match.matches = {0, 1};
     std::vector<RecordedGame> kept;
-    RecordObserver observer([&](const RecordedGame& game) { kept.push_back(game); }, {});
+    RecordObserver observer([&](const RecordedGame& game) { kept.push_back(game); });
     observer.observe(sessionevent::TurnStarted{2, "Computer", 1, 7000});
     EXPECT_TRUE(kept.empty());
     observer.observe(sessionevent::GameEnded{match, 8000});
