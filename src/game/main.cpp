@@ -38,13 +38,26 @@ bool isRecordsSetup(int argc, char* argv[])
     return argc == 2 && std::strcmp(argv[1], "--records-setup") == 0;
 }
 
+platform::PreparedFolder preparedFolder()
+{
+    return platform::preparedProgramFolder(
+        QCoreApplication::applicationDirPath(), platform::dataHome(),
+        {records::namedGamesets, records::offerCategories, records::withdrawCategories});
+}
+
 int setUpRecordOnly(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const QString programFolder = platform::preparedProgramFolder(
-        QCoreApplication::applicationDirPath(), platform::dataHome(), records::offerCategories);
+    const platform::PreparedFolder prepared = preparedFolder();
+    const QString& programFolder = prepared.programFolder;
     platform::installTranslations(application,
                                   platform::spokenLocale(records::keptLanguage(programFolder)));
+    if (!prepared.failure.isEmpty()) {
+        QTextStream(stderr) << QString(platform::FolderNotMade)
+                                   .arg(platform::pathForPlayer(programFolder), prepared.failure)
+                            << '\n';
+        return 1;
+    }
     QTextStream out(stdout);
     return setUpRecord(programFolder, out);
 }
@@ -63,9 +76,7 @@ int main(int argc, char* argv[])
     const platform::QtFileSystem soundFiles;
     const auto sound = sound::createSoundService(soundClock, soundFiles, sound::Opening::WhenAsked);
     QApplication application(argc, argv);
-    const platform::PreparedFolder prepared = platform::preparedProgramFolder(
-        QCoreApplication::applicationDirPath(), platform::dataHome(),
-        {records::namedGamesets, records::offerCategories, records::withdrawCategories});
+    const platform::PreparedFolder prepared = preparedFolder();
     const QString& programFolder = prepared.programFolder;
     // The language before the first window: the one chosen on the launcher, else the desktop's.
     platform::installTranslations(application,
