@@ -3,7 +3,7 @@
 # Fails when a library of src/ includes a header of a library above it. Every target sees all
 # of src/, so the compiler would not notice. The arrows (docs/architecture.md):
 #   platform: nothing of ours               records: platform's file primitives (atomicfile.h,
-#                                             newfolder.h)
+#                                             filesremovedonsignal.h, newfolder.h)
 #   sound: platform                         learning: records, platform
 #   artwork: platform                       widgets: platform, artwork
 #   game core (src/game/*.h): records, platform, sound
@@ -25,7 +25,7 @@ allowed() {
   local file=${1#"$src"/}
   local below_screens="records/ learning/ platform/ sound/ artwork/ widgets/"
   case $file in
-    records/*) echo "records/ platform/atomicfile.h platform/newfolder.h" ;;
+    records/*) echo "records/ platform/atomicfile.h platform/filesremovedonsignal.h platform/newfolder.h" ;;
     learning/*) echo "learning/ records/ platform/" ;;
     platform/*) echo "platform/" ;;
     sound/*) echo "sound/ platform/" ;;

@@ -2,8 +2,10 @@
 #include "records/gamesetarchive.h"
 
 #include "platform/atomicfile.h"
+#include "platform/filesremovedonsignal.h"
 #include "platform/newfolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -114,13 +116,14 @@ QByteArray fileStart(int fd)
 // Files unpacked and not yet synced, each holding a descriptor.
 constexpr size_t MaxUnsyncedFiles = 64;
 
-// A new file of an unfinished folder, written and synced; never one that is there already.
+// A new file of an unfinished folder, written and synced, with the permissions new files get;
+// never one that is there already.
 class UnpackedFile
 {
 public:
     UnpackedFile(const QString& path, QString entry)
         : m_fd(::open(QFile::encodeName(path).constData(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)),
           m_entry(std::move(entry))
     {
     }
@@ -501,6 +504,30 @@ bool addMember(zip_t* archive, const ArchiveMember& member)
                                             RegularFileAttributes) == 0;
 }
 
+// The file libzip writes the archive through exists once it reports its start: it too is
+// removed should a signal end the program before the archive is done.
+struct LibzipFileWatch {
+    QString unfinished;
+    platform::FilesRemovedOnSignal* removed = nullptr;
+    bool found = false;
+};
+
+void findLibzipFile(zip_t*, double, void* watchData)
+{
+    auto* watch = static_cast<LibzipFileWatch*>(watchData);
+    if (watch->found)
+        return;
+    const QFileInfo unfinished(watch->unfinished);
+    const QStringList names =
+        QDir(unfinished.path())
+            .entryList({unfinished.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (platform::isUnfinishedWriteName(name) &&
+            name.size() == unfinished.fileName().size() + 7)
+            watch->found = watch->removed->add(unfinished.path() + u'/' + name);
+    }
+}
+
 bool syncFile(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -520,10 +547,14 @@ bool writeGamesetArchive(const QString& destination, const QList<ArchiveMember>&
     const QString temporary =
         target.path() + u'/' + platform::unfinishedName(target.fileName());
     const QByteArray encoded = QFile::encodeName(temporary);
+    platform::FilesRemovedOnSignal removedOnSignal;
+    removedOnSignal.add(temporary);
     int error = ZIP_ER_OK;
     zip_t* archive = zip_open(encoded.constData(), ZIP_CREATE | ZIP_EXCL, &error);
     if (!archive)
         return false;
+    LibzipFileWatch watch{temporary, &removedOnSignal};
+    zip_register_progress_callback_with_state(archive, 1.0, findLibzipFile, nullptr, &watch);
     for (const ArchiveMember& member : members) {
         if (!addMember(archive, member)) {
             zip_discard(archive);

@@ -15,6 +15,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using records::ArchiveLimits;
 using records::ArchiveProblem;
@@ -150,7 +152,7 @@ TEST(GamesetArchive, UnpacksEveryEntryByteForByteIntoAnUnfinishedFolder)
     EXPECT_EQ(readFile(folder + "/bark.wav"), Sound);
 }
 
-// More files than are kept unsynced at once: all arrive whole; a write that fails after the
+// More files than are kept unsynced at once: all arrive whole, as new files are made; a write that fails after the
 // first of them were synced (a size limit stands for a full disk) names its entry and leaves
 // nothing of the folder.
 TEST(GamesetArchive, UnpacksManyFilesOrNoneWhenAWriteFailsLate)
@@ -171,8 +173,15 @@ TEST(GamesetArchive, UnpacksManyFilesOrNoneWhenAWriteFailsLate)
     const QString program = dir.filePath(QStringLiteral("program"));
     ASSERT_TRUE(QDir().mkdir(program));
 
+    // Files get the permissions new files get: those the umask leaves.
+    const mode_t previousMask = ::umask(002);
     const QString folder = archive->unpackInto(program, problem);
+    ::umask(previousMask);
     ASSERT_FALSE(folder.isEmpty()) << int(problem.refusal);
+    struct stat info {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(folder + "/s7.wav").constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, mode_t(0664));
     EXPECT_EQ(entriesOf(folder).size(), 101);
     for (const ZipEntry& entry : entries)
         EXPECT_EQ(readFile(folder + '/' + entry.name), entry.data) << entry.name.toStdString();
@@ -476,6 +485,48 @@ TEST(GamesetArchiveWriter, RemovesWhatExportsCutOffLeftInTheFolder)
     expected.sort();
     EXPECT_EQ(entriesOf(dir.path()), expected);
     EXPECT_EQ(entriesOf(dir.filePath("sub")), QStringList{leftovers[0]});
+}
+
+// An export ended by a signal (a logout, Ctrl+C) halfway through its archive takes its
+// unfinished files with it, libzip's own included, and the program ends by that signal.
+TEST(GamesetArchiveWriter, LeavesNothingBehindWhenASignalEndsTheProgramMidway)
+{
+    QTemporaryDir dir;
+    const QString twd = dir.filePath(QStringLiteral("animals.twd"));
+    ASSERT_TRUE(support::writeBytes(twd, animalsFile()));
+    const QString wav = dir.filePath(QStringLiteral("bark.wav"));
+    QFile big(wav);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(qint64(256) << 20));
+    big.close();
+    const QString destination = dir.filePath(QStringLiteral("animals.twdz"));
+    const QStringList before = entriesOf(dir.path());
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            records::writeGamesetArchive(destination, {{"animals.twd", twd}, {"bark.wav", wav}});
+            ::_exit(0);
+        }
+        // Stopped as soon as libzip has written into its file, the child cannot finish first.
+        bool writing = false;
+        for (int waited = 0; !writing && waited < 20000; ++waited) {
+            for (const QFileInfo& entry : QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+                if (platform::isUnfinishedWriteName(entry.fileName()) &&
+                    !platform::isUnfinishedFileName(entry.fileName()) && entry.size() > 0)
+                    writing = ::kill(child, SIGSTOP) == 0;
+            }
+            if (!writing)
+                ::usleep(500);
+        }
+        ASSERT_TRUE(writing);
+        ::kill(child, signal);
+        ::kill(child, SIGCONT);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(entriesOf(dir.path()), before);
+    }
 }
 
 TEST(PutFolderInPlace, RenamesOrExchangesAWholeFolderAndRemovesTheOld)

@@ -744,6 +744,7 @@ void IntroForm::offerKnownNames()
         auto* completer = new QCompleter(names, Player[i]);
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->popup()->setAccessibleName(game::texts::KnownPlayers);
+        completer->popup()->setFont(Player[i]->font());
         Player[i]->setCompleter(completer);
     }
 }

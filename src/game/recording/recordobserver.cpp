@@ -143,8 +143,12 @@ QStringList defaultPlayerNames()
     addAll(QString::fromLatin1(game::texts::DefaultPlayerName.source));
     for (const platform::Language& language : platform::Languages) {
         QTranslator translator;
-        if (translator.load(QStringLiteral(":/i18n/twindle_%1.qm").arg(QLatin1String(language.code))))
-            addAll(translator.translate(platform::TextContext, game::texts::DefaultPlayerName.source));
+        if (!translator.load(QStringLiteral(":/i18n/twindle_%1.qm").arg(QLatin1String(language.code))))
+            continue;
+        const QString pattern =
+            translator.translate(platform::TextContext, game::texts::DefaultPlayerName.source);
+        if (pattern.contains(QLatin1String("%1")))
+            addAll(pattern);
     }
     names.removeDuplicates();
     return names;

@@ -216,6 +216,19 @@ TEST_F(Pdf, PrintsItsPicturesAtMost300DotsPerInch)
     }
 }
 
+TEST_F(Pdf, BacksShowTheProgramFoldersCardBackWhereItHasOne)
+{
+    QImage back(90, 70, QImage::Format_RGB32);
+    back.fill(Qt::darkRed);
+    ASSERT_TRUE(back.save(folder.filePath("blank1.bmp"), "BMP"));
+    set.cards = set.cards.mid(0, 2);
+    set.backFile = folder.filePath("blank1.bmp");
+    const QString pdf = write({Paper::A4, 6, true, true});
+    EXPECT_EQ(pages(pdf), 2);
+    const QString images = run("pdfimages", {"-list", "-f", "2", "-l", "2", pdf});
+    EXPECT_TRUE(images.contains(QRegularExpression("image\\s+90\\s+70\\s"))) << images.toStdString();
+}
+
 TEST(PrintCardsDialog, OffersTheSizesAndSaysHowManyPagesTheCardsTake)
 {
     support::TestServices services;
