@@ -60,7 +60,7 @@ TEST_F(HelpAboutTest, ShowsTheProductAndWhereToLearnMore)
         {"Label4", QStringLiteral("(F1) for details.")},
         {"Label5", QStringLiteral("For more gamesets, see")},
         {"Label6", test.services().programFolder},
-        {"labVersion", QStringLiteral("Version " TWZ_VERSION ", free software under the GPL")},
+        {"labVersion", QStringLiteral("Version " TWZ_VERSION ", free software (GPL)")},
     };
     for (const auto& [name, caption] : captions) {
         auto* label = about->findChild<widgets::FitLabel*>(QLatin1String(name));
