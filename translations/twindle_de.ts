@@ -271,7 +271,7 @@ fehlt</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <extracomment>The File menu&apos;s entry for the Play Again button: the same words as the button.</extracomment>
+        <extracomment>The File menu&apos;s entry for the Play Again button: the same words as the button where they fit its 121 pixels (German keeps &quot;Nochmal&quot; on the button, &quot;Nochmal spielen&quot; in the menu).</extracomment>
         <translation>&amp;Nochmal spielen</translation>
     </message>
     <message>
@@ -1416,6 +1416,10 @@ fehlt</translation>
     <message>
         <source>The record of games could not be set up with service %1.  Run this again with QT_LOGGING_RULES=&quot;twindle.learning=true&quot; to see why.</source>
         <translation>Die Aufzeichnung der Spiele ließ sich mit dem Dienst %1 nicht einrichten.  Führe dies noch einmal mit QT_LOGGING_RULES=&quot;twindle.learning=true&quot; aus, um den Grund zu sehen.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

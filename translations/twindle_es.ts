@@ -271,7 +271,7 @@ no disponible</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <extracomment>The File menu&apos;s entry for the Play Again button: the same words as the button.</extracomment>
+        <extracomment>The File menu&apos;s entry for the Play Again button: the same words as the button where they fit its 121 pixels (German keeps &quot;Nochmal&quot; on the button, &quot;Nochmal spielen&quot; in the menu).</extracomment>
         <translation>&amp;Jugar otra vez</translation>
     </message>
     <message>
@@ -1416,6 +1416,10 @@ no disponible</translation>
     <message>
         <source>The record of games could not be set up with service %1.  Run this again with QT_LOGGING_RULES=&quot;twindle.learning=true&quot; to see why.</source>
         <translation>El registro de partidas no se pudo preparar con el servicio %1.  Vuelve a ejecutar esto con QT_LOGGING_RULES=&quot;twindle.learning=true&quot; para ver por qué.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>

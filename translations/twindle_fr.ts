@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>&amp;Intermittent Shuffle:</source>
-        <translation>Mé&amp;lange en cours :</translation>
+        <translation>Mé&amp;lange en cours&#xa0;:</translation>
     </message>
     <message>
         <source>on</source>
@@ -239,7 +239,7 @@ absente</translation>
     </message>
     <message>
         <source>Timed Game Statistics:</source>
-        <translation>Résultats de la partie chronométrée :</translation>
+        <translation>Résultats de la partie chronométrée&#xa0;:</translation>
     </message>
     <message>
         <source>Player:</source>
@@ -251,7 +251,7 @@ absente</translation>
     </message>
     <message>
         <source>Time Limit:</source>
-        <translation>Temps limite :</translation>
+        <translation>Temps limite&#xa0;:</translation>
     </message>
     <message>
         <source>%1 Matches: %2</source>
@@ -263,7 +263,7 @@ absente</translation>
     </message>
     <message>
         <source>Ratio:</source>
-        <translation>Réussite :</translation>
+        <translation>Réussite&#xa0;:</translation>
     </message>
     <message>
         <source>Congratulations!</source>
@@ -271,7 +271,7 @@ absente</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <extracomment>The File menu&apos;s entry for the Play Again button: the same words as the button.</extracomment>
+        <extracomment>The File menu&apos;s entry for the Play Again button: the same words as the button where they fit its 121 pixels (German keeps &quot;Nochmal&quot; on the button, &quot;Nochmal spielen&quot; in the menu).</extracomment>
         <translation>&amp;Rejouer</translation>
     </message>
     <message>
@@ -296,7 +296,7 @@ absente</translation>
     </message>
     <message>
         <source>(F1) for details.</source>
-        <translation>(F1) : détails.</translation>
+        <translation>(F1)&#xa0;: détails.</translation>
     </message>
     <message>
         <source>For more gamesets, see</source>
@@ -1415,7 +1415,11 @@ absente</translation>
     </message>
     <message>
         <source>The directory name must be a plain name: it cannot hold &quot;/&quot;, &quot;\&quot;, a double quote or control characters, and it cannot be &quot;.&quot; or &quot;..&quot;.  Please type another name in the yellow box.</source>
-        <translation>Le nom du dossier doit être un nom simple : sans « / », « \ », guillemet ni caractère de contrôle, et ni « . » ni « .. ».  Tape un autre nom dans la case jaune Dossier.</translation>
+        <translation>Le nom du dossier doit être un nom simple&#xa0;: sans «&#xa0;/&#xa0;», «&#xa0;\&#xa0;», guillemet ni caractère de contrôle, et ni «&#xa0;.&#xa0;» ni «&#xa0;..&#xa0;».  Tape un autre nom dans la case jaune Dossier.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,8 @@ inline constexpr Text HelpFileMissing{
 // The game's own window for the help text, where no application opens it.
 inline constexpr Text HelpWindowCaption{
     QT_TRANSLATE_NOOP("Twindle", "Twindle Zodovovavor - How to Play")};
+// The help window's button that closes it (as Esc does).
+inline constexpr Text HelpCloseCaption{QT_TRANSLATE_NOOP("Twindle", "&Close")};
 inline constexpr Text EditorNotStarted{QT_TRANSLATE_NOOP(
     "Twindle",
     "Unable to start a text editor for %1.  Please open this file with any text editor:  %2")};
