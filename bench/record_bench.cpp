@@ -91,6 +91,19 @@ void handOverGame(benchmark::State& state)
 }
 BENCHMARK(handOverGame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
+// One game of 42 cards written in one transaction each iteration.
+void writeGameEachIteration(benchmark::State& state, QSqlDatabase db)
+{
+    RecordStore store(std::move(db));
+    const RecordedGame game = largeGame(1);
+    for (auto _ : state) {
+        RecordedGame copy = game;
+        copy.id = nextId();
+        if (store.write(copy) != RecordStore::Outcome::Written)
+            state.SkipWithError("write failed");
+    }
+}
+
 void writeGameDurablyToFile(benchmark::State& state)
 {
     QTemporaryDir folder;
@@ -99,14 +112,7 @@ void writeGameDurablyToFile(benchmark::State& state)
         state.SkipWithError("cannot open the record");
         return;
     }
-    RecordStore store(file.database());
-    const RecordedGame game = largeGame(1);
-    for (auto _ : state) {
-        RecordedGame copy = game;
-        copy.id = nextId();
-        if (store.write(copy) != RecordStore::Outcome::Written)
-            state.SkipWithError("write failed");
-    }
+    writeGameEachIteration(state, file.database());
 }
 BENCHMARK(writeGameDurablyToFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
 
@@ -174,14 +180,7 @@ void writeGameDurablyToServer(benchmark::State& state)
         state.SkipWithError("no PostgreSQL server (TWZ_PG_HOST)");
         return;
     }
-    RecordStore store(connection->database());
-    const RecordedGame game = largeGame(1);
-    for (auto _ : state) {
-        RecordedGame copy = game;
-        copy.id = nextId();
-        if (store.write(copy) != RecordStore::Outcome::Written)
-            state.SkipWithError("write failed");
-    }
+    writeGameEachIteration(state, connection->database());
 }
 BENCHMARK(writeGameDurablyToServer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
 
