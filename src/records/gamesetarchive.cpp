@@ -116,13 +116,14 @@ QByteArray fileStart(int fd)
 // Files unpacked and not yet synced, each holding a descriptor.
 constexpr size_t MaxUnsyncedFiles = 64;
 
-// A new file of an unfinished folder, written and synced; never one that is there already.
+// A new file of an unfinished folder, written and synced, with the permissions new files get;
+// never one that is there already.
 class UnpackedFile
 {
 public:
     UnpackedFile(const QString& path, QString entry)
         : m_fd(::open(QFile::encodeName(path).constData(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)),
           m_entry(std::move(entry))
     {
     }

@@ -107,7 +107,7 @@ struct Rendering {
 
 Rendering failed(const QString& fault)
 {
-    qCWarning(lcSound).noquote() << "speech:" << fault;
+    qCInfo(lcSound).noquote() << "speech:" << fault;
     return {std::nullopt, fault};
 }
 
@@ -136,11 +136,11 @@ Rendering render(const QString& text, const QString& voice, const std::function<
 {
     const QString plain = plainText(text);
     if (plain.isEmpty() || plain.size() > MaxSpeechCharacters) {
-        qCWarning(lcSound) << "speech refused: a text of" << plain.size() << "characters";
+        qCInfo(lcSound) << "speech refused: a text of" << plain.size() << "characters";
         return {};
     }
     if (!isVoiceName(voice)) {
-        qCWarning(lcSound) << "speech: espeak-ng has no voice" << voice;
+        qCInfo(lcSound) << "speech: espeak-ng has no voice" << voice;
         return {};
     }
     const QString program = speechProgram();
@@ -312,7 +312,7 @@ void SpeechRenderer::renderOne(const Job& job)
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(speechWave(*speech)) < 0 ||
             !file.commit()) {
-            qCWarning(lcSound) << "speech: could not write" << path;
+            qCInfo(lcSound) << "speech: could not write" << path;
             path.clear();
         }
     }

@@ -152,7 +152,7 @@ TEST(GamesetArchive, UnpacksEveryEntryByteForByteIntoAnUnfinishedFolder)
     EXPECT_EQ(readFile(folder + "/bark.wav"), Sound);
 }
 
-// More files than are kept unsynced at once: all arrive whole; a write that fails after the
+// More files than are kept unsynced at once: all arrive whole, as new files are made; a write that fails after the
 // first of them were synced (a size limit stands for a full disk) names its entry and leaves
 // nothing of the folder.
 TEST(GamesetArchive, UnpacksManyFilesOrNoneWhenAWriteFailsLate)
@@ -173,8 +173,15 @@ TEST(GamesetArchive, UnpacksManyFilesOrNoneWhenAWriteFailsLate)
     const QString program = dir.filePath(QStringLiteral("program"));
     ASSERT_TRUE(QDir().mkdir(program));
 
+    // Files get the permissions new files get: those the umask leaves.
+    const mode_t previousMask = ::umask(002);
     const QString folder = archive->unpackInto(program, problem);
+    ::umask(previousMask);
     ASSERT_FALSE(folder.isEmpty()) << int(problem.refusal);
+    struct stat info {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(folder + "/s7.wav").constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, mode_t(0664));
     EXPECT_EQ(entriesOf(folder).size(), 101);
     for (const ZipEntry& entry : entries)
         EXPECT_EQ(readFile(folder + '/' + entry.name), entry.data) << entry.name.toStdString();

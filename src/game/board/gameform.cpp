@@ -2,7 +2,11 @@
 #include "game/board/gameform.h"
 
 #include "game/board/boardaccessible.h"
+#include "game/board/boardannouncer.h"
 #include "game/board/boardarea.h"
+#include "game/board/boardsetup.h"
+#include "game/board/boardsound.h"
+#include "game/board/soundcardanimation.h"
 #include "game/board/focusframe.h"
 #include "game/board/imagecontrol.h"
 #include "game/board/windowsoverboard.h"
@@ -99,7 +103,7 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
                   {artwork::Picture::SoundFrame5, CardPixels},
                   {artwork::Picture::SoundFrame6, CardPixels},
                   {artwork::Picture::SoundFrame7, CardPixels}}),
-      OmegaWave1(context.sound)
+      m_sound(context)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(game::texts::GameCaption);
@@ -205,34 +209,37 @@ void GameForm::createControls()
     QList<QWidget*> readingOrder{Label1};
     for (int i = 1; i <= GameState::MaxCards; ++i)
         readingOrder.append(card[i]);
-    // Label4 reads with its caption, "Matches: 3": Label3 alone would be heard twice.
-    m_status = new QWidget(m_board);
-    m_status->setObjectName(QStringLiteral("status"));
-    m_status->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_status->setGeometry(0, 0, 1, 1);
-    widgets::readAsStatus(m_status);
-    readingOrder << Label2 << Label4 << labTimeDisplay << labReShuffle << m_status << imgStop
-                 << imgRepeat;
-    m_board->setReadingOrder(readingOrder);
+    m_readingOrder = readingOrder;
 }
 
-// After the session's, so that timers due at the same moment tick in the order they always did.
-void GameForm::createTimers()
+// The announcer follows the session's director, so it comes with the session.
+void GameForm::createAnnouncer()
 {
-    SoundAnimTimer = m_context.services.timers.createTimer();
+    m_announcer = std::make_unique<BoardAnnouncer>(m_board, director());
+    // Label4 reads with its caption, "Matches: 3": Label3 alone would be heard twice.
+    m_readingOrder << Label2 << Label4 << labTimeDisplay << labReShuffle << m_announcer->status()
+                   << imgStop << imgRepeat;
+    m_board->setReadingOrder(m_readingOrder);
+}
+
+// After the session's timers, so that timers due at the same moment tick in the order they
+// always did.
+void GameForm::createSoundAnimation()
+{
     // One animation frame for each frame the display shows: faster ones would never be seen
     // and read as flicker.
-    SoundAnimTimer->setInterval(
-        std::max(SoundAnimFastestMs, m_context.services.display.frameIntervalMs()));
-    SoundAnimTimer->setHandler([this] { soundAnimTick(); });
+    m_soundAnimation = std::make_unique<SoundCardAnimation>(
+        m_context.services.timers,
+        std::max(SoundAnimFastestMs, m_context.services.display.frameIntervalMs()), ImageList1,
+        [this](int place, const QPixmap& frame) { card[place]->setPicture(frame); });
 }
 
 bool GameForm::load()
 {
-    const std::optional<QList<records::Item>> items = readItems();
-    if (!items)
+    const std::optional<GameSetup> setup = readBoardSetup(m_context, m_pairCount, m_seed);
+    if (!setup)
         return false;
-    createSession(*items);
+    createSession(*setup);
     if (!m_session->deal())
         return false;
     startSpeech();
@@ -245,43 +252,24 @@ bool GameForm::load()
     return true;
 }
 
-void GameForm::createSession(const QList<records::Item>& items)
+void GameForm::createSession(const GameSetup& setup)
 {
     platform::Services& services = m_context.services;
     m_session = std::make_unique<GameSession>(
-        setupOf(items), services.clock, services.timers,
+        setup, services.clock, services.timers,
         [this](const QByteArray& name) { return gamesetPath(name); },
         [this] { return m_context.sound.isPlaying(); });
-    createTimers();
+    createSoundAnimation();
+    createAnnouncer();
     m_session->setPresenter(
         {[this](const BoardEvent& event) { std::visit([this](const auto& e) { apply(e); }, event); },
          [this] {
              keepScores();
              showBoardState();
          }});
-    m_session->setSoundOver([this] { return secondSoundOver(); });
+    m_session->setSoundOver([this] { return m_sound.secondSoundOver(); });
     if (m_context.gamesObserver)
         m_session->addObserver(m_context.gamesObserver);
-}
-
-// The game as the launcher set it up in the game state.
-GameSetup GameForm::setupOf(const QList<records::Item>& items) const
-{
-    const GameState& state = m_context.state;
-    GameSetup setup;
-    setup.gameset = decodeGameset(state.CategoryName, state.GameDir, items,
-                                  [this](const QString& name) { return mediaPath(name); });
-    setup.pairCount = m_pairCount;
-    const int players = std::clamp<int>(state.PlayerCount, 1, GameState::MaxPlayers);
-    for (int player = 1; player <= players; ++player)
-        setup.seats.append(state.Seats[player]);
-    setup.lastSeat = state.CurrentPlayer;
-    if (state.TimedGame)
-        setup.timeLimitSeconds = records::timeLimitSeconds(state.TimeDisplayText);
-    setup.reshuffle = state.IntermittentShuffle;
-    setup.speech = {state.ReadTextAloud, state.Voice};
-    setup.seed = m_seed;
-    return setup;
 }
 
 void GameForm::keepScores()
@@ -296,85 +284,20 @@ void GameForm::keepScores()
         state.CardMissCounts[place] = std::int16_t(director.missCount(place));
 }
 
-std::optional<QList<records::Item>> GameForm::readItems()
-{
-    const GameState& state = m_context.state;
-    platform::Services& services = m_context.services;
-    const DeckSource source =
-        readDeckSource(services.files.pathIn(services.programFolder, state.GameFile), m_pairCount);
-    switch (source.status) {
-    case DeckSource::Status::InvalidItem:
-        services.messages.error(QString(game::texts::InvalidItem)
-                                    .arg(state.GameFile, QString::number(source.invalidItem)),
-                                game::texts::ErrorTitle);
-        services.messages.error(game::texts::CannotProceed, game::texts::ErrorTitle);
-        services.programEnd.endNow();
-        return std::nullopt;
-    case DeckSource::Status::Unreadable:
-        services.messages.error(QString(game::texts::GameUnreadable).arg(state.GameFile),
-                                game::texts::ErrorTitle);
-        m_context.screens.showIntroForm();
-        return std::nullopt;
-    case DeckSource::Status::TooFewPairs:
-        services.messages.error(QString(game::texts::TooFewPairs).arg(state.GameFile),
-                                game::texts::ErrorTitle);
-        m_context.screens.showIntroForm();
-        return std::nullopt;
-    case DeckSource::Status::Ok:
-        break;
-    }
-    return source.items;
-}
-
 void GameForm::startSpeech()
 {
-    const GameState& state = m_context.state;
-    if (!state.ReadTextAloud)
+    const GameSetup::Speech& speech = m_session->setup().speech;
+    if (!speech.on)
         return;
-    m_speechFolder = std::make_unique<QTemporaryDir>();
-    if (!m_speechFolder->isValid())
-        return;
-    m_voice = state.Voice.isEmpty() ? sound::defaultSpeechVoice(QLocale::system().name()) : state.Voice;
-    m_speech = std::make_unique<sound::SpeechRenderer>(m_speechFolder->path());
-    QStringList texts;
-    for (int place = 1; place <= director().cardCount(); ++place) {
-        const auto& card = director().deck().card(place);
-        if (card.type != "T")
-            continue;
-        const QString text = records::displayText(card.content);
-        m_spokenTexts.insert(card.content, text);
-        texts.append(text);
-    }
-    // Called on the renderer's thread; the board hears of it on its own.
-    m_speech->onDone([this](const QString& text, const QString&) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, text] {
-                for (auto it = m_spokenTexts.cbegin(); it != m_spokenTexts.cend(); ++it) {
-                    if (it.value() == text && !m_closed)
-                        m_session->speechDone(it.key());
-                }
-            },
-            Qt::QueuedConnection);
+    const QString voice =
+        speech.voice.isEmpty() ? sound::defaultSpeechVoice(QLocale::system().name()) : speech.voice;
+    const bool started = m_speech.start(director().deck(), voice, this, [this](const QByteArray& content) {
+        if (!m_closed)
+            m_session->speechDone(content);
     });
-    m_session->readTextCardsAloud(
-        [this](const QByteArray& content) { return speechPath(content); });
-    m_speech->prepare(texts, m_voice);
-}
-
-std::optional<QString> GameForm::speechPath(const QByteArray& content) const
-{
-    const QString text = m_spokenTexts.value(content, records::displayText(content));
-    switch (m_speech->state(text, m_voice)) {
-    case sound::SpeechRenderer::State::Waiting:
-        return std::nullopt;
-    case sound::SpeechRenderer::State::Ready:
-        return m_speech->wavePath(text, m_voice);
-    case sound::SpeechRenderer::State::Unasked:
-    case sound::SpeechRenderer::State::Failed:
-        break;
-    }
-    return QString();
+    if (started)
+        m_session->readTextCardsAloud(
+            [this](const QByteArray& content) { return m_speech.path(content); });
 }
 
 void GameForm::chooseCardBack()
@@ -434,7 +357,7 @@ void GameForm::arrangeBoard()
         card[i]->move(platform::fromTwips(place.x()), platform::fromTwips(place.y()));
         txtCard[i]->move(card[i]->pos());
     }
-    nameCards();
+    m_announcer->nameCards(card);
 }
 
 void GameForm::showEvent(QShowEvent* event)
@@ -458,13 +381,8 @@ void GameForm::apply(const board::CardDealt& event)
 
 void GameForm::apply(const board::GameOpened&)
 {
-    m_focus.start(onBoard());
-}
-
-// The evaluation polls the held probe: it plays only once no other sound does.
-bool GameForm::secondSoundOver()
-{
-    return OmegaWave1.PlayWave() || !m_context.sound.isPlaying();
+    // Screen-reader users have the frame from the start; others once they use the keyboard.
+    m_focus.start(onBoard(), m_screenReader.value_or(QAccessible::isActive()));
 }
 
 void GameForm::apply(const board::FaceShown& event)
@@ -476,30 +394,30 @@ void GameForm::apply(const board::FaceShown& event)
     else if (type == "P")
         card[index]->setPicture(pictureFace(index));
     else if (type == "S")
-        startSoundAnimation(index, event.turnCard);
+        m_soundAnimation->start(index, event.turnCard);
 }
 
 void GameForm::apply(const board::PairTakenOff& event)
 {
-    announceMatch();
+    m_announcer->pairTakenOff();
     for (const int index : {event.second, event.first}) {
         card[index]->hide();
         card[index]->setEnabled(false);
         txtCard[index]->hide();
     }
-    stopSoundAnimation();
+    m_soundAnimation->stop();
 }
 
 void GameForm::apply(const board::PairTurnedBack& event)
 {
-    m_missToAnnounce = true;
+    m_announcer->pairTurnedBack();
     renewCardCover();
     for (const int index : {event.second, event.first}) {
         card[index]->setPicture(CardCover);
         card[index]->show();
         txtCard[index]->hide();
     }
-    stopSoundAnimation();
+    m_soundAnimation->stop();
 }
 
 void GameForm::apply(const board::CardsGathered& event)
@@ -525,8 +443,8 @@ void GameForm::apply(const board::CardsLaidOut& event)
 
 void GameForm::apply(const board::CardsEnabled& event)
 {
-    if (event.on && m_missToAnnounce)
-        announceMiss();
+    if (event.on)
+        m_announcer->cardsOpened();
     for (int i = 1; i <= director().cardCount(); ++i)
         card[i]->setEnabled(event.on && director().isOnBoard(i));
 }
@@ -538,46 +456,8 @@ void GameForm::apply(const board::LabelSet& event)
     label->show();
     if (event.label == BoardLabel::Matches)
         widgets::nameValue(Label4, Label3->fullText(), event.text);
-    if (event.label == BoardLabel::Turn) {
-        if (m_missToAnnounce)
-            announceMiss();
-        else
-            announce(event.text);
-    }
-}
-
-void GameForm::apply(const board::SoundPlayed& event)
-{
-    play(m_context.systemSound(event.sound));
-}
-
-void GameForm::apply(const board::FilePlayed& event)
-{
-    play(event.path);
-}
-
-void GameForm::apply(const board::WarningPlayed& event)
-{
-    const bool forcePlay = OmegaWave1.ForcePlay;
-    OmegaWave1.ForcePlay = false;
-    play(m_context.systemSound(event.sound));
-    OmegaWave1.ForcePlay = forcePlay;
-}
-
-void GameForm::apply(const board::SoundsForced&)
-{
-    OmegaWave1.ForcePlay = true;
-}
-
-void GameForm::apply(const board::ProbeHeld& event)
-{
-    OmegaWave1.ForcePlay = false;
-    OmegaWave1.WaveFile = m_context.systemSound(event.sound);
-}
-
-void GameForm::apply(const board::SoundStopped&)
-{
-    OmegaWave1.StopWave();
+    if (event.label == BoardLabel::Turn)
+        m_announcer->turnShown(event.text);
 }
 
 void GameForm::apply(const board::RepeatShown& event)
@@ -625,42 +505,16 @@ QPixmap GameForm::pictureFace(int index)
     return picture;
 }
 
-// The sound-card animation
-
-void GameForm::startSoundAnimation(int index, int turnCard)
-{
-    card[index]->setPicture(ImageList1.image(1));
-    SoundFrame = 1;
-    SoundCards[turnCard] = index;
-    SoundAnimTimer->setEnabled(true);
-}
-
-void GameForm::soundAnimTick()
-{
-    if (++SoundFrame > 12)
-        SoundFrame = 1;
-    for (const int index : {SoundCards[1], SoundCards[2]}) {
-        if (index > 0)
-            card[index]->setPicture(ImageList1.image(SoundFrameOrder[SoundFrame]));
-    }
-}
-
-void GameForm::stopSoundAnimation()
-{
-    SoundCards = {};
-    SoundAnimTimer->setEnabled(false);
-}
-
 // Leaving the board
 
 void GameForm::closeEvent(QCloseEvent* event)
 {
     if (m_session) {
         if (director().isGameInProgress() && !m_handedOver)
-            OmegaWave1.StopWave();
+            m_sound.stop();
         keepScores();
         m_session->leave();
-        SoundAnimTimer->setEnabled(false);
+        m_soundAnimation->stop();
     }
     m_closed = true;
     QMainWindow::closeEvent(event);
@@ -688,7 +542,7 @@ void GameForm::exitClicked()
 {
     if (!askYesNo(game::texts::AskExit))
         return;
-    OmegaWave1.StopWave();
+    m_sound.stop();
     close();
 }
 
@@ -698,7 +552,7 @@ void GameForm::newGameClicked()
 {
     if (m_session && director().isGameInProgress() && !askYesNo(game::texts::AskEndGame))
         return;
-    OmegaWave1.StopWave();
+    m_sound.stop();
     m_handedOver = true;
     m_context.screens.showIntroForm();
     close();
@@ -721,6 +575,16 @@ void GameForm::keyPressEvent(QKeyEvent* event)
     } else if (!arrowPressed(key)) {
         QMainWindow::keyPressEvent(event);
     }
+}
+
+// Tab moves the keyboard's frame over the cards; the board has no other control to go to.
+bool GameForm::focusNextPrevChild(bool next)
+{
+    if (!m_session)
+        return QMainWindow::focusNextPrevChild(next);
+    m_focus.tab(next, onBoard());
+    showFocusFrame();
+    return true;
 }
 
 bool GameForm::arrowPressed(int key)
@@ -761,23 +625,9 @@ bool GameForm::eventFilter(QObject* watched, QEvent* event)
 
 // Helpers
 
-void GameForm::play(const QString& path)
-{
-    OmegaWave1.WaveFile = path;
-    OmegaWave1.PlayWave();
-}
-
 QString GameForm::gamesetPath(const QByteArray& name) const
 {
-    return mediaPath(records::displayText(name));
-}
-
-QString GameForm::mediaPath(const QString& file) const
-{
-    const platform::Services& services = m_context.services;
-    const QString folder = services.files.pathIn(services.programFolder, m_context.state.GameDir);
-    // A media name that is not one plain file name is never followed.
-    return records::isPlainFileName(file) ? services.files.resolvedIn(folder, file) : QString();
+    return gamesetMediaPath(m_context, records::displayText(name));
 }
 
 widgets::FitLabel* GameForm::labelControl(BoardLabel label) const
@@ -802,7 +652,7 @@ widgets::FitLabel* GameForm::labelControl(BoardLabel label) const
 void GameForm::showBoardState()
 {
     m_focus.follow(onBoard());
-    nameCards();
+    m_announcer->nameCards(card);
     showFocusFrame();
 }
 
@@ -817,45 +667,6 @@ void GameForm::showFocusFrame()
         m_focusFrame->hide();
     for (int i = 1; i <= director().cardCount(); ++i)
         card[i]->setKeyboardFocused(shown && i == place);
-}
-
-// Each name change is an event that screen readers receive: a card is renamed only when what
-// it shows has changed.
-void GameForm::nameCards()
-{
-    for (int i = 1; i <= director().cardCount(); ++i) {
-        QString name =
-            boardaccessible::cardName(i, director().deck().card(i), director().isFaceUp(i));
-        if (name == m_cardNames[i])
-            continue;
-        card[i]->setAccessibleName(name);
-        m_cardNames[i] = std::move(name);
-    }
-}
-
-void GameForm::announce(const QString& text)
-{
-    if (m_status->accessibleName() != text) {
-        m_status->setAccessibleName(text);
-        return;
-    }
-    // The same words again ("No match. Go, Ann." after each miss) are a new message all the same.
-    QAccessibleEvent again(m_status, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&again);
-}
-
-void GameForm::announceMatch()
-{
-    const Seat& seat = director().seat(director().shownSeat());
-    announce(game::texts::TurnMatched.translated(seat.matches).arg(seat.name));
-}
-
-void GameForm::announceMiss()
-{
-    m_missToAnnounce = false;
-    const QString text =
-        director().match().isTimed() ? game::texts::TimedTurnMissed : game::texts::TurnMissed;
-    announce(text.arg(director().seat(director().shownSeat()).name));
 }
 
 KeyboardFocus::OnBoard GameForm::onBoard() const

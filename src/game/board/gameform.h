@@ -5,8 +5,8 @@
 #include "game/board/imagelist.h"
 #include "game/board/keyboardfocus.h"
 #include "game/session/gamesession.h"
-#include "sound/owave.h"
-#include "sound/speechrenderer.h"
+#include "game/board/boardsound.h"
+#include "game/board/textcardspeech.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -18,7 +18,9 @@
 #include <vector>
 
 struct GameContext;
+class BoardAnnouncer;
 class BoardArea;
+class SoundCardAnimation;
 class FocusFrame;
 class ImageControl;
 class WindowsOverBoard;
@@ -57,7 +59,7 @@ public:
     const BoardDirector& director() const { return m_session->director(); }
     GameSession& session() const { return *m_session; }
     // The renderer of the text cards' speech; null unless they are read aloud.
-    sound::SpeechRenderer* speech() const { return m_speech.get(); }
+    sound::SpeechRenderer* speech() const { return m_speech.renderer(); }
     // The steps of a turn are under way (GameTimer runs).
     bool isTurnRunning() const;
     const QPixmap& cardCover() const { return CardCover; }
@@ -66,6 +68,8 @@ public:
     const QPixmap& soundFrame(int number) { return ImageList1.image(number); }
     const QPixmap& textCardFace() { return BackgroundPics.image(5); }
     const KeyboardFocus& keyboardFocus() const { return m_focus; }
+    // Whether a screen reader is in use, when the accessibility bridge cannot tell.
+    void setScreenReaderInUse(bool inUse) { m_screenReader = inUse; }
     // The keyboard's frame, where it is drawn; null while it is hidden.
     const QWidget* focusFrame() const;
 
@@ -73,26 +77,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
     void createMenus();
-    void createTimers();
     void arrangeBoard();
-    // The gameset's items as the deal takes them; nullopt when the game cannot be played.
-    std::optional<QList<records::Item>> readItems();
-    GameSetup setupOf(const QList<records::Item>& items) const;
-    void createSession(const QList<records::Item>& items);
+    void createSession(const GameSetup& setup);
+    void createSoundAnimation();
+    void createAnnouncer();
     // With text cards read aloud: every text card of the deal rendered in the background.
     void startSpeech();
-    std::optional<QString> speechPath(const QByteArray& content) const;
     void chooseCardBack();
     void renewCardCover();
 
-    bool secondSoundOver();
-    void soundAnimTick();
-    void stopSoundAnimation();
     void exitClicked();
     void newGameClicked();
     // Asks a question while the game holds.
@@ -107,11 +106,6 @@ private:
     // After the director's events: the frame and the cards' names follow the board.
     void showBoardState();
     void showFocusFrame();
-    void nameCards();
-    // Screen readers speak `text` at once, as a status message.
-    void announce(const QString& text);
-    void announceMatch();
-    void announceMiss();
     KeyboardFocus::OnBoard onBoard() const;
 
     // What the session presents, applied in order.
@@ -124,12 +118,12 @@ private:
     void apply(const board::CardsLaidOut& event);
     void apply(const board::CardsEnabled& event);
     void apply(const board::LabelSet& event);
-    void apply(const board::SoundPlayed& event);
-    void apply(const board::FilePlayed& event);
-    void apply(const board::WarningPlayed& event);
-    void apply(const board::SoundsForced& event);
-    void apply(const board::ProbeHeld& event);
-    void apply(const board::SoundStopped& event);
+    template <typename SoundEvent>
+        requires requires(BoardSound& sound, const SoundEvent& event) { sound.apply(event); }
+    void apply(const SoundEvent& event)
+    {
+        m_sound.apply(event);
+    }
     void apply(const board::RepeatShown& event);
     // The session runs its steps and its countdown itself.
     void apply(const board::StepScheduled&) {}
@@ -139,10 +133,7 @@ private:
 
     void showTextFace(int index);
     QPixmap pictureFace(int index);
-    void startSoundAnimation(int index, int turnCard);
-    void play(const QString& path);
     QString gamesetPath(const QByteArray& name) const;
-    QString mediaPath(const QString& file) const;
     widgets::FitLabel* labelControl(BoardLabel label) const;
 
     GameContext& m_context;
@@ -154,12 +145,13 @@ private:
     bool m_closed = false;
     bool m_shown = false;
     bool m_handedOver = false; // a new launcher took over; its sounds are not cut
-    bool m_missToAnnounce = false; // said with the player whose turn follows
-    std::array<QString, 43> m_cardNames; // as screen readers last heard them
+    std::optional<bool> m_screenReader;
 
     BoardArea* m_board = nullptr;
     FocusFrame* m_focusFrame = nullptr;
-    QWidget* m_status = nullptr; // draws nothing; screen readers speak its name
+    QList<QWidget*> m_readingOrder;
+    std::unique_ptr<BoardAnnouncer> m_announcer;
+    std::unique_ptr<SoundCardAnimation> m_soundAnimation;
     std::array<ImageControl*, 43> card{};
     std::array<widgets::FitLabel*, 43> txtCard{};
     widgets::FitLabel* Label1 = nullptr;
@@ -176,22 +168,13 @@ private:
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
     QAction* mnuAbout = nullptr;
-    std::unique_ptr<platform::Timer> SoundAnimTimer;
     ImageList BackgroundPics;
     ImageList ImageList1;
-    sound::OWave OmegaWave1;
+    BoardSound m_sound;
 
     QPixmap CardCover;
     QPixmap m_missingPicture;
-    std::array<int, 13> SoundFrameOrder{0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2};
-    int SoundFrame = 1;
     WindowsOverBoard* m_windowsOver = nullptr;
-    std::array<int, 3> SoundCards{};
 
-    // Text cards read aloud: the deal's texts by card content, the folder of their speech and
-    // its renderer, last so that its worker ends first.
-    QString m_voice;
-    QHash<QByteArray, QString> m_spokenTexts;
-    std::unique_ptr<QTemporaryDir> m_speechFolder;
-    std::unique_ptr<sound::SpeechRenderer> m_speech;
+    TextCardSpeech m_speech; // last, so that its renderer's worker ends first
 };
