@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation>Möchtest du wirklich aufhören?</translation>
+        <translation>Möchtest du Twindle Zodovovavor wirklich beenden?</translation>
     </message>
     <message>
         <source>%1 was not found.  It belongs in the program folder:  %2</source>
@@ -263,7 +263,7 @@ fehlt</translation>
     </message>
     <message>
         <source>Ratio:</source>
-        <translation>Quote:</translation>
+        <translation>Trefferquote:</translation>
     </message>
     <message>
         <source>Congratulations!</source>
@@ -271,6 +271,7 @@ fehlt</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
+        <extracomment>The File menu&apos;s entry for the Play Again button: the same words as the button where they fit its 121 pixels (German keeps &quot;Nochmal&quot; on the button, &quot;Nochmal spielen&quot; in the menu).</extracomment>
         <translation>&amp;Nochmal spielen</translation>
     </message>
     <message>
@@ -283,11 +284,11 @@ fehlt</translation>
     </message>
     <message>
         <source>A memory game of associations for one to four players</source>
-        <translation>Ein Memory-Spiel der Zusammenhänge für ein bis vier Spieler</translation>
+        <translation>Ein Gedächtnisspiel der Zusammenhänge für ein bis vier Spieler</translation>
     </message>
     <message>
         <source>Based on the classic Memory / Concentration Game</source>
-        <translation>Nach dem klassischen Memory-Spiel</translation>
+        <translation>Nach dem klassischen Gedächtnisspiel</translation>
     </message>
     <message>
         <source>Create your own association game!  See QORVEL.TXT</source>
@@ -302,8 +303,8 @@ fehlt</translation>
         <translation>Mehr Kartensätze unter</translation>
     </message>
     <message>
-        <source>Version %1, free software under the GPL</source>
-        <translation>Version %1, freie Software unter der GPL</translation>
+        <source>Version %1, free software (GPL)</source>
+        <translation>Version %1, freie Software (GPL)</translation>
     </message>
     <message>
         <source>Back</source>
@@ -351,7 +352,7 @@ fehlt</translation>
     </message>
     <message>
         <source>DEL</source>
-        <translation>ENTF</translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>up</source>
@@ -395,7 +396,8 @@ fehlt</translation>
     </message>
     <message>
         <source>&amp;Save Game</source>
-        <translation>Spiel &amp;speichern</translation>
+        <extracomment>The File menu&apos;s entry for the S&amp;ave Game button: the same words as the button, with its own access key in the File menu.</extracomment>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -435,7 +437,8 @@ fehlt</translation>
     </message>
     <message>
         <source>To start, type an 8-character game name in the yellow box and hit the NEW GAME button.</source>
-        <translation>Tippe zuerst einen Spielnamen mit höchstens 8 Zeichen in das gelbe Feld und klicke auf NEUES SPIEL.</translation>
+        <extracomment>The yellow box is the Directory box, where the game&apos;s directory name goes: say so rather than &quot;game name&quot;, which is the box above it.</extracomment>
+        <translation>Tippe zuerst einen Ordnernamen mit höchstens 8 Zeichen in das gelbe Feld Ordner und klicke auf NEUES SPIEL.</translation>
     </message>
     <message>
         <source>Unexpected error checking existing game file:  %1 not found.</source>
@@ -491,7 +494,7 @@ fehlt</translation>
     </message>
     <message>
         <source>Directory Name cannot exceed 8 characters.  Changing the name to %1</source>
-        <translation>Ein Ordnername hat höchstens 8 Zeichen.  Der Name wird zu %1</translation>
+        <translation>Ein Ordnername hat höchstens 8 Zeichen.  Er wird auf %1 gekürzt.</translation>
     </message>
     <message>
         <source>There was an error accessing QORVEL.INI.</source>
@@ -611,7 +614,8 @@ fehlt</translation>
     </message>
     <message>
         <source>The directory name has changed.  Before continuing, hit SAVE GAME to save this game to the new name, or hit NEW GAME to create an empty game by this name.</source>
-        <translation>Der Ordnername hat sich geändert.  Klicke zuerst auf SPEICHERN, um das Spiel unter dem neuen Namen zu speichern, oder auf NEUES SPIEL, um ein leeres Spiel mit diesem Namen anzulegen.</translation>
+        <extracomment>Also shown while no game is open and SAVE GAME is greyed out: put NEW GAME first and offer SAVE GAME for an open game only. Name the buttons as their captions read.</extracomment>
+        <translation>Der Ordnername hat sich geändert.  Klicke zuerst auf NEUES SPIEL, um ein leeres Spiel mit diesem Namen anzulegen, oder, wenn ein Spiel geöffnet ist, auf SPEICHERN, um es unter dem neuen Namen zu speichern.</translation>
     </message>
     <message>
         <source>This item already exists in the current game.  Insert here anyway?</source>
@@ -1019,7 +1023,7 @@ fehlt</translation>
     </message>
     <message>
         <source>Are you sure you want to end this game?</source>
-        <translation>Möchtest du dieses Spiel wirklich beenden?</translation>
+        <translation>Möchtest du dieses Spiel abbrechen?</translation>
     </message>
     <message>
         <source>Card %1: picture, %2</source>
@@ -1370,10 +1374,6 @@ fehlt</translation>
         <translation>Der Drucker konnte die Karten nicht drucken.</translation>
     </message>
     <message>
-        <source>%1 pairs written to %2.</source>
-        <translation>%1 Paare in %2 geschrieben.</translation>
-    </message>
-    <message>
         <source>The record of games could not be read, so it was put aside as %1 and a new one was started.</source>
         <translation>Die Aufzeichnung der Spiele ließ sich nicht lesen, darum wurde sie als %1 beiseitegelegt und eine neue begonnen.</translation>
     </message>
@@ -1404,6 +1404,10 @@ fehlt</translation>
     <message>
         <source>The record of games could not be set up with service %1.  Run this again with QT_LOGGING_RULES=&quot;twindle.learning=true&quot; to see why.</source>
         <translation>Die Aufzeichnung der Spiele ließ sich mit dem Dienst %1 nicht einrichten.  Führe dies noch einmal mit QT_LOGGING_RULES=&quot;twindle.learning=true&quot; aus, um den Grund zu sehen.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

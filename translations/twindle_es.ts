@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>&amp;Time Game</source>
-        <translation>Jugar con &amp;tiempo</translation>
+        <translation>&amp;Contrarreloj</translation>
     </message>
     <message>
         <source>&amp;Intermittent Shuffle:</source>
@@ -215,7 +215,7 @@ no disponible</translation>
     </message>
     <message>
         <source>HURRY, %1</source>
-        <translation>RÁPIDO, %1</translation>
+        <translation>¡RÁPIDO, %1!</translation>
     </message>
     <message>
         <source>Invalid entry found in game %1, Item # %2</source>
@@ -251,7 +251,7 @@ no disponible</translation>
     </message>
     <message>
         <source>Time Limit:</source>
-        <translation>Tiempo:</translation>
+        <translation>Límite:</translation>
     </message>
     <message>
         <source>%1 Matches: %2</source>
@@ -263,7 +263,7 @@ no disponible</translation>
     </message>
     <message>
         <source>Ratio:</source>
-        <translation>Acierto:</translation>
+        <translation>Aciertos:</translation>
     </message>
     <message>
         <source>Congratulations!</source>
@@ -271,11 +271,12 @@ no disponible</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
+        <extracomment>The File menu&apos;s entry for the Play Again button: the same words as the button where they fit its 121 pixels (German keeps &quot;Nochmal&quot; on the button, &quot;Nochmal spielen&quot; in the menu).</extracomment>
         <translation>&amp;Jugar otra vez</translation>
     </message>
     <message>
         <source>Play Again</source>
-        <translation>Otra vez</translation>
+        <translation>Jugar otra vez</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -302,8 +303,8 @@ no disponible</translation>
         <translation>Más juegos de cartas en</translation>
     </message>
     <message>
-        <source>Version %1, free software under the GPL</source>
-        <translation>Versión %1, software libre bajo la GPL</translation>
+        <source>Version %1, free software (GPL)</source>
+        <translation>Versión %1, software libre (GPL)</translation>
     </message>
     <message>
         <source>Back</source>
@@ -319,7 +320,7 @@ no disponible</translation>
     </message>
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
-        <translation>NOTA:  los cambios del archivo INI valen cuando vuelvas a abrir el programa o elijas OTRA VEZ al final de esta partida</translation>
+        <translation>NOTA:  los cambios del archivo INI se aplicarán cuando vuelvas a abrir el programa o elijas JUGAR OTRA VEZ al final de esta partida</translation>
     </message>
     <message>
         <source>Twindle - Zodovovavor Version - Edit Game Screen</source>
@@ -327,7 +328,7 @@ no disponible</translation>
     </message>
     <message>
         <source>Game Name:</source>
-        <translation>Nombre:</translation>
+        <translation>Nombre del juego:</translation>
     </message>
     <message>
         <source>Directory:</source>
@@ -395,6 +396,7 @@ no disponible</translation>
     </message>
     <message>
         <source>&amp;Save Game</source>
+        <extracomment>The File menu&apos;s entry for the S&amp;ave Game button: the same words as the button, with its own access key in the File menu.</extracomment>
         <translation>&amp;Guardar juego</translation>
     </message>
     <message>
@@ -435,7 +437,8 @@ no disponible</translation>
     </message>
     <message>
         <source>To start, type an 8-character game name in the yellow box and hit the NEW GAME button.</source>
-        <translation>Para empezar, escribe un nombre de juego de hasta 8 caracteres en la casilla amarilla y pulsa NUEVO JUEGO.</translation>
+        <extracomment>The yellow box is the Directory box, where the game&apos;s directory name goes: say so rather than &quot;game name&quot;, which is the box above it.</extracomment>
+        <translation>Para empezar, escribe un nombre de carpeta de hasta 8 caracteres en la casilla amarilla Carpeta y pulsa NUEVO JUEGO.</translation>
     </message>
     <message>
         <source>Unexpected error checking existing game file:  %1 not found.</source>
@@ -611,7 +614,8 @@ no disponible</translation>
     </message>
     <message>
         <source>The directory name has changed.  Before continuing, hit SAVE GAME to save this game to the new name, or hit NEW GAME to create an empty game by this name.</source>
-        <translation>El nombre de la carpeta ha cambiado.  Antes de seguir, pulsa GUARDAR JUEGO para guardar este juego con el nombre nuevo, o NUEVO JUEGO para crear un juego vacío con este nombre.</translation>
+        <extracomment>Also shown while no game is open and SAVE GAME is greyed out: put NEW GAME first and offer SAVE GAME for an open game only. Name the buttons as their captions read.</extracomment>
+        <translation>El nombre de la carpeta ha cambiado.  Antes de seguir, pulsa NUEVO JUEGO para crear un juego vacío con este nombre o, si hay un juego abierto, GUARDAR JUEGO para guardarlo con el nombre nuevo.</translation>
     </message>
     <message>
         <source>This item already exists in the current game.  Insert here anyway?</source>
@@ -959,11 +963,11 @@ no disponible</translation>
     </message>
     <message>
         <source>The language is used from the next start of the game.</source>
-        <translation>El idioma se usa desde la próxima vez que abras el juego.</translation>
+        <translation>El idioma se aplicará cuando vuelvas a abrir el juego.</translation>
     </message>
     <message>
         <source>The game speaks the chosen language from its next start, and so does the Card Installer.</source>
-        <translation>La próxima vez que lo abras, el juego hablará el idioma elegido, y el instalador de cartas también.</translation>
+        <translation>El idioma elegido se aplicará cuando vuelvas a abrir el juego y el instalador de cartas.</translation>
     </message>
     <message>
         <source>The language could not be kept in %1.  The game keeps speaking as before.</source>
@@ -1007,7 +1011,7 @@ no disponible</translation>
     </message>
     <message>
         <source>At least one person plays, so the computer cannot take every seat</source>
-        <translation>Al menos juega una persona, así que el ordenador no puede ocupar todos los puestos</translation>
+        <translation>Tiene que jugar al menos una persona, así que el ordenador no puede ocupar todos los puestos</translation>
     </message>
     <message>
         <source>If you&apos;re tired of waiting for a sound to play, and it is the second item attempted, Press SPACE or ESC to terminate it early.</source>
@@ -1039,7 +1043,7 @@ no disponible</translation>
     </message>
     <message>
         <source>Game Title</source>
-        <translation>Título del juego</translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Install These Gamesets</source>
@@ -1370,10 +1374,6 @@ no disponible</translation>
         <translation>La impresora no pudo imprimir las cartas.</translation>
     </message>
     <message>
-        <source>%1 pairs written to %2.</source>
-        <translation>%1 parejas escritas en %2.</translation>
-    </message>
-    <message>
         <source>The record of games could not be read, so it was put aside as %1 and a new one was started.</source>
         <translation>El registro de partidas no se pudo leer, así que se apartó como %1 y se empezó uno nuevo.</translation>
     </message>
@@ -1404,6 +1404,10 @@ no disponible</translation>
     <message>
         <source>The record of games could not be set up with service %1.  Run this again with QT_LOGGING_RULES=&quot;twindle.learning=true&quot; to see why.</source>
         <translation>El registro de partidas no se pudo preparar con el servicio %1.  Vuelve a ejecutar esto con QT_LOGGING_RULES=&quot;twindle.learning=true&quot; para ver por qué.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>

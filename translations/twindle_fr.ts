@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>&amp;Intermittent Shuffle:</source>
-        <translation>Mé&amp;lange en cours :</translation>
+        <translation>Mé&amp;lange en cours&#xa0;:</translation>
     </message>
     <message>
         <source>on</source>
@@ -239,7 +239,7 @@ absente</translation>
     </message>
     <message>
         <source>Timed Game Statistics:</source>
-        <translation>Résultats chronométrés :</translation>
+        <translation>Résultats de la partie chronométrée&#xa0;:</translation>
     </message>
     <message>
         <source>Player:</source>
@@ -251,7 +251,7 @@ absente</translation>
     </message>
     <message>
         <source>Time Limit:</source>
-        <translation>Temps :</translation>
+        <translation>Temps limite&#xa0;:</translation>
     </message>
     <message>
         <source>%1 Matches: %2</source>
@@ -263,7 +263,7 @@ absente</translation>
     </message>
     <message>
         <source>Ratio:</source>
-        <translation>Taux :</translation>
+        <translation>Réussite&#xa0;:</translation>
     </message>
     <message>
         <source>Congratulations!</source>
@@ -271,6 +271,7 @@ absente</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
+        <extracomment>The File menu&apos;s entry for the Play Again button: the same words as the button where they fit its 121 pixels (German keeps &quot;Nochmal&quot; on the button, &quot;Nochmal spielen&quot; in the menu).</extracomment>
         <translation>&amp;Rejouer</translation>
     </message>
     <message>
@@ -295,15 +296,15 @@ absente</translation>
     </message>
     <message>
         <source>(F1) for details.</source>
-        <translation>(F1) pour en savoir plus.</translation>
+        <translation>(F1)&#xa0;: détails.</translation>
     </message>
     <message>
         <source>For more gamesets, see</source>
         <translation>D&apos;autres jeux de cartes :</translation>
     </message>
     <message>
-        <source>Version %1, free software under the GPL</source>
-        <translation>Version %1, logiciel libre sous GPL</translation>
+        <source>Version %1, free software (GPL)</source>
+        <translation>Version %1, logiciel libre (GPL)</translation>
     </message>
     <message>
         <source>Back</source>
@@ -395,7 +396,8 @@ absente</translation>
     </message>
     <message>
         <source>&amp;Save Game</source>
-        <translation>Enregi&amp;strer le jeu</translation>
+        <extracomment>The File menu&apos;s entry for the S&amp;ave Game button: the same words as the button, with its own access key in the File menu.</extracomment>
+        <translation>Enregi&amp;strer</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -435,7 +437,8 @@ absente</translation>
     </message>
     <message>
         <source>To start, type an 8-character game name in the yellow box and hit the NEW GAME button.</source>
-        <translation>Pour commencer, tape un nom de jeu de 8 caractères au plus dans la case jaune, puis clique sur NOUVEAU JEU.</translation>
+        <extracomment>The yellow box is the Directory box, where the game&apos;s directory name goes: say so rather than &quot;game name&quot;, which is the box above it.</extracomment>
+        <translation>Pour commencer, tape un nom de dossier de 8 caractères au plus dans la case jaune Dossier, puis clique sur NOUVEAU JEU.</translation>
     </message>
     <message>
         <source>Unexpected error checking existing game file:  %1 not found.</source>
@@ -522,16 +525,12 @@ absente</translation>
         <translation>L&apos;éditeur contient au plus 30000 cartes (15000 paires).  Il n&apos;y a pas de ligne après la carte 30000.</translation>
     </message>
     <message>
-        <source>The directory name must be a plain name: it cannot hold &quot;/&quot;, &quot;\&quot;, a double quote or control characters, and it cannot be &quot;.&quot; or &quot;..&quot;.  Please type another name in the yellow box.</source>
-        <translation>Le nom du dossier doit être un nom simple : sans &quot;/&quot;, &quot;\&quot;, guillemet ni caractère de contrôle, et ni &quot;.&quot; ni &quot;..&quot;.  Tape un autre nom dans la case jaune.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please type another name in the yellow box.</source>
-        <translation>&quot;%1&quot; est un nom que Twindle Zodovovavor garde pour ses propres fichiers.  Tape un autre nom dans la case jaune.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un nom que Twindle Zodovovavor garde pour ses propres fichiers.  Tape un autre nom dans la case jaune.</translation>
     </message>
     <message>
         <source>The game name cannot be empty or hold a full stop (&quot;.&quot;) or a double quote.  Please change it before saving.</source>
-        <translation>Le nom du jeu ne peut être ni vide, ni contenir un point (&quot;.&quot;) ou un guillemet.  Change-le avant d&apos;enregistrer.</translation>
+        <translation>Le nom du jeu ne peut être ni vide, ni contenir un point («&#xa0;.&#xa0;») ou un guillemet.  Change-le avant d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Pair %1 (items %2 and %3) cannot have one side empty.  Please fill it in or clear both sides before saving.</source>
@@ -567,7 +566,7 @@ absente</translation>
     </message>
     <message>
         <source>&amp;Install Gameset File...</source>
-        <translation>&amp;Installer un fichier de cartes...</translation>
+        <translation>&amp;Installer un fichier de cartes…</translation>
     </message>
     <message>
         <source>Install Gameset File</source>
@@ -575,11 +574,11 @@ absente</translation>
     </message>
     <message>
         <source>The Twindle Zodovovavor Card Installer could not be started.  Please check that &quot;qorvel card install&quot; lies in the game&apos;s folder.</source>
-        <translation>L&apos;installateur de cartes de Twindle Zodovovavor n&apos;a pas pu démarrer.  Vérifie que &quot;qorvel card install&quot; se trouve dans le dossier du jeu.</translation>
+        <translation>L&apos;installateur de cartes de Twindle Zodovovavor n&apos;a pas pu démarrer.  Vérifie que «&#xa0;qorvel card install&#xa0;» se trouve dans le dossier du jeu.</translation>
     </message>
     <message>
         <source>&amp;Export Gameset...</source>
-        <translation>E&amp;xporter le jeu de cartes...</translation>
+        <translation>E&amp;xporter le jeu de cartes…</translation>
     </message>
     <message>
         <source>Export Gameset</source>
@@ -611,7 +610,8 @@ absente</translation>
     </message>
     <message>
         <source>The directory name has changed.  Before continuing, hit SAVE GAME to save this game to the new name, or hit NEW GAME to create an empty game by this name.</source>
-        <translation>Le nom du dossier a changé.  Clique d&apos;abord sur ENREGISTRER pour enregistrer ce jeu sous le nouveau nom, ou sur NOUVEAU JEU pour créer un jeu vide de ce nom.</translation>
+        <extracomment>Also shown while no game is open and SAVE GAME is greyed out: put NEW GAME first and offer SAVE GAME for an open game only. Name the buttons as their captions read.</extracomment>
+        <translation>Le nom du dossier a changé.  Avant de continuer, clique sur NOUVEAU JEU pour créer un jeu vide de ce nom ou, si un jeu est ouvert, sur ENREGISTRER pour l&apos;enregistrer sous le nouveau nom.</translation>
     </message>
     <message>
         <source>This item already exists in the current game.  Insert here anyway?</source>
@@ -627,7 +627,7 @@ absente</translation>
     </message>
     <message>
         <source>The file name &quot;%1&quot; cannot be kept in a game file: a name cannot hold a double quote or begin or end with a blank.  Please rename the file.  Nothing was copied.</source>
-        <translation>Le nom de fichier &quot;%1&quot; ne peut pas aller dans un fichier de jeu : un nom ne contient pas de guillemet et ne commence ni ne finit par une espace.  Renomme le fichier.  Rien n&apos;a été copié.</translation>
+        <translation>Le nom de fichier «&#xa0;%1&#xa0;» ne peut pas aller dans un fichier de jeu : un nom ne contient pas de guillemet et ne commence ni ne finit par une espace.  Renomme le fichier.  Rien n&apos;a été copié.</translation>
     </message>
     <message>
         <source>The sound %1 is no wave sound the game can play, or it is longer than %2 minutes or larger than %3 MB.  Nothing was copied.</source>
@@ -651,7 +651,7 @@ absente</translation>
     </message>
     <message>
         <source>The game name cannot hold a full stop (&quot;.&quot;) or a double quote.</source>
-        <translation>Le nom du jeu ne peut pas contenir de point (&quot;.&quot;) ni de guillemet.</translation>
+        <translation>Le nom du jeu ne peut pas contenir de point («&#xa0;.&#xa0;») ni de guillemet.</translation>
     </message>
     <message>
         <source>Card %1, face down</source>
@@ -819,35 +819,35 @@ absente</translation>
     </message>
     <message>
         <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a backslash (\) or a control character.  Please rename the file.  Nothing was installed.</source>
-        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut contenir ni barre oblique inverse (\) ni caractère de contrôle.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+        <translation>Le fichier de cartes «&#xa0;%1&#xa0;» ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut contenir ni barre oblique inverse (\) ni caractère de contrôle.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot hold a double quote (&quot;).  Please rename the file.  Nothing was installed.</source>
-        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut pas contenir de guillemet (&quot;).  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+        <translation>Le fichier de cartes «&#xa0;%1&#xa0;» ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut pas contenir de guillemet (&quot;).  Renomme le fichier.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>The gameset file &quot;%1&quot; cannot be installed: the name of a gameset cannot begin or end with a blank.  Please rename the file.  Nothing was installed.</source>
-        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut ni commencer ni finir par une espace.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+        <translation>Le fichier de cartes «&#xa0;%1&#xa0;» ne peut pas être installé : le nom d&apos;un jeu de cartes ne peut ni commencer ni finir par une espace.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>The gameset file &quot;%1&quot; cannot be installed: &quot;%2&quot; is a name that Twindle Zodovovavor keeps for its own files.  Please rename the file.  Nothing was installed.</source>
-        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : &quot;%2&quot; est un nom que Twindle Zodovovavor garde pour ses propres fichiers.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
+        <translation>Le fichier de cartes «&#xa0;%1&#xa0;» ne peut pas être installé : «&#xa0;%2&#xa0;» est un nom que Twindle Zodovovavor garde pour ses propres fichiers.  Renomme le fichier.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>The gameset file &quot;%1&quot; cannot be installed: its title &quot;%2&quot; holds a double quote (&quot;), which the list of categories (QORVEL.INI) cannot keep.  Please change the title.  Nothing was installed.</source>
-        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : son titre &quot;%2&quot; contient un guillemet (&quot;), que la liste des catégories (QORVEL.INI) ne peut pas garder.  Change le titre.  Rien n&apos;a été installé.</translation>
+        <translation>Le fichier de cartes «&#xa0;%1&#xa0;» ne peut pas être installé : son titre «&#xa0;%2&#xa0;» contient un guillemet (&quot;), que la liste des catégories (QORVEL.INI) ne peut pas garder.  Change le titre.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>The gameset file &quot;%1&quot; cannot be installed: its files come to more than a gameset can hold (&quot;%2&quot; is too large).  Nothing was installed.</source>
-        <translation>Le fichier de cartes &quot;%1&quot; ne peut pas être installé : ses fichiers dépassent ce qu&apos;un jeu de cartes peut contenir (&quot;%2&quot; est trop grand).  Rien n&apos;a été installé.</translation>
+        <translation>Le fichier de cartes «&#xa0;%1&#xa0;» ne peut pas être installé : ses fichiers dépassent ce qu&apos;un jeu de cartes peut contenir («&#xa0;%2&#xa0;» est trop grand).  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>Twindle Zodovovavor could not be started.  Please check that &quot;twindle association version&quot; lies in the installer&apos;s folder.</source>
-        <translation>Twindle Zodovovavor n&apos;a pas pu démarrer.  Vérifie que &quot;twindle association version&quot; se trouve dans le dossier de l&apos;installateur.</translation>
+        <translation>Twindle Zodovovavor n&apos;a pas pu démarrer.  Vérifie que «&#xa0;twindle association version&#xa0;» se trouve dans le dossier de l&apos;installateur.</translation>
     </message>
     <message>
         <source>&amp;Open Gameset File...</source>
-        <translation>&amp;Ouvrir un fichier de cartes...</translation>
+        <translation>&amp;Ouvrir un fichier de cartes…</translation>
     </message>
     <message>
         <source>Open Gameset File</source>
@@ -891,11 +891,11 @@ absente</translation>
     </message>
     <message>
         <source>%1 holds &quot;%2&quot;, which is not a sound or graphics file of a gameset.  Nothing was installed.</source>
-        <translation>%1 contient &quot;%2&quot;, qui n&apos;est ni un son ni une image de jeu de cartes.  Rien n&apos;a été installé.</translation>
+        <translation>%1 contient «&#xa0;%2&#xa0;», qui n&apos;est ni un son ni une image de jeu de cartes.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>%1 holds both &quot;%2&quot; and &quot;%3&quot;, names that differ only in case.  Nothing was installed.</source>
-        <translation>%1 contient &quot;%2&quot; et &quot;%3&quot;, deux noms qui ne diffèrent que par les majuscules.  Rien n&apos;a été installé.</translation>
+        <translation>%1 contient «&#xa0;%2&#xa0;» et «&#xa0;%3&#xa0;», deux noms qui ne diffèrent que par les majuscules.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>%1 holds no gameset (.TWD) file.  Nothing was installed.</source>
@@ -903,19 +903,19 @@ absente</translation>
     </message>
     <message>
         <source>%1 holds two gameset (.TWD) files, &quot;%2&quot; and &quot;%3&quot;.  Nothing was installed.</source>
-        <translation>%1 contient deux fichiers de jeu (.TWD), &quot;%2&quot; et &quot;%3&quot;.  Rien n&apos;a été installé.</translation>
+        <translation>%1 contient deux fichiers de jeu (.TWD), «&#xa0;%2&#xa0;» et «&#xa0;%3&#xa0;».  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>%1 holds the gameset file &quot;%2&quot;, which has no title.  Nothing was installed.</source>
-        <translation>%1 contient le fichier de jeu &quot;%2&quot;, qui n&apos;a pas de titre.  Rien n&apos;a été installé.</translation>
+        <translation>%1 contient le fichier de jeu «&#xa0;%2&#xa0;», qui n&apos;a pas de titre.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>%1 does not hold the file &quot;%2&quot;, which the gameset names.  Nothing was installed.</source>
-        <translation>%1 ne contient pas le fichier &quot;%2&quot; que le jeu de cartes nomme.  Rien n&apos;a été installé.</translation>
+        <translation>%1 ne contient pas le fichier «&#xa0;%2&#xa0;» que le jeu de cartes nomme.  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>%1 unpacks to more than a gameset can hold (&quot;%2&quot; is too large).  Nothing was installed.</source>
-        <translation>%1, une fois décompressé, dépasse ce qu&apos;un jeu de cartes peut contenir (&quot;%2&quot; est trop gros).  Rien n&apos;a été installé.</translation>
+        <translation>%1, une fois décompressé, dépasse ce qu&apos;un jeu de cartes peut contenir («&#xa0;%2&#xa0;» est trop gros).  Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>Deleting Existing %1</source>
@@ -923,7 +923,7 @@ absente</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is listed as &quot;%2&quot;: a category name holds no full stop.</source>
-        <translation>&quot;%1&quot; est listé comme &quot;%2&quot; : un nom de catégorie ne contient pas de point.</translation>
+        <translation>«&#xa0;%1&#xa0;» est listé comme «&#xa0;%2&#xa0;» : un nom de catégorie ne contient pas de point.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -959,11 +959,11 @@ absente</translation>
     </message>
     <message>
         <source>The language is used from the next start of the game.</source>
-        <translation>La langue compte à partir du prochain lancement du jeu.</translation>
+        <translation>La langue sera appliquée au prochain lancement du jeu.</translation>
     </message>
     <message>
         <source>The game speaks the chosen language from its next start, and so does the Card Installer.</source>
-        <translation>Dès son prochain lancement, le jeu parle la langue choisie, et l&apos;installateur de cartes aussi.</translation>
+        <translation>La langue choisie sera appliquée au prochain lancement du jeu, et de l&apos;installateur de cartes aussi.</translation>
     </message>
     <message>
         <source>The language could not be kept in %1.  The game keeps speaking as before.</source>
@@ -1003,7 +1003,7 @@ absente</translation>
     </message>
     <message>
         <source>A timed game is played by one person, so the computer cannot play it</source>
-        <translation>Une partie chronométrée se joue seul, donc l&apos;ordinateur ne peut pas y jouer</translation>
+        <translation>Une partie chronométrée se joue à un seul joueur, donc l&apos;ordinateur ne peut pas y jouer</translation>
     </message>
     <message>
         <source>At least one person plays, so the computer cannot take every seat</source>
@@ -1015,7 +1015,7 @@ absente</translation>
     </message>
     <message>
         <source>&amp;New Game...</source>
-        <translation>&amp;Nouvelle partie...</translation>
+        <translation>&amp;Nouvelle partie…</translation>
     </message>
     <message>
         <source>Are you sure you want to end this game?</source>
@@ -1071,11 +1071,11 @@ absente</translation>
     </message>
     <message>
         <source>&amp;Import List...</source>
-        <translation>&amp;Importer une liste...</translation>
+        <translation>&amp;Importer une liste…</translation>
     </message>
     <message>
         <source>Expo&amp;rt List...</source>
-        <translation>Exporter la &amp;liste...</translation>
+        <translation>Exporter la &amp;liste…</translation>
     </message>
     <message>
         <source>Import List</source>
@@ -1295,7 +1295,7 @@ absente</translation>
     </message>
     <message>
         <source>&amp;Print Cards...</source>
-        <translation>Im&amp;primer les cartes...</translation>
+        <translation>Im&amp;primer les cartes…</translation>
     </message>
     <message>
         <source>Print Cards</source>
@@ -1343,11 +1343,11 @@ absente</translation>
     </message>
     <message>
         <source>Save as P&amp;DF...</source>
-        <translation>Enregistrer en P&amp;DF...</translation>
+        <translation>Enregistrer en P&amp;DF…</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;Imprimer...</translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
@@ -1368,10 +1368,6 @@ absente</translation>
     <message>
         <source>The printer could not print the cards.</source>
         <translation>L&apos;imprimante n&apos;a pas pu imprimer les cartes.</translation>
-    </message>
-    <message>
-        <source>%1 pairs written to %2.</source>
-        <translation>%1 paires écrites dans %2.</translation>
     </message>
     <message>
         <source>The record of games could not be read, so it was put aside as %1 and a new one was started.</source>
@@ -1404,6 +1400,14 @@ absente</translation>
     <message>
         <source>The record of games could not be set up with service %1.  Run this again with QT_LOGGING_RULES=&quot;twindle.learning=true&quot; to see why.</source>
         <translation>Le registre des parties n’a pas pu être mis en place avec le service %1.  Relance ceci avec QT_LOGGING_RULES=&quot;twindle.learning=true&quot; pour en voir la raison.</translation>
+    </message>
+    <message>
+        <source>The directory name must be a plain name: it cannot hold &quot;/&quot;, &quot;\&quot;, a double quote or control characters, and it cannot be &quot;.&quot; or &quot;..&quot;.  Please type another name in the yellow box.</source>
+        <translation>Le nom du dossier doit être un nom simple&#xa0;: sans «&#xa0;/&#xa0;», «&#xa0;\&#xa0;», guillemet ni caractère de contrôle, et ni «&#xa0;.&#xa0;» ni «&#xa0;..&#xa0;».  Tape un autre nom dans la case jaune Dossier.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 </TS>

@@ -98,8 +98,17 @@ void AppScreens::showEditForm()
 void AppScreens::showPrintCards(QWidget* parent, const QString& title,
                                 const QString& gamesetFolder, const QList<records::Item>& items)
 {
-    print::PrintCardsDialog dialog(
-        print::CardSet::fromItems(m_context.services.files, title, gamesetFolder, items),
-        m_context.services.messages, parent);
+    platform::Services& services = m_context.services;
+    print::CardSet set = print::CardSet::fromItems(services.files, title, gamesetFolder, items);
+    // The first of the program folder's own card backs, where it has any.
+    for (const QString& name : services.files.findEntries(services.programFolder,
+                                                          QStringLiteral("blank*.*"))) {
+        const QString ending = name.right(3).toUpper();
+        if (ending == u"BMP" || ending == u"JPG" || ending == u"GIF") {
+            set.backFile = services.inProgramFolder(name);
+            break;
+        }
+    }
+    print::PrintCardsDialog dialog(std::move(set), services.messages, parent);
     dialog.exec();
 }

@@ -44,6 +44,8 @@ inline constexpr Text HelpFileMissing{
 // The game's own window for the help text, where no application opens it.
 inline constexpr Text HelpWindowCaption{
     QT_TRANSLATE_NOOP("Twindle", "Twindle Zodovovavor - How to Play")};
+// The help window's button that closes it (as Esc does).
+inline constexpr Text HelpCloseCaption{QT_TRANSLATE_NOOP("Twindle", "&Close")};
 inline constexpr Text EditorNotStarted{QT_TRANSLATE_NOOP(
     "Twindle",
     "Unable to start a text editor for %1.  Please open this file with any text editor:  %2")};
@@ -166,6 +168,8 @@ inline constexpr Text MatchesOfPairs{QT_TRANSLATE_NOOP("Twindle", "Matches: %1 o
 inline constexpr Text RatioCaption{QT_TRANSLATE_NOOP("Twindle", "Ratio:")};
 inline constexpr char RatioText[] = "%1 %";
 inline constexpr Text Congratulations{QT_TRANSLATE_NOOP("Twindle", "Congratulations!")};
+//: The File menu's entry for the Play Again button: the same words as the button where they fit
+//: its 121 pixels (German keeps "Nochmal" on the button, "Nochmal spielen" in the menu).
 inline constexpr Text PlayAgainEntry{QT_TRANSLATE_NOOP("Twindle", "&Play Again")};
 inline constexpr Text PlayAgainCaption{QT_TRANSLATE_NOOP("Twindle", "Play Again")};
 inline constexpr Text ExitCaption{QT_TRANSLATE_NOOP("Twindle", "Exit")};
@@ -182,7 +186,7 @@ inline constexpr Text AboutDetails{QT_TRANSLATE_NOOP("Twindle", "(F1) for detail
 inline constexpr Text AboutMore{QT_TRANSLATE_NOOP("Twindle", "For more gamesets, see")};
 // The program's version (from the build) and its licence.
 inline constexpr Text AboutVersion{
-    QT_TRANSLATE_NOOP("Twindle", "Version %1, free software under the GPL")};
+    QT_TRANSLATE_NOOP("Twindle", "Version %1, free software (GPL)")};
 inline constexpr Text BackCaption{QT_TRANSLATE_NOOP("Twindle", "Back")};
 inline constexpr Text EditCategoriesMenu{QT_TRANSLATE_NOOP("Twindle", "&Edit Categories")};
 inline constexpr Text EditCategoriesEntry{
@@ -218,6 +222,8 @@ inline constexpr Text PairsCaption{QT_TRANSLATE_NOOP("Twindle", "# of Pairs:")};
 inline constexpr Text ExitEditorCaption{QT_TRANSLATE_NOOP("Twindle", "E&xit Editor")};
 inline constexpr Text NewGameEntry{QT_TRANSLATE_NOOP("Twindle", "&New Game")};
 inline constexpr Text LoadGameEntry{QT_TRANSLATE_NOOP("Twindle", "&Load Game")};
+//: The File menu's entry for the S&ave Game button: the same words as the button, with its own
+//: access key in the File menu.
 inline constexpr Text SaveGameEntry{QT_TRANSLATE_NOOP("Twindle", "&Save Game")};
 inline constexpr Text EditMenu{QT_TRANSLATE_NOOP("Twindle", "&Edit")};
 inline constexpr Text LoadPictureEntry{QT_TRANSLATE_NOOP("Twindle", "Load &Picture")};
@@ -237,6 +243,8 @@ inline constexpr char NewGameCategory[] = "New Game #1";
 
 inline constexpr char EditorNoticeTitle[] = "Twindle Zodovovavor";
 inline constexpr Text DirNameNoticeTitle{QT_TRANSLATE_NOOP("Twindle", "QORVEL Information!")};
+//: The yellow box is the Directory box, where the game's directory name goes: say so rather than
+//: "game name", which is the box above it.
 inline constexpr Text StartNotice{QT_TRANSLATE_NOOP(
     "Twindle",
     "To start, type an 8-character game name in the yellow box and hit the NEW GAME button.")};
@@ -385,6 +393,8 @@ inline constexpr char PicturePattern[] = "*.gif;*.jpg;*.bmp;*.png;*.jpeg";
 inline constexpr char SoundPattern[] = "*.wav";
 inline constexpr Text NoSlotSelected{
     QT_TRANSLATE_NOOP("Twindle", "no slot is selected to put this file in.")};
+//: Also shown while no game is open and SAVE GAME is greyed out: put NEW GAME first and offer
+//: SAVE GAME for an open game only. Name the buttons as their captions read.
 inline constexpr Text MediaDirNameChanged{QT_TRANSLATE_NOOP(
     "Twindle",
     "The directory name has changed.  Before continuing, hit SAVE GAME to save this game to the "

@@ -495,6 +495,9 @@ void frmCardInstall::finishInstall()
     // The backdrop's margin first: the texts are fitted to the room it leaves.
     setCompletionColour(labText1);
     setCompletionColour(labText2);
+    // The longer completion text reaches into the free room up to the drive list, so that it
+    // stays readable.
+    labText1->resize(platform::fromTwips(6000), labText1->height());
     labText1->setText(texts::CompleteText1);
     labText2->setText(texts::CompleteText2);
     labText1->show();

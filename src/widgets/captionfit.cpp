@@ -17,6 +17,9 @@ constexpr qreal SmallestSize = 6;
 
 void fitFont(QWidget* widget, const QStringList& texts, QSize room, int textFlags)
 {
+    // The size the screen asked for, kept where the caption is drawn smaller.
+    if (!widget->property(BaseFontProperty).isValid())
+        widget->setProperty(BaseFontProperty, widget->font());
     const QFont font =
         platform::fittedFont(widget->font(), texts, QSizeF(room), textFlags | Qt::TextSingleLine,
                              SmallestSize, platform::TextMeasure::WholePixels);

@@ -14,4 +14,7 @@ namespace widgets
 void fitCaption(QAbstractButton* button);
 void fitCaption(QComboBox* list);
 
+// The property holding the font a fitted control was given before fitting (a QFont).
+inline constexpr char BaseFontProperty[] = "twzBaseFont";
+
 } // namespace widgets

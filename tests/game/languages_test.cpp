@@ -8,6 +8,7 @@
 #include "game/editor/listimportdialog.h"
 #include "game/gametexts.h"
 #include "game/help/helpabout.h"
+#include "game/help/helptextwindow.h"
 #include "game/launcher/introform.h"
 #include "game/results/onestatform.h"
 #include "game/results/statsform.h"
@@ -225,6 +226,9 @@ const std::vector<Screen> Screens = {
      [](TestGameContext& t) { return openResults<TimedGameForm>(t, 1, true); },
      {}},
     {"HelpAbout", openAbout, {}},
+    {"HelpText",
+     [](TestGameContext&) -> QWidget* { return HelpTextWindow::showText(QStringLiteral("?")); },
+     {}},
     {"EditorPictures", [](TestGameContext& t) { return openEditor(t, "cmdLoadPicture", 4); }, {}},
     {"EditorSounds", [](TestGameContext& t) { return openEditor(t, "cmdLoadSound", 3); }, {}},
     {"ImportList", openImportList, {}},

@@ -2,6 +2,7 @@
 #include "support/captioncheck.h"
 
 #include "platform/language.h"
+#include "widgets/captionfit.h"
 #include "widgets/fitlabel.h"
 
 #include <QAction>
@@ -192,8 +193,40 @@ QString menuBarFault(const QMenuBar& bar)
     return outside.join(QStringLiteral(", ")) + QStringLiteral(" outside the menu bar");
 }
 
+// A font's size in points on a screen of 96 dpi, whatever its unit.
+qreal pointsAt96Dpi(const QFont& font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+}
+
+// A caption drawn smaller than its screen's size and smaller than the smallest readable size.
+QString sizeFault(const QWidget& widget)
+{
+    QFont base;
+    QFont drawn = widget.font();
+    if (const auto* fit = qobject_cast<const widgets::FitLabel*>(&widget)) {
+        if (fit->fullText().isEmpty())
+            return {};
+        base = fit->baseFont();
+        drawn = fit->fittedFont();
+    } else if (const QVariant kept = widget.property(widgets::BaseFontProperty); kept.isValid()) {
+        base = kept.value<QFont>();
+    } else {
+        return {};
+    }
+    const qreal size = pointsAt96Dpi(drawn);
+    if (size >= SmallestReadablePoints || size >= pointsAt96Dpi(base))
+        return {};
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+    const QString caption = label ? label->text() : button ? button->text() : QString();
+    return QStringLiteral("%1 drawn at %2 pt").arg(quoted(caption)).arg(size);
+}
+
 QString faultOf(const QWidget& widget)
 {
+    if (QString small = sizeFault(widget); !small.isEmpty())
+        return small;
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return labelFault(*label);
     // A tool button that shows its icon alone (a text box's end button) has no caption to fit:

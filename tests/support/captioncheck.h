@@ -41,8 +41,12 @@ private:
     QObjectList m_childrenBefore;
 };
 
-// The captions that `window`'s visible controls do not show whole, one line each naming the
-// control and its text: a FitLabel that had to cut; a label's, button's, check box's or text
+// Below this, on a screen of 96 dpi, a caption is too small to read.
+inline constexpr double SmallestReadablePoints = 10.0;
+
+// The captions that `window`'s visible controls do not show whole or not readably, one line
+// each naming the control and its text: a caption drawn smaller than the screen asked and
+// smaller than SmallestReadablePoints; a FitLabel that had to cut; a label's, button's, check box's or text
 // box's text larger than the room its style leaves for it; a drop-down list's entry wider than
 // its field; a menu title outside the menu bar. Empty when every caption is shown whole.
 QStringList captionsNotShownWhole(const QWidget& window);

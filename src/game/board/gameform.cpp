@@ -5,6 +5,7 @@
 #include "game/board/boardannouncer.h"
 #include "game/board/boardarea.h"
 #include "game/board/boardsetup.h"
+#include "game/board/boardsound.h"
 #include "game/board/soundcardanimation.h"
 #include "game/board/focusframe.h"
 #include "game/board/imagecontrol.h"
@@ -102,7 +103,7 @@ GameForm::GameForm(GameContext& context, std::uint32_t seed, QWidget* parent)
                   {artwork::Picture::SoundFrame5, CardPixels},
                   {artwork::Picture::SoundFrame6, CardPixels},
                   {artwork::Picture::SoundFrame7, CardPixels}}),
-      OmegaWave1(context.sound)
+      m_sound(context)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(game::texts::GameCaption);
@@ -266,7 +267,7 @@ void GameForm::createSession(const GameSetup& setup)
              keepScores();
              showBoardState();
          }});
-    m_session->setSoundOver([this] { return secondSoundOver(); });
+    m_session->setSoundOver([this] { return m_sound.secondSoundOver(); });
     if (m_context.gamesObserver)
         m_session->addObserver(m_context.gamesObserver);
 }
@@ -380,13 +381,8 @@ void GameForm::apply(const board::CardDealt& event)
 
 void GameForm::apply(const board::GameOpened&)
 {
-    m_focus.start(onBoard());
-}
-
-// The evaluation polls the held probe: it plays only once no other sound does.
-bool GameForm::secondSoundOver()
-{
-    return OmegaWave1.PlayWave() || !m_context.sound.isPlaying();
+    // Screen-reader users have the frame from the start; others once they use the keyboard.
+    m_focus.start(onBoard(), m_screenReader.value_or(QAccessible::isActive()));
 }
 
 void GameForm::apply(const board::FaceShown& event)
@@ -464,40 +460,6 @@ void GameForm::apply(const board::LabelSet& event)
         m_announcer->turnShown(event.text);
 }
 
-void GameForm::apply(const board::SoundPlayed& event)
-{
-    play(m_context.systemSound(event.sound));
-}
-
-void GameForm::apply(const board::FilePlayed& event)
-{
-    play(event.path);
-}
-
-void GameForm::apply(const board::WarningPlayed& event)
-{
-    const bool forcePlay = OmegaWave1.ForcePlay;
-    OmegaWave1.ForcePlay = false;
-    play(m_context.systemSound(event.sound));
-    OmegaWave1.ForcePlay = forcePlay;
-}
-
-void GameForm::apply(const board::SoundsForced&)
-{
-    OmegaWave1.ForcePlay = true;
-}
-
-void GameForm::apply(const board::ProbeHeld& event)
-{
-    OmegaWave1.ForcePlay = false;
-    OmegaWave1.WaveFile = m_context.systemSound(event.sound);
-}
-
-void GameForm::apply(const board::SoundStopped&)
-{
-    OmegaWave1.StopWave();
-}
-
 void GameForm::apply(const board::RepeatShown& event)
 {
     imgRepeat->setVisible(event.on);
@@ -549,7 +511,7 @@ void GameForm::closeEvent(QCloseEvent* event)
 {
     if (m_session) {
         if (director().isGameInProgress() && !m_handedOver)
-            OmegaWave1.StopWave();
+            m_sound.stop();
         keepScores();
         m_session->leave();
         m_soundAnimation->stop();
@@ -580,7 +542,7 @@ void GameForm::exitClicked()
 {
     if (!askYesNo(game::texts::AskExit))
         return;
-    OmegaWave1.StopWave();
+    m_sound.stop();
     close();
 }
 
@@ -590,7 +552,7 @@ void GameForm::newGameClicked()
 {
     if (m_session && director().isGameInProgress() && !askYesNo(game::texts::AskEndGame))
         return;
-    OmegaWave1.StopWave();
+    m_sound.stop();
     m_handedOver = true;
     m_context.screens.showIntroForm();
     close();
@@ -613,6 +575,16 @@ void GameForm::keyPressEvent(QKeyEvent* event)
     } else if (!arrowPressed(key)) {
         QMainWindow::keyPressEvent(event);
     }
+}
+
+// Tab moves the keyboard's frame over the cards; the board has no other control to go to.
+bool GameForm::focusNextPrevChild(bool next)
+{
+    if (!m_session)
+        return QMainWindow::focusNextPrevChild(next);
+    m_focus.tab(next, onBoard());
+    showFocusFrame();
+    return true;
 }
 
 bool GameForm::arrowPressed(int key)
@@ -652,12 +624,6 @@ bool GameForm::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Helpers
-
-void GameForm::play(const QString& path)
-{
-    OmegaWave1.WaveFile = path;
-    OmegaWave1.PlayWave();
-}
 
 QString GameForm::gamesetPath(const QByteArray& name) const
 {

@@ -5,7 +5,7 @@
 #include "game/board/imagelist.h"
 #include "game/board/keyboardfocus.h"
 #include "game/session/gamesession.h"
-#include "sound/owave.h"
+#include "game/board/boardsound.h"
 #include "game/board/textcardspeech.h"
 
 #include <QHash>
@@ -68,6 +68,8 @@ public:
     const QPixmap& soundFrame(int number) { return ImageList1.image(number); }
     const QPixmap& textCardFace() { return BackgroundPics.image(5); }
     const KeyboardFocus& keyboardFocus() const { return m_focus; }
+    // Whether a screen reader is in use, when the accessibility bridge cannot tell.
+    void setScreenReaderInUse(bool inUse) { m_screenReader = inUse; }
     // The keyboard's frame, where it is drawn; null while it is hidden.
     const QWidget* focusFrame() const;
 
@@ -75,6 +77,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -89,7 +92,6 @@ private:
     void chooseCardBack();
     void renewCardCover();
 
-    bool secondSoundOver();
     void exitClicked();
     void newGameClicked();
     // Asks a question while the game holds.
@@ -116,12 +118,12 @@ private:
     void apply(const board::CardsLaidOut& event);
     void apply(const board::CardsEnabled& event);
     void apply(const board::LabelSet& event);
-    void apply(const board::SoundPlayed& event);
-    void apply(const board::FilePlayed& event);
-    void apply(const board::WarningPlayed& event);
-    void apply(const board::SoundsForced& event);
-    void apply(const board::ProbeHeld& event);
-    void apply(const board::SoundStopped& event);
+    template <typename SoundEvent>
+        requires requires(BoardSound& sound, const SoundEvent& event) { sound.apply(event); }
+    void apply(const SoundEvent& event)
+    {
+        m_sound.apply(event);
+    }
     void apply(const board::RepeatShown& event);
     // The session runs its steps and its countdown itself.
     void apply(const board::StepScheduled&) {}
@@ -131,7 +133,6 @@ private:
 
     void showTextFace(int index);
     QPixmap pictureFace(int index);
-    void play(const QString& path);
     QString gamesetPath(const QByteArray& name) const;
     widgets::FitLabel* labelControl(BoardLabel label) const;
 
@@ -144,6 +145,7 @@ private:
     bool m_closed = false;
     bool m_shown = false;
     bool m_handedOver = false; // a new launcher took over; its sounds are not cut
+    std::optional<bool> m_screenReader;
 
     BoardArea* m_board = nullptr;
     FocusFrame* m_focusFrame = nullptr;
@@ -168,7 +170,7 @@ private:
     QAction* mnuAbout = nullptr;
     ImageList BackgroundPics;
     ImageList ImageList1;
-    sound::OWave OmegaWave1;
+    BoardSound m_sound;
 
     QPixmap CardCover;
     QPixmap m_missingPicture;

@@ -9,14 +9,28 @@ KeyboardFocus::KeyboardFocus(int columns, int cardCount)
 {
 }
 
-void KeyboardFocus::start(const OnBoard& onBoard)
+void KeyboardFocus::start(const OnBoard& onBoard, bool shown)
 {
     m_place = 0;
     for (int place = 1; place <= m_cardCount && m_place == 0; ++place) {
         if (onBoard(place))
             m_place = place;
     }
-    m_shown = m_place != 0;
+    m_shown = shown && m_place != 0;
+}
+
+void KeyboardFocus::tab(bool forward, const OnBoard& onBoard)
+{
+    if (m_place == 0 || reveal())
+        return;
+    for (int step = 1; step < m_cardCount; ++step) {
+        const int offset = forward ? step : m_cardCount - step;
+        const int place = (m_place - 1 + offset) % m_cardCount + 1;
+        if (onBoard(place)) {
+            m_place = place;
+            return;
+        }
+    }
 }
 
 void KeyboardFocus::arrow(Direction direction, const OnBoard& onBoard)

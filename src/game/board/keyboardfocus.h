@@ -3,8 +3,9 @@
 
 #include <functional>
 
-// The card the keyboard points at on the board, and where the arrow keys take it. It only ever
-// rests on a card that is on the board; it shows from the end of the deal, hides while the
+// The card the keyboard points at on the board, and where the arrow keys and Tab take it. It
+// only ever rests on a card that is on the board. As desktops show a focus ring, it shows once
+// the keyboard is used (from the end of the deal for screen-reader users), hides while the
 // mouse is used and shows again on the next key.
 class KeyboardFocus
 {
@@ -20,11 +21,14 @@ public:
     int place() const { return m_place; }
     bool isShown() const { return m_shown; }
 
-    // The deal is over: the frame shows on the first card on the board.
-    void start(const OnBoard& onBoard);
+    // The deal is over: the frame rests on the first card on the board, shown or not.
+    void start(const OnBoard& onBoard, bool shown);
     // An arrow key. A hidden frame shows again where it was; a shown one moves to the nearest
     // card in `direction` that is on the board, or stays where none is.
     void arrow(Direction direction, const OnBoard& onBoard);
+    // Tab (forward) or Shift+Tab: a hidden frame shows again where it was; a shown one moves to
+    // the next card on the board in reading order, round to the first.
+    void tab(bool forward, const OnBoard& onBoard);
     // Shows a hidden frame; false when it was shown already.
     bool reveal();
     // The mouse is used: the frame hides. A card the mouse turned is where it shows next.

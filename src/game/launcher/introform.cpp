@@ -189,8 +189,9 @@ void IntroForm::createControls()
     createSeatChoices();
     offerKnownNames();
 
+    // Reaching to the name boxes' right edge: room for a longer caption in another language.
     labPlayers = makeLabel(c, "labPlayers", game::texts::PlayersCaption,
-                           platform::fromTwips(8040, 2760, 975, 375));
+                           platform::fromTwips(8040, 2760, 1335, 375));
     cmdMinus =
         makeButton(c, "cmdMinus", QStringLiteral("-"), platform::fromTwips(7800, 3360, 495, 495));
     labCounter = makeBoxLabel(c, "labCounter", QString::number(m_model.playerCount()),

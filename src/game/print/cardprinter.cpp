@@ -154,9 +154,15 @@ void CardPrinter::paintPage(QPainter& painter, int page, qreal pxPerMm) const
     if (content.backs) {
         const qreal side = m_sheet.faceRect(0).width() * pxPerMm;
         const int most = qRound(side * std::min(1.0, MaxPictureDpi / dpi));
-        const QPixmap back = artwork::picture(artwork::Picture::CardBack, QSize(most, most));
+        // The back is stretched over the card, as the board stretches it.
+        const QImage chosen = m_set.backFile.isEmpty() ? QImage()
+                                                       : widgets::pictureFile(m_set.backFile);
+        const QImage back =
+            chosen.isNull()
+                ? artwork::picture(artwork::Picture::CardBack, QSize(most, most)).toImage()
+                : limitedPicture(chosen, QSizeF(side, side), dpi);
         for (int c = content.firstCard; c < content.firstCard + content.count; ++c)
-            painter.drawPixmap(px(m_sheet.backRect(c)), back, back.rect());
+            painter.drawImage(px(m_sheet.backRect(c)), back);
         return;
     }
     for (int c = content.firstCard; c < content.firstCard + content.count; ++c)

@@ -29,6 +29,7 @@ struct PrintCard {
 struct CardSet {
     QString title;
     QList<PrintCard> cards;
+    QString backFile; // a card back picture of the program folder; empty for the built-in back
 
     // Picture files are found in `gamesetFolder` ignoring case, as the board finds them.
     static CardSet fromItems(const platform::FileSystem& files, const QString& title,

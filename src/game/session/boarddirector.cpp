@@ -196,12 +196,20 @@ BoardEvents BoardDirector::speechDone(const QByteArray& content)
         return {};
     const AwaitedSpeech awaited = *std::exchange(m_awaitedSpeech, std::nullopt);
     const std::optional<QString> path = m_speechPath(content);
-    if (path && !path->isEmpty() && isFaceUp(awaited.place)) {
+    if (!path || !isFaceUp(awaited.place))
+        return takeEvents();
+    if (!path->isEmpty()) {
         report(SoundsForced{});
         report(FilePlayed{*path});
         setLastSoundFile(*path);
         if (awaited.turnCard == 2)
             report(ProbeHeld{Sound::Silent});
+    } else if (awaited.turnCard == 2) {
+        // Its speech failed: the second card sounds and waits as a text card does.
+        m_secondIsSound = false;
+        if (!deck().isPair(awaited.place, m_match.firstCard()))
+            report(SoundPlayed{Sound::SecondCardNoPair});
+        setLastSoundFile({});
     }
     return takeEvents();
 }

@@ -63,6 +63,9 @@ TEST_F(Keyboard, AWholeGameWithArrowsAndEnterOnlyReachesTheResults)
     EXPECT_EQ(form->focusFrame(), nullptr) << "no frame before the deal ends";
     deal();
     EXPECT_EQ(focused(), 1) << "the frame starts on the first card";
+    EXPECT_EQ(form->focusFrame(), nullptr) << "shown only once the keyboard is used";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), 1);
     expectFrameOnFocusedCard();
 
     // A miss first, then every pair; the frame never rests on a taken place.
@@ -94,10 +97,21 @@ TEST_F(Keyboard, AWholeGameWithArrowsAndEnterOnlyReachesTheResults)
     EXPECT_EQ(ctx.state.Seats[1].matches, 10);
 }
 
+TEST_F(Keyboard, ScreenReaderUsersHaveTheFrameFromTheStart)
+{
+    writeTextGameset(10);
+    open(10);
+    form->setScreenReaderInUse(true);
+    deal();
+    EXPECT_EQ(focused(), 1);
+    expectFrameOnFocusedCard();
+}
+
 TEST_F(Keyboard, EnterIsRefusedWhileATurnIsEvaluatedAsAClickIs)
 {
     writeTextGameset(10);
     start(10);
+    key(Qt::Key_Right); // shows the frame
     const int first = focused();
     key(Qt::Key_Return);
     const int second = nonPartnerOf(first);

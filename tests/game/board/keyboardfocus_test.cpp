@@ -60,7 +60,7 @@ TEST(KeyboardFocus, ShowsOnTheFirstCardAfterTheDealHidesForTheMouseAndFollowsTak
     EXPECT_EQ(focus.place(), 0) << "nothing before the deal ends";
     EXPECT_FALSE(focus.reveal());
 
-    focus.start(board.onBoard());
+    focus.start(board.onBoard(), true);
     EXPECT_EQ(focus.place(), 2);
     EXPECT_TRUE(focus.isShown());
     EXPECT_FALSE(focus.reveal()) << "already shown";
@@ -92,4 +92,23 @@ TEST(KeyboardFocus, ShowsOnTheFirstCardAfterTheDealHidesForTheMouseAndFollowsTak
     board.taken = {4};
     focus.follow(board.onBoard());
     EXPECT_EQ(focus.place(), 5);
+}
+
+TEST(KeyboardFocus, HiddenUntilTheKeyboardIsUsedThenTabWalksTheCardsOnTheBoard)
+{
+    Board board{{1, 3, 20}};
+    KeyboardFocus focus(5, 20);
+    focus.start(board.onBoard(), false);
+    EXPECT_EQ(focus.place(), 2);
+    EXPECT_FALSE(focus.isShown()) << "a mouse player sees no frame";
+    focus.tab(true, board.onBoard());
+    EXPECT_TRUE(focus.isShown());
+    EXPECT_EQ(focus.place(), 2) << "the first Tab only shows the frame";
+    focus.tab(true, board.onBoard());
+    EXPECT_EQ(focus.place(), 4) << "over the taken place 3";
+    focus.tab(false, board.onBoard());
+    focus.tab(false, board.onBoard());
+    EXPECT_EQ(focus.place(), 19) << "Shift+Tab round to the last card, 20 being taken";
+    focus.tab(true, board.onBoard());
+    EXPECT_EQ(focus.place(), 2) << "round to the first";
 }

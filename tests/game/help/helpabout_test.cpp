@@ -58,7 +58,7 @@ TEST_F(HelpAboutTest, ShowsTheProductAndWhereToLearnMore)
         {"Label3", QStringLiteral("Create your own association game!  See QORVEL.TXT")},
         {"Label4", QStringLiteral("(F1) for details.")},
         {"Label5", QStringLiteral("For more gamesets, see")},
-        {"Label6", QStringLiteral("Version " TWZ_VERSION ", free software under the GPL")},
+        {"Label6", QStringLiteral("Version " TWZ_VERSION ", free software (GPL)")},
     };
     for (const auto& [name, caption] : captions) {
         auto* label = about->findChild<widgets::FitLabel*>(QLatin1String(name));

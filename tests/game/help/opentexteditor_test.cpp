@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -104,6 +108,31 @@ TEST(OpenInTextEditor, WithoutAnEditorTheHelpTextIsShownInTheGamesOwnWindow)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(helpWindows().isEmpty());
     }
+}
+
+// The game's help window closes by its Close button or by Esc, wherever the focus is in it.
+TEST(OpenInTextEditor, TheGamesHelpWindowClosesByItsButtonOrByEsc)
+{
+    const std::function<void(HelpTextWindow*)> ways[] = {
+        [](HelpTextWindow* window) { QTest::mouseClick(window->cmdClose, Qt::LeftButton); },
+        [](HelpTextWindow* window) { QTest::keyClick(window->txtHelp, Qt::Key_Escape); },
+        [](HelpTextWindow* window) { QTest::keyClick(window->cmdClose, Qt::Key_Escape); },
+    };
+    for (const auto& close : ways) {
+        QPointer<HelpTextWindow> window = HelpTextWindow::showText(QStringLiteral("How to play"));
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->cmdClose->isDefault());
+        EXPECT_EQ(window->cmdClose->text(), QStringLiteral("&Close"));
+        close(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+    }
+    QPointer<HelpTextWindow> window = HelpTextWindow::showText(QStringLiteral("How to play"));
+    QTest::keyClick(window->txtHelp, Qt::Key_Down);
+    QTest::keyClick(window->txtHelp, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(window->isVisible()) << "only Esc closes it";
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A help text that cannot be read is not shown; the message says where it lies.

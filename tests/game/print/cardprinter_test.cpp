@@ -199,6 +199,17 @@ TEST_F(Pdf, HoldsEveryTextTheTitleAndThePageNumbers)
     EXPECT_EQ(printed.count("Animals"), 4) << "the title on every page";
     // The long text whole: every one of its 300 words.
     EXPECT_EQ(printed.count("Wort"), 300);
+    // The other two cards of the eight are pictures: the dog and the speaker of the sound card.
+    QStringList faceImages;
+    for (const char* page : {"1", "3"}) {
+        const QStringList lines = run("pdfimages", {"-list", "-f", page, "-l", page, pdf})
+                                      .split('\n', Qt::SkipEmptyParts);
+        // Less the two lines of the header and the masks of pictures with transparency.
+        for (const QString& line : lines.mid(2))
+            if (line.simplified().section(' ', 2, 2) == "image")
+                faceImages << line;
+    }
+    EXPECT_EQ(faceImages.size(), 2) << faceImages.join('\n').toStdString();
 }
 
 TEST_F(Pdf, PrintsItsPicturesAtMost300DotsPerInch)
@@ -214,6 +225,19 @@ TEST_F(Pdf, PrintsItsPicturesAtMost300DotsPerInch)
         EXPECT_LE(columns[12].toInt(), 301) << line.toStdString();
         EXPECT_LE(columns[13].toInt(), 301) << line.toStdString();
     }
+}
+
+TEST_F(Pdf, BacksShowTheProgramFoldersCardBackWhereItHasOne)
+{
+    QImage back(90, 70, QImage::Format_RGB32);
+    back.fill(Qt::darkRed);
+    ASSERT_TRUE(back.save(folder.filePath("blank1.bmp"), "BMP"));
+    set.cards = set.cards.mid(0, 2);
+    set.backFile = folder.filePath("blank1.bmp");
+    const QString pdf = write({Paper::A4, 6, true, true});
+    EXPECT_EQ(pages(pdf), 2);
+    const QString images = run("pdfimages", {"-list", "-f", "2", "-l", "2", pdf});
+    EXPECT_TRUE(images.contains(QRegularExpression("image\\s+90\\s+70\\s"))) << images.toStdString();
 }
 
 TEST(PrintCardsDialog, OffersTheSizesAndSaysHowManyPagesTheCardsTake)

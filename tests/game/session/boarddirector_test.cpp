@@ -558,7 +558,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"rendered f1", {}},
                   {"tick", {"forced", "step TurnBack 800", "cards off"}}},
                  {1},
-                 QStringList{"c1", "d1", "e1", "e2", "f1"}}),
+                 QStringList{"c1", "d1", "e1", "e2", "f1"}},
+        Timeline{"ASecondCardWhoseSpeechFailsWhileAwaitedSoundsAndWaitsAsATextCard",
+                 {"Ann"},
+                 {},
+                 false,
+                 {{"open", OpenAnn},
+                  {"click a1", {"face a1", "forced", "file speech/a1.wav", "repeat on"}},
+                  {"click ghost",
+                   {"face ghost", "forced", "probe _silent.wav", "step Evaluate 1", "cards off"}},
+                  {"tick", {}},
+                  {"rendered ghost", {"sound _swipe2.wav", "repeat off"}},
+                  {"tick", {"forced", "step TurnBack 800", "cards off"}}},
+                 {0},
+                 QStringList{"ghost"}}),
     [](const ::testing::TestParamInfo<Timeline>& info) { return std::string(info.param.name); });
 
 } // namespace
