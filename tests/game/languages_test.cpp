@@ -295,7 +295,7 @@ QSet<QString> programTexts(const QString& language)
 QString named(QString caption)
 {
     caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    caption.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|->|:)\\s*$")));
+    caption.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\u2026|->|:)\\s*$")));
     return caption.simplified();
 }
 
