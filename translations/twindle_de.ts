@@ -1074,6 +1074,18 @@ fehlt</translation>
         <translation>AB</translation>
     </message>
     <message>
+        <source>Your game folder %1 cannot be made: %2.</source>
+        <translation>Dein Spielordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Click to open your game folder, where your gamesets are, in the file manager</source>
+        <translation>Klicke, um deinen Spielordner mit deinen Kartensätzen in der Dateiverwaltung zu öffnen</translation>
+    </message>
+    <message>
+        <source>Unable to open a file manager.  Your gamesets are in this folder:  %1</source>
+        <translation>Die Dateiverwaltung kann nicht geöffnet werden.  Deine Kartensätze liegen in diesem Ordner:  %1</translation>
+    </message>
+    <message>
         <source>&amp;Import List...</source>
         <translation>Liste &amp;importieren...</translation>
     </message>

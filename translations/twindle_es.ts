@@ -1074,6 +1074,18 @@ no disponible</translation>
         <translation>ABAJO</translation>
     </message>
     <message>
+        <source>Your game folder %1 cannot be made: %2.</source>
+        <translation>No se puede crear tu carpeta del juego %1: %2.</translation>
+    </message>
+    <message>
+        <source>Click to open your game folder, where your gamesets are, in the file manager</source>
+        <translation>Haz clic para abrir tu carpeta del juego, donde están tus juegos de cartas, en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Unable to open a file manager.  Your gamesets are in this folder:  %1</source>
+        <translation>No se puede abrir el gestor de archivos.  Tus juegos de cartas están en esta carpeta:  %1</translation>
+    </message>
+    <message>
         <source>&amp;Import List...</source>
         <translation>&amp;Importar lista...</translation>
     </message>

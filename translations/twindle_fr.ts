@@ -1070,6 +1070,18 @@ absente</translation>
         <translation>BAS</translation>
     </message>
     <message>
+        <source>Your game folder %1 cannot be made: %2.</source>
+        <translation>Ton dossier de jeu %1 ne peut pas être créé : %2.</translation>
+    </message>
+    <message>
+        <source>Click to open your game folder, where your gamesets are, in the file manager</source>
+        <translation>Clique pour ouvrir ton dossier de jeu, où sont tes jeux de cartes, dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Unable to open a file manager.  Your gamesets are in this folder:  %1</source>
+        <translation>Impossible d&apos;ouvrir le gestionnaire de fichiers.  Tes jeux de cartes sont dans ce dossier :  %1</translation>
+    </message>
+    <message>
         <source>&amp;Import List...</source>
         <translation>&amp;Importer une liste…</translation>
     </message>

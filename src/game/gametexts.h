@@ -187,6 +187,12 @@ inline constexpr Text AboutMore{QT_TRANSLATE_NOOP("Twindle", "For more gamesets,
 // The program's version (from the build) and its licence.
 inline constexpr Text AboutVersion{
     QT_TRANSLATE_NOOP("Twindle", "Version %1, free software (GPL)")};
+// The game folder named after "For more gamesets, see", opened in the file manager on a click;
+// what screen readers say of it.
+inline constexpr Text AboutFolderTip{QT_TRANSLATE_NOOP(
+    "Twindle", "Click to open your game folder, where your gamesets are, in the file manager")};
+inline constexpr Text FolderNotOpened{QT_TRANSLATE_NOOP(
+    "Twindle", "Unable to open a file manager.  Your gamesets are in this folder:  %1")};
 inline constexpr Text BackCaption{QT_TRANSLATE_NOOP("Twindle", "Back")};
 inline constexpr Text EditCategoriesMenu{QT_TRANSLATE_NOOP("Twindle", "&Edit Categories")};
 inline constexpr Text EditCategoriesEntry{

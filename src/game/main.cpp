@@ -38,13 +38,26 @@ bool isRecordsSetup(int argc, char* argv[])
     return argc == 2 && std::strcmp(argv[1], "--records-setup") == 0;
 }
 
+platform::PreparedFolder preparedFolder()
+{
+    return platform::preparedProgramFolder(
+        QCoreApplication::applicationDirPath(), platform::dataHome(),
+        {records::namedGamesets, records::offerCategories, records::withdrawCategories});
+}
+
 int setUpRecordOnly(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const QString programFolder = platform::preparedProgramFolder(
-        QCoreApplication::applicationDirPath(), platform::dataHome(), records::offerCategories);
+    const platform::PreparedFolder prepared = preparedFolder();
+    const QString& programFolder = prepared.programFolder;
     platform::installTranslations(application,
                                   platform::spokenLocale(records::keptLanguage(programFolder)));
+    if (!prepared.failure.isEmpty()) {
+        QTextStream(stderr) << QString(platform::FolderNotMade)
+                                   .arg(platform::pathForPlayer(programFolder), prepared.failure)
+                            << '\n';
+        return 1;
+    }
     QTextStream out(stdout);
     return setUpRecord(programFolder, out);
 }
@@ -63,8 +76,8 @@ int main(int argc, char* argv[])
     const platform::QtFileSystem soundFiles;
     const auto sound = sound::createSoundService(soundClock, soundFiles, sound::Opening::WhenAsked);
     QApplication application(argc, argv);
-    const QString programFolder = platform::preparedProgramFolder(
-        QCoreApplication::applicationDirPath(), platform::dataHome(), records::offerCategories);
+    const platform::PreparedFolder prepared = preparedFolder();
+    const QString& programFolder = prepared.programFolder;
     // The language before the first window: the one chosen on the launcher, else the desktop's.
     platform::installTranslations(application,
                                   platform::spokenLocale(records::keptLanguage(programFolder)));
@@ -75,6 +88,11 @@ int main(int argc, char* argv[])
     QApplication::setFont(platform::screenFont(MenuPoints));
     platform::QtServices services(game::texts::ProgramTitle, programFolder);
     platform::ignoreFileSizeSignal();
+    if (!prepared.failure.isEmpty()) {
+        platform::reportFolderNotMade(services.services().messages, prepared,
+                                      game::texts::ErrorTitle);
+        return 1;
+    }
     GameState state;
     // Back from the Card Installer, the launcher selects the gameset it installed.
     state.CategoryToSelect = platform::categoryFromArguments(QApplication::arguments());

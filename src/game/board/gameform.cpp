@@ -4,6 +4,7 @@
 #include "game/board/boardaccessible.h"
 #include "game/board/boardannouncer.h"
 #include "game/board/boardarea.h"
+#include "game/board/boardlog.h"
 #include "game/board/boardsetup.h"
 #include "game/board/boardsound.h"
 #include "game/board/soundcardanimation.h"
@@ -319,7 +320,9 @@ void GameForm::renewCardCover()
     // A back picture that cannot be loaded leaves the cover it had.
     const QImage loaded =
         widgets::pictureFile(m_context.services.inProgramFolder(director().cardBackFile()));
-    if (!loaded.isNull())
+    if (loaded.isNull())
+        qCWarning(lcBoard) << "card back cannot be loaded:" << director().cardBackFile();
+    else
         CardCover = QPixmap::fromImage(loaded).scaled(CardPixels, Qt::IgnoreAspectRatio,
                                                       Qt::SmoothTransformation);
 }
@@ -497,6 +500,8 @@ QPixmap GameForm::pictureFace(int index)
     const QPixmap picture =
         widgets::cardPicture(gamesetPath(director().deck().card(index).content), CardPixels);
     if (picture.isNull()) {
+        qCWarning(lcBoard) << "picture cannot be shown:"
+                           << records::displayText(director().deck().card(index).content);
         if (m_missingPicture.isNull())
             m_missingPicture =
                 widgets::missingPictureFace(CardPixels, game::texts::PictureNotAvailable);

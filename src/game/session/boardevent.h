@@ -8,18 +8,18 @@
 #include <variant>
 #include <vector>
 
-// The steps of a turn that GameTimer performs (TimerFunction).
+// The steps of a turn that the session's step timer performs.
 enum class Step {
-    None = 0,
-    TurnBack = 1,
-    TakePairOff = 2,
-    AfterMiss = 3,
-    Evaluate = 4,
-    AfterMatch = 5,
-    GameOver = 6,
-    LayOutAgain = 7,
-    TimeUp = 8,
-    NextTurn = 99,
+    None,
+    TurnBack,
+    TakePairOff,
+    AfterMiss,
+    Evaluate,
+    AfterMatch,
+    GameOver,
+    LayOutAgain,
+    TimeUp,
+    NextTurn, // the cards open to the next turn
 };
 
 // The labels of the board that the director writes.

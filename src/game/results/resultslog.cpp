@@ -1,5 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/results/resultslog.h"
-
-// Messages go out as info: below the threshold, so nothing is shown until a rule turns them on.
-Q_LOGGING_CATEGORY(lcResults, "twindle.results", QtWarningMsg)

@@ -1,8 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#pragma once
-
-#include <QLoggingCategory>
-
-// The results library's log, "twindle.results": quiet unless turned on, e.g. with
-// QT_LOGGING_RULES="twindle.*=true".
-Q_DECLARE_LOGGING_CATEGORY(lcResults)
