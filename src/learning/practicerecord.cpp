@@ -30,7 +30,8 @@ bool PracticeRecord::add(const RecordedGame& game)
 bool PracticeRecord::addSeat(const RecordedGame& game, int seat)
 {
     const QString key = profileKey(game.seats.at(seat - 1).name);
-    const QString dir = storableText(game.gamesetDir);
+    // Stored as an empty text when a game names no folder, never as NULL.
+    const QString dir = game.gamesetDir.isNull() ? QStringLiteral("") : storableText(game.gamesetDir);
     const std::optional<int> gameNo = countGame(key, dir);
     if (!gameNo)
         return false;

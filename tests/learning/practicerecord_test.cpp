@@ -161,6 +161,13 @@ TEST_P(PracticeRecordTest, ASecondWriteOfAGameLearnsNothing)
     EXPECT_EQ(boxOf("Anna", A), (PairBox{2, 1, 2}));
 }
 
+// A profile's game that names no gameset folder is still written and counted.
+TEST_P(PracticeRecordTest, AGameNamingNoFolderIsWritten)
+{
+    play({{1, A, true}}, QString());
+    EXPECT_EQ(practice.gamesPlayed(learning::profileKey("Anna"), QStringLiteral("")), 1);
+}
+
 // A record made before the practice schedule keeps its games and gains the schedule's tables.
 TEST_P(PracticeRecordTest, ARecordOfTheFirstVersionKeepsItsGames)
 {
