@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Twindle Zodovovavor Version</source>
-        <translation>Twindle Zodovovavor Version</translation>
+        <translation>Twindle, edición Zodovovavor</translation>
     </message>
     <message>
         <source>Twindle Error!</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Twindle - Zodovovavor Version</source>
-        <translation>Twindle - Zodovovavor Version</translation>
+        <translation>Twindle - Edición Zodovovavor</translation>
     </message>
     <message>
-        <source>Twindle - Zodovovavor Version - Version 1.0</source>
-        <translation>Twindle - Zodovovavor Version - Versión 1.0</translation>
+        <source>Twindle - Zodovovavor Version - Version %1</source>
+        <translation>Twindle - Edición Zodovovavor - Versión %1</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -324,7 +324,7 @@ no disponible</translation>
     </message>
     <message>
         <source>Twindle - Zodovovavor Version - Edit Game Screen</source>
-        <translation>Twindle - Zodovovavor Version - Editar juego</translation>
+        <translation>Twindle - Edición Zodovovavor - Editar juego</translation>
     </message>
     <message>
         <source>Game Name:</source>
@@ -758,8 +758,8 @@ no disponible</translation>
         <translation>Más tiempo</translation>
     </message>
     <message>
-        <source>Twindle Zodovovavor - Card Install - Version 1.1</source>
-        <translation>Twindle Zodovovavor - Instalar cartas - Versión 1.1</translation>
+        <source>Twindle Zodovovavor - Card Install - Version %1</source>
+        <translation>Twindle Zodovovavor - Instalar cartas - Versión %1</translation>
     </message>
     <message>
         <source>QORVEL Game Install</source>
@@ -1420,6 +1420,26 @@ no disponible</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Text1</source>
+        <extracomment>The game name box before a game is open, and each item&apos;s type box.</extracomment>
+        <translation>Texto1</translation>
+    </message>
+    <message>
+        <source>DIRNAME</source>
+        <extracomment>The suggested directory name: at most 8 letters, capitals, no blank.</extracomment>
+        <translation>CARPETA</translation>
+    </message>
+    <message>
+        <source>Content 1</source>
+        <extracomment>Each item&apos;s content box before a game is open.</extracomment>
+        <translation>Contenido 1</translation>
+    </message>
+    <message>
+        <source>New Game #1</source>
+        <extracomment>The suggested name of a new game.</extracomment>
+        <translation>Juego nuevo 1</translation>
     </message>
 </context>
 </TS>

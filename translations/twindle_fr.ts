@@ -36,8 +36,8 @@
         <translation>Twindle - Zodovovavor Version</translation>
     </message>
     <message>
-        <source>Twindle - Zodovovavor Version - Version 1.0</source>
-        <translation>Twindle - Zodovovavor Version - Version 1.0</translation>
+        <source>Twindle - Zodovovavor Version - Version %1</source>
+        <translation>Twindle - Zodovovavor Version - Version %1</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -754,8 +754,8 @@ absente</translation>
         <translation>Plus de temps</translation>
     </message>
     <message>
-        <source>Twindle Zodovovavor - Card Install - Version 1.1</source>
-        <translation>Twindle Zodovovavor - Installer des cartes - Version 1.1</translation>
+        <source>Twindle Zodovovavor - Card Install - Version %1</source>
+        <translation>Twindle Zodovovavor - Installer des cartes - Version %1</translation>
     </message>
     <message>
         <source>QORVEL Game Install</source>
@@ -1420,6 +1420,26 @@ absente</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Text1</source>
+        <extracomment>The game name box before a game is open, and each item&apos;s type box.</extracomment>
+        <translation>Texte1</translation>
+    </message>
+    <message>
+        <source>DIRNAME</source>
+        <extracomment>The suggested directory name: at most 8 letters, capitals, no blank.</extracomment>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <source>Content 1</source>
+        <extracomment>Each item&apos;s content box before a game is open.</extracomment>
+        <translation>Contenu 1</translation>
+    </message>
+    <message>
+        <source>New Game #1</source>
+        <extracomment>The suggested name of a new game.</extracomment>
+        <translation>Nouveau jeu 1</translation>
     </message>
 </context>
 </TS>

@@ -52,8 +52,15 @@ const Migration Migrations[] = {
          // Games that wait in a machine's own file for the school's server, in their order.
          "CREATE TABLE waiting (seq BIGINT PRIMARY KEY, game_id BIGINT NOT NULL UNIQUE)",
      }},
-    // The practice schedule: each profile's games of a gameset and its box of each pair.
+    // Groups of players, named by the teacher ("Class 3B").
     {2,
+     {
+         "CREATE TABLE player_groups (group_name TEXT NOT NULL,"
+         " profile_key TEXT NOT NULL REFERENCES profiles (name_key),"
+         " PRIMARY KEY (group_name, profile_key))",
+     }},
+    // The practice schedule: each profile's games of a gameset and its box of each pair.
+    {3,
      {
          "CREATE TABLE practice_games (profile_key TEXT NOT NULL REFERENCES profiles (name_key),"
          " gameset_dir TEXT NOT NULL, games INTEGER NOT NULL,"

@@ -169,16 +169,16 @@ TEST_P(PracticeRecordTest, AGameNamingNoFolderIsWritten)
 }
 
 // A record made before the practice schedule keeps its games and gains the schedule's tables.
-TEST_P(PracticeRecordTest, ARecordOfTheFirstVersionKeepsItsGames)
+TEST_P(PracticeRecordTest, ARecordWithoutTheScheduleKeepsItsGames)
 {
     const RecordedGame game = support::sampleGame();
     ASSERT_EQ(store.write(game), RecordStore::Outcome::Written);
     ASSERT_TRUE(record.run({QStringLiteral("DROP TABLE pair_boxes"),
                             QStringLiteral("DROP TABLE practice_games"),
-                            QStringLiteral("DELETE FROM schema_version WHERE version = 2")}));
-    ASSERT_EQ(learning::schemaVersion(record.admin()), 1);
+                            QStringLiteral("DELETE FROM schema_version WHERE version = 3")}));
+    ASSERT_EQ(learning::schemaVersion(record.admin()), 2);
     EXPECT_TRUE(learning::migrateSchema(record.admin()));
-    EXPECT_EQ(learning::schemaVersion(record.admin()), 2);
+    EXPECT_EQ(learning::schemaVersion(record.admin()), 3);
     EXPECT_EQ(store.read(game.id), game);
     play({{1, A, true}});
     EXPECT_EQ(boxOf("Anna", A), (PairBox{2, 1, 2}));
