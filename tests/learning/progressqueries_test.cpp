@@ -220,10 +220,12 @@ TEST_P(ProgressQueriesTest, AGroupsPlayersByGamesets)
 // A record made before groups existed gets their table and keeps its games.
 TEST_P(ProgressQueriesTest, TheMigrationToGroupsKeepsEveryGame)
 {
-    ASSERT_TRUE(record.run({QStringLiteral("DROP TABLE player_groups"),
-                            QStringLiteral("DELETE FROM schema_version WHERE version = 2")}));
+    ASSERT_TRUE(record.run({QStringLiteral("DROP TABLE pair_boxes"),
+                            QStringLiteral("DROP TABLE practice_games"),
+                            QStringLiteral("DROP TABLE player_groups"),
+                            QStringLiteral("DELETE FROM schema_version WHERE version >= 2")}));
     ASSERT_TRUE(learning::migrateSchema(record.admin()));
-    EXPECT_EQ(learning::schemaVersion(record.admin()), 2);
+    EXPECT_EQ(learning::schemaVersion(record.admin()), learning::SchemaVersion);
     RecordStore store(record.admin());
     for (const RecordedGame& game : handMadeRecord())
         EXPECT_EQ(store.read(game.id), game) << game.id;

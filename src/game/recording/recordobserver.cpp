@@ -3,6 +3,8 @@
 
 #include "game/gamestate.h"
 #include "game/gametexts.h"
+#include "game/session/match.h"
+#include "learning/pairtest.h"
 #include "platform/language.h"
 
 #include <QHash>
@@ -10,6 +12,9 @@
 
 namespace
 {
+
+// The test of a pair finds a game's reshuffles from its turns.
+static_assert(Match::ReshuffleTurns == learning::TurnsBetweenReshuffles);
 
 using learning::RecordedSeat;
 
