@@ -58,6 +58,9 @@ struct GameSetup {
         bool operator==(const Speech&) const = default;
     } speech;
     std::uint32_t seed = 0;
+    // Pairs (numbers from 1) to deal first, in order, as practice picks them; empty: every pair
+    // drawn at random.
+    QList<int> chosenPairs;
 
     bool isTimed() const { return timeLimitSeconds > 0; }
 };
