@@ -79,6 +79,7 @@ DeckSource readDeckSource(const QString& path, int pairCount)
         return source;
     }
     source.items = content->items;
+    source.languages = content->languages;
     for (int i = 0; i < source.items.size(); ++i) {
         if (!source.items.at(i).isComplete()) {
             source.status = DeckSource::Status::InvalidItem;

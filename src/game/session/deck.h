@@ -60,6 +60,7 @@ struct DeckSource {
     enum class Status { Ok, Unreadable, InvalidItem, TooFewPairs };
     Status status = Status::Ok;
     QList<records::Item> items;
+    records::SideLanguages languages;
     int invalidItem = 0; // number of the first item with an empty type or content
 };
 

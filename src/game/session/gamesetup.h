@@ -36,6 +36,8 @@ struct GameSetup {
         QList<Item> items;
         // The items as read, for the deal (the deck lays out records, not decoded items).
         QList<records::Item> records;
+        // The languages its two sides speak, where the gameset names them.
+        records::SideLanguages languages;
 
         QString file() const { return directory + u'/' + directory + QStringLiteral(".twd"); }
         // The pair of item `number` (from 1).
