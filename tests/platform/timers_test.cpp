@@ -118,17 +118,20 @@ TEST(QtTimerTest, NewIntervalRestartsTheCount)
         if (firstTick < 0)
             firstTick = elapsed.elapsed();
     });
+    // An interval far longer than the wait before the restart, so that a loaded machine that
+    // stalls the test for a while still restarts the timer before its first tick.
+    constexpr int IntervalMs = 1000;
     elapsed.start();
-    timer->setInterval(100);
+    timer->setInterval(IntervalMs);
     timer->setEnabled(true);
     while (elapsed.elapsed() < 60)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     ASSERT_LT(firstTick, 0);
     const qint64 restartedAt = elapsed.elapsed();
-    timer->setInterval(100);
-    while (firstTick < 0 && elapsed.elapsed() < 5000)
+    timer->setInterval(IntervalMs);
+    while (firstTick < 0 && elapsed.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_GE(firstTick, restartedAt + 99);
+    EXPECT_GE(firstTick, restartedAt + IntervalMs - 1);
 }
 
 TEST(QtTimerTest, DisabledOrZeroIntervalTimersNeverTick)
