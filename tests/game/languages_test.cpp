@@ -13,6 +13,7 @@
 #include "game/results/statsform.h"
 #include "game/print/printcardsdialog.h"
 #include "game/results/timedgameform.h"
+#include "game/session/matchrecord.h"
 #include "support/captioncheck.h"
 #include "support/testgamecontext.h"
 #include "support/wavefiles.h"
@@ -120,14 +121,16 @@ QWidget* openBoard(TestGameContext& t, int pairs, int players, bool timed)
 template <typename Form> QWidget* openResults(TestGameContext& t, int players, bool timed)
 {
     writeAnimals(t, {});
-    seatPlayers(t, players);
-    t.state.PairCount = 15;
-    t.state.TimedGame = timed;
-    t.state.TimeLimitText = QStringLiteral("1:30");
-    t.state.Seats[1].matches = 15;
-    for (int card = 1; card <= 30; ++card)
-        t.state.CardMissCounts[card] = 1;
-    auto* form = new Form(t);
+    MatchRecord game;
+    for (int seat = 1; seat <= players; ++seat) {
+        game.setup.seats.append(Seat{Names[seat - 1]});
+        game.matches.append(seat == 1 ? 15 : seat + 2);
+    }
+    game.setup.pairCount = 15;
+    game.setup.timeLimitSeconds = timed ? 90 : 0;
+    for (int item = 1; item <= 30; ++item)
+        game.cards.append({item, 0, true});
+    auto* form = new Form(t, game);
     EXPECT_TRUE(form->load());
     form->show();
     return form;
