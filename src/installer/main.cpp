@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     // The game's language: the one chosen on its launcher, else the desktop's.
     platform::installTranslations(app,
                                   platform::spokenLocale(records::keptLanguage(programFolder)));
-    platform::nameApplication(QString(installer::texts::Caption));
+    platform::nameApplication(installer::texts::caption());
     // Matches the window to its desktop entry, for the icon and the name the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.twindle.Zodovovavor.Installer"));
     platform::QtServices services(QString(installer::texts::ProgramTitle), programFolder);

@@ -20,7 +20,9 @@
 
 HelpAbout::HelpAbout(GameContext& context, QWidget* parent) : QWidget(parent), m_context(context)
 {
-    m_background = widgets::makeFixedScreen(this, game::texts::AboutCaption,
+    m_background = widgets::makeFixedScreen(this,
+                                            QString(game::texts::AboutCaption)
+                                                .arg(QLatin1String(game::texts::AboutTitleVersion)),
                                             artwork::Picture::AboutBackground, QSize(7365, 2715));
 
     buildMenus();
