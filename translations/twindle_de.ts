@@ -408,6 +408,18 @@ fehlt</translation>
         <translation>B&amp;ild laden</translation>
     </message>
     <message>
+        <source>Item &amp;1 Language</source>
+        <translation>Sprache von Karte &amp;1</translation>
+    </message>
+    <message>
+        <source>Item &amp;2 Language</source>
+        <translation>Sprache von Karte &amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
         <source>Load &amp;Sound</source>
         <translation>&amp;Ton laden</translation>
     </message>
@@ -1545,6 +1557,11 @@ fehlt</translation>
         <source>The record of games cannot be read now.</source>
         <extracomment>The teacher's Progress window.</extracomment>
         <translation>Die Aufzeichnung der Spiele kann gerade nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress...</source>
+        <extracomment>The launcher's File menu: the teacher's Progress window.</extracomment>
+        <translation>&amp;Fortschritt...</translation>
     </message>
 </context>
 </TS>

@@ -408,6 +408,18 @@ no disponible</translation>
         <translation>Cargar &amp;imagen</translation>
     </message>
     <message>
+        <source>Item &amp;1 Language</source>
+        <translation>Idioma de la carta &amp;1</translation>
+    </message>
+    <message>
+        <source>Item &amp;2 Language</source>
+        <translation>Idioma de la carta &amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguno</translation>
+    </message>
+    <message>
         <source>Load &amp;Sound</source>
         <translation>Cargar &amp;sonido</translation>
     </message>
@@ -1545,6 +1557,11 @@ no disponible</translation>
         <source>The record of games cannot be read now.</source>
         <extracomment>The teacher's Progress window.</extracomment>
         <translation>El registro de partidas no se puede leer ahora.</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress...</source>
+        <extracomment>The launcher's File menu: the teacher's Progress window.</extracomment>
+        <translation>P&amp;rogreso...</translation>
     </message>
 </context>
 </TS>

@@ -408,6 +408,18 @@ absente</translation>
         <translation>Charger une &amp;image</translation>
     </message>
     <message>
+        <source>Item &amp;1 Language</source>
+        <translation>Langue de la carte &amp;1</translation>
+    </message>
+    <message>
+        <source>Item &amp;2 Language</source>
+        <translation>Langue de la carte &amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
         <source>Load &amp;Sound</source>
         <translation>Charger un &amp;son</translation>
     </message>
@@ -1545,6 +1557,11 @@ absente</translation>
         <source>The record of games cannot be read now.</source>
         <extracomment>The teacher's Progress window.</extracomment>
         <translation>Le registre des parties ne peut pas être lu pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress...</source>
+        <extracomment>The launcher's File menu: the teacher's Progress window.</extracomment>
+        <translation>P&amp;rogrès…</translation>
     </message>
 </context>
 </TS>

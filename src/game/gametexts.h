@@ -235,6 +235,10 @@ inline constexpr Text LoadGameEntry{QT_TRANSLATE_NOOP("Twindle", "&Load Game")};
 inline constexpr Text SaveGameEntry{QT_TRANSLATE_NOOP("Twindle", "&Save Game")};
 inline constexpr Text EditMenu{QT_TRANSLATE_NOOP("Twindle", "&Edit")};
 inline constexpr Text LoadPictureEntry{QT_TRANSLATE_NOOP("Twindle", "Load &Picture")};
+// The language each side of the gameset speaks, for the cards read aloud.
+inline constexpr Text FirstSideLanguageMenu{QT_TRANSLATE_NOOP("Twindle", "Item &1 Language")};
+inline constexpr Text SecondSideLanguageMenu{QT_TRANSLATE_NOOP("Twindle", "Item &2 Language")};
+inline constexpr Text NoSideLanguageEntry{QT_TRANSLATE_NOOP("Twindle", "&None")};
 inline constexpr Text LoadSoundEntry{QT_TRANSLATE_NOOP("Twindle", "Load &Sound")};
 inline constexpr Text SampleCardTip{QT_TRANSLATE_NOOP(
     "Twindle",
@@ -385,6 +389,9 @@ inline constexpr Text InstallerNotStarted{QT_TRANSLATE_NOOP(
 
 // Launcher and editor: File > Print Cards... for the chosen or open gameset.
 inline constexpr Text PrintCardsEntry{QT_TRANSLATE_NOOP("Twindle", "&Print Cards...")};
+
+// Launcher: File > Progress... opens the teacher's Progress window.
+inline constexpr Text ProgressEntry{QT_TRANSLATE_NOOP("Twindle", "P&rogress...")};
 
 // Editor: a saved gameset written into one gameset file (.twdz) to hand on.
 inline constexpr Text ExportGamesetEntry{QT_TRANSLATE_NOOP("Twindle", "&Export Gameset...")};

@@ -25,6 +25,7 @@ public:
     }
     void showHelpAbout() override { record(QStringLiteral("showHelpAbout")); }
     void showEditForm() override { record(QStringLiteral("showEditForm")); }
+    void showProgress() override { record(QStringLiteral("showProgress")); }
     void showPrintCards(QWidget*, const QString& title, const QString& gamesetFolder,
                         const QList<records::Item>& items) override
     {
