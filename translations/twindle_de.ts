@@ -666,8 +666,8 @@ fehlt</translation>
         <translation>Karte %1: %2</translation>
     </message>
     <message>
-        <source>Card %1: sound</source>
-        <translation>Karte %1: Ton</translation>
+        <source>Card %1: sound, %2</source>
+        <translation>Karte %1: Ton, %2</translation>
     </message>
     <message>
         <source>Board</source>

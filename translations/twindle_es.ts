@@ -666,8 +666,8 @@ no disponible</translation>
         <translation>Carta %1: %2</translation>
     </message>
     <message>
-        <source>Card %1: sound</source>
-        <translation>Carta %1: sonido</translation>
+        <source>Card %1: sound, %2</source>
+        <translation>Carta %1: sonido, %2</translation>
     </message>
     <message>
         <source>Board</source>

@@ -662,8 +662,8 @@ absente</translation>
         <translation>Carte %1 : %2</translation>
     </message>
     <message>
-        <source>Card %1: sound</source>
-        <translation>Carte %1 : son</translation>
+        <source>Card %1: sound, %2</source>
+        <translation>Carte %1 : son, %2</translation>
     </message>
     <message>
         <source>Board</source>

@@ -443,7 +443,7 @@ inline constexpr Text CategoryCharacterRefused{QT_TRANSLATE_NOOP(
 inline constexpr Text CardFaceDown{QT_TRANSLATE_NOOP("Twindle", "Card %1, face down")};
 inline constexpr Text CardText{QT_TRANSLATE_NOOP("Twindle", "Card %1: %2")};
 inline constexpr Text CardPicture{QT_TRANSLATE_NOOP("Twindle", "Card %1: picture, %2")};
-inline constexpr Text CardSound{QT_TRANSLATE_NOOP("Twindle", "Card %1: sound")};
+inline constexpr Text CardSound{QT_TRANSLATE_NOOP("Twindle", "Card %1: sound, %2")};
 inline constexpr Text BoardName{QT_TRANSLATE_NOOP("Twindle", "Board")};
 // What screen readers say of each turn's outcome, and of the turn that follows.
 inline constexpr CountText TurnMatched{QT_TRANSLATE_N_NOOP("Twindle", "Match. %1 has %n pairs.")};

@@ -70,8 +70,8 @@ private:
     BoardArea* area() const { return static_cast<BoardArea*>(widget()); }
 };
 
-// A picture as its author named it: "Golden_Retriever.jpg" reads "Golden Retriever".
-QString pictureName(const QByteArray& fileName)
+// A picture or sound as its author named it: "Golden_Retriever.jpg" reads "Golden Retriever".
+QString mediaName(const QByteArray& fileName)
 {
     QString name = records::displayText(fileName);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -111,9 +111,9 @@ QString cardName(int place, const Card& card, bool faceUp)
         return QString(CardText).arg(QString::number(place),
                                      records::displayText(card.content).simplified());
     if (faceUp && card.type == "P")
-        return QString(CardPicture).arg(QString::number(place), pictureName(card.content));
+        return QString(CardPicture).arg(QString::number(place), mediaName(card.content));
     if (faceUp && card.type == "S")
-        return QString(CardSound).arg(place);
+        return QString(CardSound).arg(QString::number(place), mediaName(card.content));
     return QString(CardFaceDown).arg(place);
 }
 

@@ -15,7 +15,7 @@ namespace boardaccessible
 void install();
 
 // "Card 7, face down", or the face: "Card 7: Paris", "Card 7: picture, dog" (for dog.jpg, never
-// the name of its partner), "Card 7: sound".
+// the name of its partner), "Card 7: sound, bark" (for bark.wav).
 // A face-up card of an unknown type shows its back, and is named so.
 QString cardName(int place, const Card& card, bool faceUp);
 

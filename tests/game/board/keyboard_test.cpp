@@ -212,7 +212,7 @@ TEST_F(Keyboard, ScreenReadersHearEachCardsStateAndCannotReachTakenPlaces)
     };
     const auto name = [this](int place) { return cardInterface(place)->text(QAccessible::Name); };
     for (const Miss& m : {Miss{paris, QStringLiteral("Paris"), dog, QStringLiteral("picture, Big dog")},
-                          Miss{bark, QStringLiteral("sound"), france, QStringLiteral("France")}}) {
+                          Miss{bark, QStringLiteral("sound, bark"), france, QStringLiteral("France")}}) {
         click(m.first);
         EXPECT_EQ(name(m.first), QStringLiteral("Card %1: ").arg(m.first) + m.firstFace);
         click(m.second);
