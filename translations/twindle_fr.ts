@@ -662,8 +662,8 @@ absente</translation>
         <translation>Carte %1 : %2</translation>
     </message>
     <message>
-        <source>Card %1: sound, %2</source>
-        <translation>Carte %1 : son, %2</translation>
+        <source>sound, %1</source>
+        <translation>son, %1</translation>
     </message>
     <message>
         <source>Board</source>
@@ -1022,8 +1022,8 @@ absente</translation>
         <translation>Veux-tu vraiment arrêter cette partie ?</translation>
     </message>
     <message>
-        <source>Card %1: picture, %2</source>
-        <translation>Carte %1 : image, %2</translation>
+        <source>picture, %1</source>
+        <translation>image, %1</translation>
     </message>
     <message>
         <source>No match. Go, %1.</source>
@@ -1032,6 +1032,10 @@ absente</translation>
     <message>
         <source>No match. Hurry, %1.</source>
         <translation>Pas de paire. Vite, %1.</translation>
+    </message>
+    <message>
+        <source>%1 turns card %2: %3</source>
+        <translation>%1 retourne la carte %2 : %3</translation>
     </message>
     <message>
         <source>Select</source>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/session/gamesetup.h"
+
 #include <QString>
 
 struct Card;
@@ -10,6 +12,10 @@ struct Card;
 // only what is on the board.
 namespace boardaccessible
 {
+
+// What a face shows, as a name: "Paris", "picture, dog" (for dog.jpg), "sound, bark" (for
+// bark.wav); empty for a face of an unknown type, which shows the card's back.
+QString faceName(const GameSetup::Item& face);
 
 // Makes Qt use the board's interfaces; once per process, before the first board is made.
 void install();
