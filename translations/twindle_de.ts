@@ -1445,5 +1445,110 @@ fehlt</translation>
         <extracomment>The suggested name of a new game.</extracomment>
         <translation>Neues Spiel 1</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>A player&apos;s games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Die Spiele eines Spielers</translation>
+    </message>
+    <message>
+        <source>A gameset&apos;s hardest pairs</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Die schwersten Paare eines Kartensatzes</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Player or gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Spieler oder Kartensatz</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Diesen Monat</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>The figures as a table</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Die Zahlen als Tabelle</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Kartensatz</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Pairs found</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Gefundene Paare</translation>
+    </message>
+    <message>
+        <source>Pairs per turn</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Paare pro Zug</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>Chances</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Gelegenheiten</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Verfehlt</translation>
+    </message>
+    <message>
+        <source>This role may not read the record of games.  Open Progress with the teacher&apos;s role.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Diese Rolle darf die Aufzeichnung der Spiele nicht lesen.  Öffne den Fortschritt mit der Rolle der Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read now.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Die Aufzeichnung der Spiele kann gerade nicht gelesen werden.</translation>
+    </message>
 </context>
 </TS>

@@ -1445,5 +1445,110 @@ no disponible</translation>
         <extracomment>The suggested name of a new game.</extracomment>
         <translation>Juego nuevo 1</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>A player&apos;s games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Las partidas de un jugador</translation>
+    </message>
+    <message>
+        <source>A gameset&apos;s hardest pairs</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Las parejas más difíciles de un juego de cartas</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Player or gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Jugador o juego de cartas</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Todas las partidas</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>The figures as a table</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Las cifras en una tabla</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Juego de cartas</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Turnos</translation>
+    </message>
+    <message>
+        <source>Pairs found</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Parejas encontradas</translation>
+    </message>
+    <message>
+        <source>Pairs per turn</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Parejas por turno</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Pareja</translation>
+    </message>
+    <message>
+        <source>Chances</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Ocasiones</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>This role may not read the record of games.  Open Progress with the teacher&apos;s role.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Este rol no puede leer el registro de partidas.  Abre «Progreso» con el rol del profesor.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read now.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>El registro de partidas no se puede leer ahora.</translation>
+    </message>
 </context>
 </TS>

@@ -1445,5 +1445,110 @@ absente</translation>
         <extracomment>The suggested name of a new game.</extracomment>
         <translation>Nouveau jeu 1</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>A player&apos;s games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Les parties d&apos;un joueur</translation>
+    </message>
+    <message>
+        <source>A gameset&apos;s hardest pairs</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Les paires les plus difficiles d&apos;un jeu de cartes</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>Player or gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Joueur ou jeu de cartes</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Toutes les parties</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>The figures as a table</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Les chiffres sous forme de tableau</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Jeu de cartes</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Pairs found</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Paires trouvées</translation>
+    </message>
+    <message>
+        <source>Pairs per turn</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Paires par tour</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Chances</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Occasions</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Ratées</translation>
+    </message>
+    <message>
+        <source>This role may not read the record of games.  Open Progress with the teacher&apos;s role.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Ce rôle ne peut pas lire le registre des parties.  Ouvre « Progrès » avec le rôle de l&apos;enseignant.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read now.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Le registre des parties ne peut pas être lu pour l&apos;instant.</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "game/appscreens.h"
 #include "game/gamestate.h"
 #include "game/gametexts.h"
+#include "game/progress/progresswindow.h"
 #include "game/recording/recordmessages.h"
 #include "game/recording/recordobserver.h"
 #include "learning/gamerecord.h"
@@ -24,7 +25,6 @@
 
 #include <QApplication>
 #include <QTextStream>
-
 #include <cstring>
 
 namespace
@@ -36,6 +36,12 @@ constexpr qreal MenuPoints = 9;
 bool isRecordsSetup(int argc, char* argv[])
 {
     return argc == 2 && std::strcmp(argv[1], "--records-setup") == 0;
+}
+
+// `--progress`: the teacher's Progress window alone, without the launcher.
+bool isProgress(int argc, char* argv[])
+{
+    return argc == 2 && std::strcmp(argv[1], "--progress") == 0;
 }
 
 platform::PreparedFolder preparedFolder()
@@ -93,6 +99,12 @@ int main(int argc, char* argv[])
                                       game::texts::ErrorTitle);
         return 1;
     }
+    if (isProgress(argc, argv)) {
+        const auto progress = game::progress::ProgressWindow::forProgramFolder(programFolder);
+        QApplication::setWindowIcon(artwork::appIcon());
+        progress->show();
+        return application.exec();
+    }
     GameState state;
     // Back from the Card Installer, the launcher selects the gameset it installed.
     state.CategoryToSelect = platform::categoryFromArguments(QApplication::arguments());
@@ -100,7 +112,8 @@ int main(int argc, char* argv[])
     // The record of games writes on a thread of its own; its end waits for the last game.
     learning::GameRecord record({programFolder, learning::configuredService(programFolder)});
     screens.context().record = &record;
-    RecordObserver recordObserver([&record](const learning::RecordedGame& game) { record.record(game); });
+    RecordObserver recordObserver(
+        [&record](const learning::RecordedGame& game) { record.record(game); });
     screens.context().gamesObserver = &recordObserver;
     QObject::connect(&record, &learning::GameRecord::notice, &record,
                      [&screens](learning::RecordNotice notice, const QString& detail) {

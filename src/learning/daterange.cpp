@@ -2,7 +2,6 @@
 #include "learning/daterange.h"
 
 #include <QDateTime>
-
 #include <utility>
 
 namespace learning

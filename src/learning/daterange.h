@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDate>
-
 #include <cstdint>
 #include <limits>
 

@@ -20,7 +20,7 @@ int gamesToWait(int box)
 void PairBox::record(bool success, int game)
 {
     if (success) {
-        box = std::min(box + 1, TopBox);
+        box = std::min(std::max(box, 1) + 1, TopBox);
         ++streak;
     } else {
         box = 1;

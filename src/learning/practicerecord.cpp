@@ -39,14 +39,17 @@ bool PracticeRecord::addSeat(const RecordedGame& game, int seat)
     if (!all)
         return false;
     Boxes moved;
+    for (const PairSides& pair : game.pairs) {
+        const std::int64_t id = pairId(pair);
+        if (all->emplace(id, PairBox{0, 0, 0}).second)
+            moved[id] = PairBox{0, 0, 0};
+    }
     for (const PairTest& test : pairTests(game)) {
         if (test.seat != seat || test.pair < 1 || test.pair > int(game.pairs.size()))
             continue;
         const std::int64_t id = pairId(game.pairs.at(test.pair - 1));
-        const auto known = all->find(id);
-        PairBox box = known == all->end() ? PairBox{} : known->second;
+        PairBox& box = (*all)[id];
         box.record(test.success, *gameNo);
-        (*all)[id] = box;
         moved[id] = box;
     }
     return store(key, dir, moved);
@@ -123,7 +126,7 @@ std::optional<std::vector<std::int64_t>> PracticeRecord::due(const QString& prof
     query.setForwardOnly(true);
     if (!run(query,
              "SELECT b.pair_id FROM pair_boxes b WHERE b.profile_key = ? AND b.gameset_dir = ?"
-             " AND b.due_at_game <= (SELECT COALESCE(MAX(g.games), 0) FROM practice_games g"
+             " AND b.box >= 1 AND b.due_at_game <= (SELECT COALESCE(MAX(g.games), 0) FROM practice_games g"
              " WHERE g.profile_key = b.profile_key AND g.gameset_dir = b.gameset_dir)"
              " ORDER BY b.box, b.due_at_game, b.pair_id",
              {profileKey, gamesetDir})) {
@@ -131,6 +134,19 @@ std::optional<std::vector<std::int64_t>> PracticeRecord::due(const QString& prof
         return std::nullopt;
     }
     return idsOf(query);
+}
+
+std::optional<PracticeHistory> PracticeRecord::history(const QString& profileKey,
+                                                      const QString& gamesetDir)
+{
+    std::optional<std::vector<std::int64_t>> dueNow = due(profileKey, gamesetDir);
+    const std::optional<Boxes> dealt = dueNow ? boxes(profileKey, gamesetDir) : std::nullopt;
+    if (!dealt)
+        return std::nullopt;
+    PracticeHistory history{std::move(*dueNow), {}};
+    for (const auto& [id, box] : *dealt)
+        history.dealt.insert(id);
+    return history;
 }
 
 std::optional<int> PracticeRecord::knownCount(const QString& profileKey,

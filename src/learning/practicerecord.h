@@ -2,6 +2,7 @@
 #pragma once
 
 #include "learning/pairbox.h"
+#include "learning/practicedeal.h"
 #include "learning/recordedgame.h"
 
 #include <QSqlDatabase>
@@ -33,6 +34,8 @@ public:
     // The pairs due in the profile's next game of the gameset, lowest box first.
     std::optional<std::vector<std::int64_t>> due(const QString& profileKey,
                                                  const QString& gamesetDir);
+    // What the next deal of the gameset needs to know of the profile.
+    std::optional<PracticeHistory> history(const QString& profileKey, const QString& gamesetDir);
     // How many of `pairIds` the profile knows.
     std::optional<int> knownCount(const QString& profileKey, const QString& gamesetDir,
                                   const std::vector<std::int64_t>& pairIds);

@@ -85,15 +85,15 @@ QueryError ProgressQueries::access()
 {
     if (engineOf(m_db) == Engine::SQLite)
         return QueryError::None;
-    const Figures<bool> allowed = select<bool>(
-        QStringLiteral("SELECT has_table_privilege('games', 'SELECT')"
-                       " AND has_table_privilege('seats', 'SELECT')"
-                       " AND has_table_privilege('turns', 'SELECT')"
-                       " AND has_table_privilege('game_pairs', 'SELECT')"
-                       " AND has_table_privilege('pairs', 'SELECT')"
-                       " AND has_table_privilege('profiles', 'SELECT')"
-                       " AND has_table_privilege('player_groups', 'SELECT')"),
-        {}, [](const QSqlQuery& row) { return row.value(0).toBool(); });
+    const Figures<bool> allowed =
+        select<bool>(QStringLiteral("SELECT has_table_privilege('games', 'SELECT')"
+                                    " AND has_table_privilege('seats', 'SELECT')"
+                                    " AND has_table_privilege('turns', 'SELECT')"
+                                    " AND has_table_privilege('game_pairs', 'SELECT')"
+                                    " AND has_table_privilege('pairs', 'SELECT')"
+                                    " AND has_table_privilege('profiles', 'SELECT')"
+                                    " AND has_table_privilege('player_groups', 'SELECT')"),
+                     {}, [](const QSqlQuery& row) { return row.value(0).toBool(); });
     if (!allowed.ok())
         return allowed.error;
     return !allowed.rows.empty() && allowed.rows.front() ? QueryError::None
@@ -152,14 +152,13 @@ Figures<HardPair> ProgressQueries::hardestPairs(const QString& gamesetDir, const
     QVariantList values = withRange({gamesetDir}, range);
     values << limit;
     return select<HardPair>(
-        QStringLiteral(
-            "SELECT p.type1, p.content1, p.type2, p.content2, COUNT(*),"
-            " SUM(CASE WHEN t.matched = 0 THEN 1 ELSE 0 END) AS misses"
-            " FROM turns t JOIN games g ON g.id = t.game_id"
-            " JOIN seats s ON s.game_id = t.game_id AND s.seat = t.seat"
-            " JOIN game_pairs gp ON gp.game_id = t.game_id AND gp.pair_no = t.first_pair"
-            " JOIN pairs p ON p.pair_id = gp.pair_id"
-            " WHERE g.gameset_dir = ? AND") +
+        QStringLiteral("SELECT p.type1, p.content1, p.type2, p.content2, COUNT(*),"
+                       " SUM(CASE WHEN t.matched = 0 THEN 1 ELSE 0 END) AS misses"
+                       " FROM turns t JOIN games g ON g.id = t.game_id"
+                       " JOIN seats s ON s.game_id = t.game_id AND s.seat = t.seat"
+                       " JOIN game_pairs gp ON gp.game_id = t.game_id AND gp.pair_no = t.first_pair"
+                       " JOIN pairs p ON p.pair_id = gp.pair_id"
+                       " WHERE g.gameset_dir = ? AND") +
             InRange +
             QStringLiteral(
                 " AND s.profile_key IS NOT NULL"
@@ -172,8 +171,8 @@ Figures<HardPair> ProgressQueries::hardestPairs(const QString& gamesetDir, const
                 " HAVING SUM(CASE WHEN t.matched = 0 THEN 1 ELSE 0 END) > 0"
                 " ORDER BY misses DESC, COUNT(*) DESC, p.pair_id LIMIT ?"),
         values, [](const QSqlQuery& row) {
-            return HardPair{{sideOf(row, 0), sideOf(row, 2)}, row.value(4).toInt(),
-                            row.value(5).toInt()};
+            return HardPair{
+                {sideOf(row, 0), sideOf(row, 2)}, row.value(4).toInt(), row.value(5).toInt()};
         });
 }
 

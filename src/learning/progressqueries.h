@@ -8,7 +8,6 @@
 #include <QSqlError>
 #include <QStringList>
 #include <QVariantList>
-
 #include <vector>
 
 namespace learning
@@ -19,8 +18,7 @@ enum class QueryError { None, NotAllowed, Failed };
 
 // A view's rows, or the reason there are none: an empty list with QueryError::None means "no
 // games", never "could not read".
-template <typename Row>
-struct Figures {
+template <typename Row> struct Figures {
     std::vector<Row> rows;
     QueryError error = QueryError::None;
     bool ok() const { return error == QueryError::None; }

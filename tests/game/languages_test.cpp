@@ -10,10 +10,14 @@
 #include "game/help/helpabout.h"
 #include "game/help/helptextwindow.h"
 #include "game/launcher/introform.h"
+#include "game/print/printcardsdialog.h"
+#include "game/progress/progresswindow.h"
 #include "game/results/onestatform.h"
 #include "game/results/statsform.h"
-#include "game/print/printcardsdialog.h"
 #include "game/results/timedgameform.h"
+#include "learning/localrecordfile.h"
+#include "learning/recordstore.h"
+#include "learning/samplegames.h"
 #include "support/captioncheck.h"
 #include "support/testgamecontext.h"
 #include "support/wavefiles.h"
@@ -215,6 +219,21 @@ void PrintTo(const Screen& screen, std::ostream* out)
     *out << screen.name;
 }
 
+// The teacher's window on a small record in the program folder, with a gameset's pairs shown.
+QWidget* openProgress(TestGameContext& t)
+{
+    {
+        learning::LocalRecordFile file(t.path(QStringLiteral(".")));
+        EXPECT_EQ(file.open(), learning::LocalRecordFile::Opening::Opened);
+        learning::RecordStore store(file.database());
+        for (const learning::RecordedGame& game : support::handMadeRecord())
+            EXPECT_EQ(store.write(game), learning::RecordStore::Outcome::Written);
+    }
+    auto window = game::progress::ProgressWindow::forProgramFolder(t.path(QStringLiteral(".")));
+    window->show();
+    return window.release();
+}
+
 const std::vector<Screen> Screens = {
     {"Launcher", openLauncher, {{game::texts::NoGameSelected, game::texts::ErrorTitle}}, true},
     {"Board20FourPlayers", [](TestGameContext& t) { return openBoard(t, 10, 4, false); }, {}},
@@ -233,6 +252,7 @@ const std::vector<Screen> Screens = {
     {"EditorSounds", [](TestGameContext& t) { return openEditor(t, "cmdLoadSound", 3); }, {}},
     {"ImportList", openImportList, {}},
     {"PrintCards", openPrintCards, {}},
+    {"Progress", openProgress, {}},
 };
 
 class ScreenInLanguage : public testing::TestWithParam<std::tuple<platform::Language, Screen>>

@@ -161,6 +161,23 @@ TEST_P(PracticeRecordTest, ASecondWriteOfAGameLearnsNothing)
     EXPECT_EQ(boxOf("Anna", A), (PairBox{2, 1, 2}));
 }
 
+// The deal for a record: Anna's missed pair first, then the pairs she never met, then the rest.
+TEST_P(PracticeRecordTest, TheDealTakesDuePairsThenNewOnes)
+{
+    play({{1, A, false}, {1, B, true}});
+    const std::optional<learning::PracticeHistory> anna =
+        practice.history(learning::profileKey("Anna"), QStringLiteral("capitals"));
+    ASSERT_TRUE(anna);
+    const std::int64_t newPair = learning::pairId({{"T", "Italy"}, {"T", "Rome"}});
+    const std::vector<std::int64_t> gameset = {idOf(B), idOf(C), newPair, idOf(A)};
+    const auto first = [](int lo, int) { return lo; };
+    EXPECT_EQ(learning::practicePairs(3, gameset, {*anna}, first), (std::vector<int>{4, 3, 1}));
+    const std::optional<learning::PracticeHistory> stranger =
+        practice.history(learning::profileKey("Zoë"), QStringLiteral("capitals"));
+    ASSERT_TRUE(stranger);
+    EXPECT_EQ(learning::practicePairs(3, gameset, {*stranger}, first), (std::vector<int>{1, 2, 3}));
+}
+
 // A profile's game that names no gameset folder is still written and counted.
 TEST_P(PracticeRecordTest, AGameNamingNoFolderIsWritten)
 {

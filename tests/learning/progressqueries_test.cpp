@@ -18,83 +18,17 @@ using learning::Engine;
 using learning::Figures;
 using learning::GroupCell;
 using learning::HardPair;
-using learning::PairSides;
 using learning::PlayerGame;
 using learning::ProgressQueries;
 using learning::QueryError;
 using learning::RecordedGame;
-using learning::RecordedSeat;
 using learning::RecordStore;
 
-constexpr std::int64_t T = 1'800'000'000'000;
-constexpr std::int64_t Day = 86'400'000;
-
-const std::vector<PairSides> Capitals = {{{"T", "France"}, {"T", "Paris"}},
-                                         {{"T", "Spain"}, {"P", "madrid.gif"}},
-                                         {{"T", "Italy"}, {"S", "roma.wav"}}};
-const std::vector<PairSides> Animals = {{{"P", "dog.jpg"}, {"S", "bark.wav"}},
-                                        {{"T", "cat"}, {"P", "cat.gif"}}};
-
-const RecordedSeat Anna{RecordedSeat::Kind::Profile, "Anna", RecordedSeat::Level::None, 0};
-const RecordedSeat Ben{RecordedSeat::Kind::Profile, "Ben", RecordedSeat::Level::None, 0};
-const RecordedSeat Computer{RecordedSeat::Kind::Computer, "Computer", RecordedSeat::Level::Hard, 0};
-
-// seat, then the first and the second card as pair and side; a turn matches when both cards
-// are of one pair.
-struct Turn {
-    int seat, firstPair, firstSide, secondPair, secondSide;
-};
-
-RecordedGame game(std::int64_t id, std::int64_t startedMs, const char* dir, const char* title,
-                  std::vector<RecordedSeat> seats, std::vector<PairSides> pairs,
-                  std::vector<Turn> turns)
-{
-    RecordedGame game;
-    game.id = id;
-    game.startedMs = startedMs;
-    game.endedMs = startedMs + 60'000;
-    game.gamesetDir = QString::fromLatin1(dir);
-    game.gamesetTitle = QString::fromLatin1(title);
-    game.pairCount = int(pairs.size());
-    game.seats = std::move(seats);
-    game.pairs = std::move(pairs);
-    int place = 0;
-    for (const Turn& turn : turns) {
-        game.turns.push_back({turn.seat,
-                              {turn.firstPair, turn.firstSide, ++place, false},
-                              {turn.secondPair, turn.secondSide, ++place, false},
-                              turn.firstPair == turn.secondPair,
-                              1000});
-    }
-    return game;
-}
-
-// A "chance" is a first card whose partner was shown in an earlier turn of the game; a miss is
-// a chance whose second card belongs to another pair. Comments name them per turn.
-std::vector<RecordedGame> handMadeRecord()
-{
-    return {
-        game(1, T, "capitals", "Capitals", {Anna, Computer}, Capitals,
-             {{1, 1, 1, 2, 1},   // Anna
-              {2, 1, 2, 3, 1},   // the computer misses France, which counts for nobody
-              {1, 2, 2, 1, 1},   // Anna misses Spain
-              {1, 1, 1, 1, 2},   // Anna finds France at her chance
-              {2, 2, 1, 2, 2},   // the computer
-              {1, 3, 2, 3, 1}}), // Anna finds Italy at her chance
-        game(2, T + Day, "capitals", "Capitals of Europe", {Ben, Anna}, Capitals,
-             {{1, 3, 1, 2, 1},   // Ben
-              {2, 2, 2, 3, 2},   // Anna misses Spain
-              {1, 3, 2, 1, 1},   // Ben misses Italy
-              {2, 2, 1, 2, 2},   // Anna finds Spain
-              {1, 3, 2, 3, 1}}), // Ben finds Italy; the game is left before France
-        game(3, T + 10 * Day, "animals", "Animals", {Anna}, Animals,
-             {{1, 1, 1, 2, 1},   // Anna
-              {1, 2, 2, 1, 2},   // Anna misses the cat
-              {1, 1, 1, 1, 2}}), // Anna finds the dog
-        // Left before anyone turned a card.
-        game(4, T + 20 * Day, "capitals", "Capitals of Europe", {Anna, Ben}, Capitals, {}),
-    };
-}
+using support::Animals;
+using support::Capitals;
+using support::Day;
+using support::handMadeRecord;
+using support::T;
 
 class ProgressQueriesTest : public testing::TestWithParam<Engine>
 {
@@ -111,8 +45,7 @@ protected:
     ProgressQueries queries{record.admin()};
 };
 
-template <typename Row>
-std::vector<Row> rowsOf(const Figures<Row>& figures)
+template <typename Row> std::vector<Row> rowsOf(const Figures<Row>& figures)
 {
     EXPECT_TRUE(figures.ok()) << int(figures.error);
     return figures.rows;
@@ -295,17 +228,22 @@ TEST(DateRange, DaysWeeksAndMonthsAreWholeLocalDays)
         DateRange range;
         DateRange expected;
     } cases[] = {
-        {DateRange::days(day(2027, 1, 6), day(2027, 1, 4)), DateRange::days(day(2027, 1, 4), day(2027, 1, 6))},
-        {DateRange::weekOf(day(2027, 1, 6), Qt::Monday), DateRange::days(day(2027, 1, 4), day(2027, 1, 10))},
-        {DateRange::weekOf(day(2027, 1, 10), Qt::Monday), DateRange::days(day(2027, 1, 4), day(2027, 1, 10))},
-        {DateRange::weekOf(day(2027, 1, 10), Qt::Sunday), DateRange::days(day(2027, 1, 10), day(2027, 1, 16))},
-        {DateRange::weekOf(day(2027, 1, 9), Qt::Sunday), DateRange::days(day(2027, 1, 3), day(2027, 1, 9))},
+        {DateRange::days(day(2027, 1, 6), day(2027, 1, 4)),
+         DateRange::days(day(2027, 1, 4), day(2027, 1, 6))},
+        {DateRange::weekOf(day(2027, 1, 6), Qt::Monday),
+         DateRange::days(day(2027, 1, 4), day(2027, 1, 10))},
+        {DateRange::weekOf(day(2027, 1, 10), Qt::Monday),
+         DateRange::days(day(2027, 1, 4), day(2027, 1, 10))},
+        {DateRange::weekOf(day(2027, 1, 10), Qt::Sunday),
+         DateRange::days(day(2027, 1, 10), day(2027, 1, 16))},
+        {DateRange::weekOf(day(2027, 1, 9), Qt::Sunday),
+         DateRange::days(day(2027, 1, 3), day(2027, 1, 9))},
         {DateRange::monthOf(day(2028, 2, 14)), DateRange::days(day(2028, 2, 1), day(2028, 2, 29))},
-        {DateRange::monthOf(day(2027, 12, 31)), DateRange::days(day(2027, 12, 1), day(2027, 12, 31))},
+        {DateRange::monthOf(day(2027, 12, 31)),
+         DateRange::days(day(2027, 12, 1), day(2027, 12, 31))},
     };
     for (const auto& entry : cases) {
-        EXPECT_EQ(entry.range, entry.expected)
-            << entry.range.fromMs << ".." << entry.range.untilMs;
+        EXPECT_EQ(entry.range, entry.expected) << entry.range.fromMs << ".." << entry.range.untilMs;
     }
     const DateRange one = DateRange::days(day(2027, 1, 4), day(2027, 1, 4));
     EXPECT_EQ(one.fromMs, day(2027, 1, 4).startOfDay().toMSecsSinceEpoch());
