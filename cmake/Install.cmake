@@ -13,35 +13,41 @@ set(TWZ_PROGRAM_FOLDER share/twindle-zodovovavor)
 set(TWZ_PROGRAMS_FOLDER lib/twindle-zodovovavor)
 set(TWZ_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 
-# PNG icons for the hicolor theme, rendered from the artwork's SVG icon.
-set(icon_svg ${CMAKE_SOURCE_DIR}/assets/artwork/icon.svg)
-set(icon_dir ${CMAKE_BINARY_DIR}/icons)
-set(icon_pngs)
-foreach(size ${TWZ_ICON_SIZES})
-  list(APPEND icon_pngs ${icon_dir}/${size}.png)
+# The version stands in CMakeLists.txt; debian/changelog gives the release dates and the
+# metainfo's list of releases (a test checks that its newest entry is this version).
+include(${CMAKE_SOURCE_DIR}/cmake/Changelog.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog)
+twz_read_changelog(${CMAKE_SOURCE_DIR}/debian/changelog)
+file(WRITE ${CMAKE_BINARY_DIR}/desktop/releases.xml "${TWZ_RELEASES_XML}")
+foreach(page twindle-zodovovavor.6 twindle-zodovovavor-install.6)
+  configure_file(${CMAKE_SOURCE_DIR}/assets/man/${page}.in ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
 endforeach()
-add_custom_command(OUTPUT ${icon_pngs}
-  COMMAND rendericon ${icon_svg} ${icon_dir} ${TWZ_ICON_SIZES}
-  DEPENDS rendericon ${icon_svg}
-  COMMENT "Rendering the desktop icons")
-add_custom_target(desktop_icons ALL DEPENDS ${icon_pngs})
 
-foreach(size ${TWZ_ICON_SIZES})
-  install(FILES ${icon_dir}/${size}.png DESTINATION share/icons/hicolor/${size}x${size}/apps
-          RENAME ${TWZ_APP_ID}.png)
-endforeach()
-install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/apps RENAME ${TWZ_APP_ID}.svg)
+# An icon of the hicolor theme in every size, rendered from an SVG of the artwork, and the SVG
+# itself: installed in the theme's `context` folder (apps, mimetypes) as `name`.
+function(twz_install_icon svg context name)
+  set(dir ${CMAKE_BINARY_DIR}/icons/${context})
+  set(pngs)
+  foreach(size ${TWZ_ICON_SIZES})
+    list(APPEND pngs ${dir}/${size}.png)
+    install(FILES ${dir}/${size}.png DESTINATION share/icons/hicolor/${size}x${size}/${context}
+            RENAME ${name}.png)
+  endforeach()
+  add_custom_command(OUTPUT ${pngs}
+    COMMAND rendericon ${svg} ${dir} ${TWZ_ICON_SIZES}
+    DEPENDS rendericon ${svg}
+    COMMENT "Rendering the ${context} icons")
+  add_custom_target(${context}_icons ALL DEPENDS ${pngs})
+  install(FILES ${svg} DESTINATION share/icons/hicolor/scalable/${context} RENAME ${name}.svg)
+endfunction()
 
-# Gameset files (.twdz) are a type of their own, opened by the installer, with the icon too.
-set(TWZ_MIME_ICON application-x-twindle-gameset)
+twz_install_icon(${CMAKE_SOURCE_DIR}/assets/artwork/icon.svg apps ${TWZ_APP_ID})
+
+# Gameset files (.twdz) are a type of their own, opened by the installer, with a document icon.
 install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/mime.xml DESTINATION share/mime/packages
         RENAME ${TWZ_APP_ID}.xml)
-foreach(size ${TWZ_ICON_SIZES})
-  install(FILES ${icon_dir}/${size}.png DESTINATION share/icons/hicolor/${size}x${size}/mimetypes
-          RENAME ${TWZ_MIME_ICON}.png)
-endforeach()
-install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/mimetypes
-        RENAME ${TWZ_MIME_ICON}.svg)
+twz_install_icon(${CMAKE_SOURCE_DIR}/assets/artwork/gamesetfile.svg mimetypes
+                 application-x-twindle-gameset)
 
 # The program folder. The player's own files (settings and categories) are copied only
 # when missing, so installing again never throws them away.
@@ -57,8 +63,8 @@ if(TWZ_SYSTEM_INSTALL)
           PATTERN qorvel.ini EXCLUDE)
   install(DIRECTORY "${CMAKE_SOURCE_DIR}/cd/twindle association install/gamesets/"
           DESTINATION ${TWZ_PROGRAM_FOLDER}/disc)
-  install(FILES ${CMAKE_SOURCE_DIR}/assets/man/twindle-zodovovavor.6
-                ${CMAKE_SOURCE_DIR}/assets/man/twindle-zodovovavor-install.6
+  install(FILES ${CMAKE_BINARY_DIR}/man/twindle-zodovovavor.6
+                ${CMAKE_BINARY_DIR}/man/twindle-zodovovavor-install.6
           DESTINATION share/man/man6)
 else()
   install(DIRECTORY ${TWZ_GAME_DIR}/ DESTINATION ${TWZ_PROGRAM_FOLDER} USE_SOURCE_PERMISSIONS

@@ -68,6 +68,7 @@ foreach(entry game installer)
   message(STATUS "Installing: ${link} -> ${target}")
 endforeach()
 
+file(READ "${TWZ_BINARY_DIR}/desktop/releases.xml" RELEASES)
 configure_file("${TWZ_SOURCE_DIR}/assets/desktop/metainfo.xml.in"
                "${staging}/${TWZ_APP_ID}.metainfo.xml" @ONLY)
 file(INSTALL "${staging}/${TWZ_APP_ID}.metainfo.xml"

@@ -3,15 +3,23 @@
 # Unpacks the Debian package into a throw-away root made read-only and plays it as a new
 # player would (a fresh HOME) on a private X server: the player's program folder is made, the
 # launcher opens, a one-player timed game is played to its results screen, qorvel.cfg is
-# written in the player's folder, a second player (another HOME) starts with the defaults, the
-# installer opens, and nothing under the unpacked /usr changes. The installed desktop entries and metainfo are validated first.
-# Usage: scripts/smoke-package.sh <package.deb>   (screenshots go to build-deb/smoke/)
+# written in the player's folder, a second player (another HOME) starts with the defaults, a
+# home where the player's folder cannot be made is named with the reason, the installer opens, and nothing under the unpacked /usr changes. The installed desktop entries and metainfo are validated first.
+# With --installed it plays the package installed on this machine instead (the autopkgtest) and
+# checks that nothing of the package's own folders changes.
+# Usage: scripts/smoke-package.sh <package.deb> | --installed
+#   (screenshots go to build-deb/smoke/, or to $AUTOPKGTEST_ARTIFACTS)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-deb=$(realpath "$1")
 limit=${SMOKE_TIMEOUT:-30}
-shots=build-deb/smoke
+shots=${AUTOPKGTEST_ARTIFACTS:-build-deb}/smoke
 app=org.twindle.Zodovovavor
+installed=false
+if [ "${1:-}" = --installed ]; then
+  installed=true
+else
+  deb=$(realpath "$1")
+fi
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -27,28 +35,39 @@ failures=0
 fail() { echo "smoke-package: FAIL $*" >&2; failures=$((failures + 1)); }
 pass() { echo "smoke-package: PASS $*"; }
 
-root="$work/root"
-dpkg -x "$deb" "$root"
+if $installed; then
+  root=""
+  watched="usr/lib/twindle-zodovovavor usr/share/twindle-zodovovavor usr/games/twindle-zodovovavor
+    usr/games/twindle-zodovovavor-install"
+else
+  root="$work/root"
+  dpkg -x "$deb" "$root"
+  watched=usr
+fi
 mkdir -p "$shots"
 
-for entry in "$root"/usr/share/applications/*.desktop; do
+for entry in "$root"/usr/share/applications/"$app"*.desktop; do
   desktop-file-validate "$entry" && pass "$(basename "$entry") validates" ||
     fail "$(basename "$entry") does not validate"
 done
+grep -qx 'NoDisplay=true' "$root/usr/share/applications/$app.Installer.desktop" &&
+  pass "the installer, the handler of gameset files, is no second game in the menu" ||
+  fail "the installer's desktop entry shows in the menu"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" >"$work/appstream.log" &&
   pass "the metainfo validates" || { cat "$work/appstream.log" >&2; fail "the metainfo does not validate"; }
-for mime in "$root"/usr/share/mime/packages/*.xml; do
+for mime in "$root"/usr/share/mime/packages/"$app"*.xml; do
   [ -e "$mime" ] || continue
   xmllint --noout "$mime" && pass "$(basename "$mime") is well-formed" ||
     fail "$(basename "$mime") is not well-formed XML"
 done
 
-# Every entry under /usr with its kind, mode, size, link target and content.
+# Every entry of the watched folders with its kind, mode, size, link target and content.
 snapshot() {
-  (cd "$root" && find usr -printf '%y %m %s %p -> %l\n' | sort &&
-   find usr -type f -print0 | sort -z | xargs -0 sha256sum)
+  # shellcheck disable=SC2086 # the folders are a list
+  (cd "$root/" && find $watched -printf '%y %m %s %p -> %l\n' | sort &&
+   find $watched -type f -print0 | sort -z | xargs -0 sha256sum)
 }
-chmod -R a-w "$root/usr"
+$installed || chmod -R a-w "$root/usr"
 snapshot >"$work/before"
 
 source scripts/xvfb.sh
@@ -130,6 +149,29 @@ else
   fail "the second player's program folder is missing or holds another's settings"
 fi
 stop
+
+# A home where the game folder cannot be made: both programs name the folder and the reason in
+# an error box and in their log, and end there.
+export HOME="$work/home3"
+mkdir -p "$HOME/.local/share"
+echo "not a folder" >"$HOME/.local/share/twindle-zodovovavor"
+reason='Your game folder ~/.local/share/twindle-zodovovavor cannot be made: Not a directory.'
+for program in twindle-zodovovavor:'^Twindle Zodovovavor Error!$' \
+               twindle-zodovovavor-install:'^QORVEL Game Install Error!$'; do
+  command=${program%%:*}
+  start "$command" "$command-unmade"
+  if window=$(timeout "$limit" xdotool search --sync --onlyvisible --name "${program#*:}" \
+                2>/dev/null | head -n1) && [ -n "$window" ] &&
+     grep -qF "$reason" "$work/$command-unmade.log"; then
+    pass "$command names a game folder that cannot be made"
+    sleep 1
+    import -window "$window" "$shots/$command-folder-not-made.png" || true
+  else
+    fail "$command does not say that its game folder cannot be made"
+    sed 's/^/  | /' "$work/$command-unmade.log" >&2
+  fi
+  stop
+done
 export HOME=$first_home
 
 start twindle-zodovovavor-install installer
@@ -146,9 +188,9 @@ stop
 
 snapshot >"$work/after"
 if cmp -s "$work/before" "$work/after"; then
-  pass "nothing under the unpacked /usr changed"
+  pass "nothing of the package's files changed"
 else
-  fail "the unpacked /usr changed:"
+  fail "the package's files changed:"
   diff "$work/before" "$work/after" | head -20 >&2
 fi
 

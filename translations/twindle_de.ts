@@ -36,8 +36,8 @@
         <translation>Twindle - Zodovovavor Version</translation>
     </message>
     <message>
-        <source>Twindle - Zodovovavor Version - Version 1.0</source>
-        <translation>Twindle - Zodovovavor Version - Version 1.0</translation>
+        <source>Twindle - Zodovovavor Version - Version %1</source>
+        <translation>Twindle - Zodovovavor Version - Version %1</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -758,8 +758,8 @@ fehlt</translation>
         <translation>Mehr Zeit</translation>
     </message>
     <message>
-        <source>Twindle Zodovovavor - Card Install - Version 1.1</source>
-        <translation>Twindle Zodovovavor - Karten installieren - Version 1.1</translation>
+        <source>Twindle Zodovovavor - Card Install - Version %1</source>
+        <translation>Twindle Zodovovavor - Karten installieren - Version %1</translation>
     </message>
     <message>
         <source>QORVEL Game Install</source>
@@ -1072,6 +1072,18 @@ fehlt</translation>
     <message>
         <source>DOWN</source>
         <translation>AB</translation>
+    </message>
+    <message>
+        <source>Your game folder %1 cannot be made: %2.</source>
+        <translation>Dein Spielordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Click to open your game folder, where your gamesets are, in the file manager</source>
+        <translation>Klicke, um deinen Spielordner mit deinen Kartensätzen in der Dateiverwaltung zu öffnen</translation>
+    </message>
+    <message>
+        <source>Unable to open a file manager.  Your gamesets are in this folder:  %1</source>
+        <translation>Die Dateiverwaltung kann nicht geöffnet werden.  Deine Kartensätze liegen in diesem Ordner:  %1</translation>
     </message>
     <message>
         <source>&amp;Import List...</source>
@@ -1408,6 +1420,131 @@ fehlt</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Text1</source>
+        <extracomment>The game name box before a game is open, and each item&apos;s type box.</extracomment>
+        <translation>Text1</translation>
+    </message>
+    <message>
+        <source>DIRNAME</source>
+        <extracomment>The suggested directory name: at most 8 letters, capitals, no blank.</extracomment>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>Content 1</source>
+        <extracomment>Each item&apos;s content box before a game is open.</extracomment>
+        <translation>Inhalt 1</translation>
+    </message>
+    <message>
+        <source>New Game #1</source>
+        <extracomment>The suggested name of a new game.</extracomment>
+        <translation>Neues Spiel 1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>A player&apos;s games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Die Spiele eines Spielers</translation>
+    </message>
+    <message>
+        <source>A gameset&apos;s hardest pairs</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Die schwersten Paare eines Kartensatzes</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Player or gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Spieler oder Kartensatz</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Diesen Monat</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>The figures as a table</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Die Zahlen als Tabelle</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Kartensatz</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Pairs found</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Gefundene Paare</translation>
+    </message>
+    <message>
+        <source>Pairs per turn</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Paare pro Zug</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>Chances</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Gelegenheiten</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Verfehlt</translation>
+    </message>
+    <message>
+        <source>This role may not read the record of games.  Open Progress with the teacher&apos;s role.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Diese Rolle darf die Aufzeichnung der Spiele nicht lesen.  Öffne den Fortschritt mit der Rolle der Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read now.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Die Aufzeichnung der Spiele kann gerade nicht gelesen werden.</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Twindle Zodovovavor Version</source>
-        <translation>Twindle Zodovovavor Version</translation>
+        <translation>Twindle, edición Zodovovavor</translation>
     </message>
     <message>
         <source>Twindle Error!</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Twindle - Zodovovavor Version</source>
-        <translation>Twindle - Zodovovavor Version</translation>
+        <translation>Twindle - Edición Zodovovavor</translation>
     </message>
     <message>
-        <source>Twindle - Zodovovavor Version - Version 1.0</source>
-        <translation>Twindle - Zodovovavor Version - Versión 1.0</translation>
+        <source>Twindle - Zodovovavor Version - Version %1</source>
+        <translation>Twindle - Edición Zodovovavor - Versión %1</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -324,7 +324,7 @@ no disponible</translation>
     </message>
     <message>
         <source>Twindle - Zodovovavor Version - Edit Game Screen</source>
-        <translation>Twindle - Zodovovavor Version - Editar juego</translation>
+        <translation>Twindle - Edición Zodovovavor - Editar juego</translation>
     </message>
     <message>
         <source>Game Name:</source>
@@ -758,8 +758,8 @@ no disponible</translation>
         <translation>Más tiempo</translation>
     </message>
     <message>
-        <source>Twindle Zodovovavor - Card Install - Version 1.1</source>
-        <translation>Twindle Zodovovavor - Instalar cartas - Versión 1.1</translation>
+        <source>Twindle Zodovovavor - Card Install - Version %1</source>
+        <translation>Twindle Zodovovavor - Instalar cartas - Versión %1</translation>
     </message>
     <message>
         <source>QORVEL Game Install</source>
@@ -1072,6 +1072,18 @@ no disponible</translation>
     <message>
         <source>DOWN</source>
         <translation>ABAJO</translation>
+    </message>
+    <message>
+        <source>Your game folder %1 cannot be made: %2.</source>
+        <translation>No se puede crear tu carpeta del juego %1: %2.</translation>
+    </message>
+    <message>
+        <source>Click to open your game folder, where your gamesets are, in the file manager</source>
+        <translation>Haz clic para abrir tu carpeta del juego, donde están tus juegos de cartas, en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Unable to open a file manager.  Your gamesets are in this folder:  %1</source>
+        <translation>No se puede abrir el gestor de archivos.  Tus juegos de cartas están en esta carpeta:  %1</translation>
     </message>
     <message>
         <source>&amp;Import List...</source>
@@ -1408,6 +1420,131 @@ no disponible</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Text1</source>
+        <extracomment>The game name box before a game is open, and each item&apos;s type box.</extracomment>
+        <translation>Texto1</translation>
+    </message>
+    <message>
+        <source>DIRNAME</source>
+        <extracomment>The suggested directory name: at most 8 letters, capitals, no blank.</extracomment>
+        <translation>CARPETA</translation>
+    </message>
+    <message>
+        <source>Content 1</source>
+        <extracomment>Each item&apos;s content box before a game is open.</extracomment>
+        <translation>Contenido 1</translation>
+    </message>
+    <message>
+        <source>New Game #1</source>
+        <extracomment>The suggested name of a new game.</extracomment>
+        <translation>Juego nuevo 1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>A player&apos;s games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Las partidas de un jugador</translation>
+    </message>
+    <message>
+        <source>A gameset&apos;s hardest pairs</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Las parejas más difíciles de un juego de cartas</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Player or gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Jugador o juego de cartas</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Todas las partidas</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>The figures as a table</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Las cifras en una tabla</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Juego de cartas</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Turnos</translation>
+    </message>
+    <message>
+        <source>Pairs found</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Parejas encontradas</translation>
+    </message>
+    <message>
+        <source>Pairs per turn</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Parejas por turno</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Pareja</translation>
+    </message>
+    <message>
+        <source>Chances</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Ocasiones</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>This role may not read the record of games.  Open Progress with the teacher&apos;s role.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Este rol no puede leer el registro de partidas.  Abre «Progreso» con el rol del profesor.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read now.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>El registro de partidas no se puede leer ahora.</translation>
     </message>
 </context>
 </TS>

@@ -36,8 +36,8 @@
         <translation>Twindle - Zodovovavor Version</translation>
     </message>
     <message>
-        <source>Twindle - Zodovovavor Version - Version 1.0</source>
-        <translation>Twindle - Zodovovavor Version - Version 1.0</translation>
+        <source>Twindle - Zodovovavor Version - Version %1</source>
+        <translation>Twindle - Zodovovavor Version - Version %1</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -754,8 +754,8 @@ absente</translation>
         <translation>Plus de temps</translation>
     </message>
     <message>
-        <source>Twindle Zodovovavor - Card Install - Version 1.1</source>
-        <translation>Twindle Zodovovavor - Installer des cartes - Version 1.1</translation>
+        <source>Twindle Zodovovavor - Card Install - Version %1</source>
+        <translation>Twindle Zodovovavor - Installer des cartes - Version %1</translation>
     </message>
     <message>
         <source>QORVEL Game Install</source>
@@ -1068,6 +1068,18 @@ absente</translation>
     <message>
         <source>DOWN</source>
         <translation>BAS</translation>
+    </message>
+    <message>
+        <source>Your game folder %1 cannot be made: %2.</source>
+        <translation>Ton dossier de jeu %1 ne peut pas être créé : %2.</translation>
+    </message>
+    <message>
+        <source>Click to open your game folder, where your gamesets are, in the file manager</source>
+        <translation>Clique pour ouvrir ton dossier de jeu, où sont tes jeux de cartes, dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Unable to open a file manager.  Your gamesets are in this folder:  %1</source>
+        <translation>Impossible d&apos;ouvrir le gestionnaire de fichiers.  Tes jeux de cartes sont dans ce dossier :  %1</translation>
     </message>
     <message>
         <source>&amp;Import List...</source>
@@ -1408,6 +1420,131 @@ absente</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Text1</source>
+        <extracomment>The game name box before a game is open, and each item&apos;s type box.</extracomment>
+        <translation>Texte1</translation>
+    </message>
+    <message>
+        <source>DIRNAME</source>
+        <extracomment>The suggested directory name: at most 8 letters, capitals, no blank.</extracomment>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <source>Content 1</source>
+        <extracomment>Each item&apos;s content box before a game is open.</extracomment>
+        <translation>Contenu 1</translation>
+    </message>
+    <message>
+        <source>New Game #1</source>
+        <extracomment>The suggested name of a new game.</extracomment>
+        <translation>Nouveau jeu 1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>A player&apos;s games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Les parties d&apos;un joueur</translation>
+    </message>
+    <message>
+        <source>A gameset&apos;s hardest pairs</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Les paires les plus difficiles d&apos;un jeu de cartes</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>Player or gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Joueur ou jeu de cartes</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Toutes les parties</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>The figures as a table</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Les chiffres sous forme de tableau</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Gameset</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Jeu de cartes</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Pairs found</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Paires trouvées</translation>
+    </message>
+    <message>
+        <source>Pairs per turn</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Paires par tour</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Chances</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Occasions</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Ratées</translation>
+    </message>
+    <message>
+        <source>This role may not read the record of games.  Open Progress with the teacher&apos;s role.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Ce rôle ne peut pas lire le registre des parties.  Ouvre « Progrès » avec le rôle de l&apos;enseignant.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read now.</source>
+        <extracomment>The teacher's Progress window.</extracomment>
+        <translation>Le registre des parties ne peut pas être lu pour l&apos;instant.</translation>
     </message>
 </context>
 </TS>

@@ -29,8 +29,10 @@ inline constexpr char ApplicationName[] = "Twindle Zodovovavor";
 inline constexpr char LauncherCaption[] = "Twindle Zodovovavor";
 // The board's and the results screens' title, and the launcher's heading.
 inline constexpr Text GameCaption{QT_TRANSLATE_NOOP("Twindle", "Twindle - Zodovovavor Version")};
+// The about screen's title; %1 is AboutTitleVersion.
 inline constexpr Text AboutCaption{
-    QT_TRANSLATE_NOOP("Twindle", "Twindle - Zodovovavor Version - Version 1.0")};
+    QT_TRANSLATE_NOOP("Twindle", "Twindle - Zodovovavor Version - Version %1")};
+inline constexpr char AboutTitleVersion[] = "1.0";
 
 // Files of the program folder that the player opens.
 inline constexpr char HelpFile[] = "qorvel.txt";
@@ -187,6 +189,12 @@ inline constexpr Text AboutMore{QT_TRANSLATE_NOOP("Twindle", "For more gamesets,
 // The program's version (from the build) and its licence.
 inline constexpr Text AboutVersion{
     QT_TRANSLATE_NOOP("Twindle", "Version %1, free software (GPL)")};
+// The game folder named after "For more gamesets, see", opened in the file manager on a click;
+// what screen readers say of it.
+inline constexpr Text AboutFolderTip{QT_TRANSLATE_NOOP(
+    "Twindle", "Click to open your game folder, where your gamesets are, in the file manager")};
+inline constexpr Text FolderNotOpened{QT_TRANSLATE_NOOP(
+    "Twindle", "Unable to open a file manager.  Your gamesets are in this folder:  %1")};
 inline constexpr Text BackCaption{QT_TRANSLATE_NOOP("Twindle", "Back")};
 inline constexpr Text EditCategoriesMenu{QT_TRANSLATE_NOOP("Twindle", "&Edit Categories")};
 inline constexpr Text EditCategoriesEntry{
@@ -235,11 +243,17 @@ inline constexpr Text SampleCardText{QT_TRANSLATE_NOOP("Twindle", "Editable Samp
 inline constexpr Text PlaySoundCaption{QT_TRANSLATE_NOOP("Twindle", "Play Sound")};
 inline constexpr Text ObjectNotFound{QT_TRANSLATE_NOOP("Twindle", "Object Not Found")};
 inline constexpr Text TypeToolTip{QT_TRANSLATE_NOOP("Twindle", "T = text, P = picture, S = sound")};
-inline constexpr char InitialCategory[] = "Text1";
-inline constexpr char InitialDirName[] = "DIRNAME";
-inline constexpr char InitialType[] = "Text1";
-inline constexpr char InitialContent[] = "Content 1";
-inline constexpr char NewGameCategory[] = "New Game #1";
+// What the editor's boxes show before a game is open (never items of a game), and the names it
+// suggests for a new one.
+//: The game name box before a game is open, and each item's type box.
+inline constexpr Text InitialCategory{QT_TRANSLATE_NOOP("Twindle", "Text1")};
+//: The suggested directory name: at most 8 letters, capitals, no blank.
+inline constexpr Text InitialDirName{QT_TRANSLATE_NOOP("Twindle", "DIRNAME")};
+inline constexpr Text InitialType = InitialCategory;
+//: Each item's content box before a game is open.
+inline constexpr Text InitialContent{QT_TRANSLATE_NOOP("Twindle", "Content 1")};
+//: The suggested name of a new game.
+inline constexpr Text NewGameCategory{QT_TRANSLATE_NOOP("Twindle", "New Game #1")};
 
 inline constexpr char EditorNoticeTitle[] = "Twindle Zodovovavor";
 inline constexpr Text DirNameNoticeTitle{QT_TRANSLATE_NOOP("Twindle", "QORVEL Information!")};

@@ -3,6 +3,7 @@
 #include "game/appscreens.h"
 #include "game/gamestate.h"
 #include "game/gametexts.h"
+#include "game/progress/progresswindow.h"
 #include "game/recording/recordmessages.h"
 #include "game/recording/recordobserver.h"
 #include "learning/gamerecord.h"
@@ -24,7 +25,6 @@
 
 #include <QApplication>
 #include <QTextStream>
-
 #include <cstring>
 
 namespace
@@ -38,13 +38,32 @@ bool isRecordsSetup(int argc, char* argv[])
     return argc == 2 && std::strcmp(argv[1], "--records-setup") == 0;
 }
 
+// `--progress`: the teacher's Progress window alone, without the launcher.
+bool isProgress(int argc, char* argv[])
+{
+    return argc == 2 && std::strcmp(argv[1], "--progress") == 0;
+}
+
+platform::PreparedFolder preparedFolder()
+{
+    return platform::preparedProgramFolder(
+        QCoreApplication::applicationDirPath(), platform::dataHome(),
+        {records::namedGamesets, records::offerCategories, records::withdrawCategories});
+}
+
 int setUpRecordOnly(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const QString programFolder = platform::preparedProgramFolder(
-        QCoreApplication::applicationDirPath(), platform::dataHome(), records::offerCategories);
+    const platform::PreparedFolder prepared = preparedFolder();
+    const QString& programFolder = prepared.programFolder;
     platform::installTranslations(application,
                                   platform::spokenLocale(records::keptLanguage(programFolder)));
+    if (!prepared.failure.isEmpty()) {
+        QTextStream(stderr) << QString(platform::FolderNotMade)
+                                   .arg(platform::pathForPlayer(programFolder), prepared.failure)
+                            << '\n';
+        return 1;
+    }
     QTextStream out(stdout);
     return setUpRecord(programFolder, out);
 }
@@ -63,8 +82,8 @@ int main(int argc, char* argv[])
     const platform::QtFileSystem soundFiles;
     const auto sound = sound::createSoundService(soundClock, soundFiles, sound::Opening::WhenAsked);
     QApplication application(argc, argv);
-    const QString programFolder = platform::preparedProgramFolder(
-        QCoreApplication::applicationDirPath(), platform::dataHome(), records::offerCategories);
+    const platform::PreparedFolder prepared = preparedFolder();
+    const QString& programFolder = prepared.programFolder;
     // The language before the first window: the one chosen on the launcher, else the desktop's.
     platform::installTranslations(application,
                                   platform::spokenLocale(records::keptLanguage(programFolder)));
@@ -75,6 +94,17 @@ int main(int argc, char* argv[])
     QApplication::setFont(platform::screenFont(MenuPoints));
     platform::QtServices services(game::texts::ProgramTitle, programFolder);
     platform::ignoreFileSizeSignal();
+    if (!prepared.failure.isEmpty()) {
+        platform::reportFolderNotMade(services.services().messages, prepared,
+                                      game::texts::ErrorTitle);
+        return 1;
+    }
+    if (isProgress(argc, argv)) {
+        const auto progress = game::progress::ProgressWindow::forProgramFolder(programFolder);
+        QApplication::setWindowIcon(artwork::appIcon());
+        progress->show();
+        return application.exec();
+    }
     GameState state;
     // Back from the Card Installer, the launcher selects the gameset it installed.
     state.CategoryToSelect = platform::categoryFromArguments(QApplication::arguments());
@@ -82,7 +112,8 @@ int main(int argc, char* argv[])
     // The record of games writes on a thread of its own; its end waits for the last game.
     learning::GameRecord record({programFolder, learning::configuredService(programFolder)});
     screens.context().record = &record;
-    RecordObserver recordObserver([&record](const learning::RecordedGame& game) { record.record(game); });
+    RecordObserver recordObserver(
+        [&record](const learning::RecordedGame& game) { record.record(game); });
     screens.context().gamesObserver = &recordObserver;
     QObject::connect(&record, &learning::GameRecord::notice, &record,
                      [&screens](learning::RecordNotice notice, const QString& detail) {

@@ -111,7 +111,7 @@ frmCardInstall::frmCardInstall(platform::Services& services, const QString& star
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
-    setWindowTitle(texts::Caption);
+    setWindowTitle(texts::caption());
     setFont(plainFont());
     widgets::centreOnFirstShow(this);
     createControls();

@@ -10,8 +10,14 @@ namespace installer::texts
 using platform::CountText;
 using platform::Text;
 
+// The installer's title; %1 is CaptionVersion.
 inline constexpr Text Caption{
-    QT_TRANSLATE_NOOP("Twindle", "Twindle Zodovovavor - Card Install - Version 1.1")};
+    QT_TRANSLATE_NOOP("Twindle", "Twindle Zodovovavor - Card Install - Version %1")};
+inline constexpr char CaptionVersion[] = "1.1";
+inline QString caption()
+{
+    return QString(Caption).arg(QLatin1String(CaptionVersion));
+}
 inline constexpr Text ProgramTitle{QT_TRANSLATE_NOOP("Twindle", "QORVEL Game Install")};
 inline constexpr Text ErrorTitle{QT_TRANSLATE_NOOP("Twindle", "QORVEL Game Install Error!")};
 inline constexpr Text SameFolderTitle{QT_TRANSLATE_NOOP("Twindle", "QORVEL Information!")};

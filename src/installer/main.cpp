@@ -23,16 +23,23 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle);
-    const QString programFolder = platform::preparedProgramFolder(
-        QCoreApplication::applicationDirPath(), platform::dataHome(), records::offerCategories);
+    const platform::PreparedFolder prepared = platform::preparedProgramFolder(
+        QCoreApplication::applicationDirPath(), platform::dataHome(),
+        {records::namedGamesets, records::offerCategories, records::withdrawCategories});
+    const QString& programFolder = prepared.programFolder;
     // The game's language: the one chosen on its launcher, else the desktop's.
     platform::installTranslations(app,
                                   platform::spokenLocale(records::keptLanguage(programFolder)));
-    platform::nameApplication(QString(installer::texts::Caption));
+    platform::nameApplication(installer::texts::caption());
     // Matches the window to its desktop entry, for the icon and the name the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.twindle.Zodovovavor.Installer"));
     platform::QtServices services(QString(installer::texts::ProgramTitle), programFolder);
     platform::ignoreFileSizeSignal();
+    if (!prepared.failure.isEmpty()) {
+        platform::reportFolderNotMade(services.services().messages, prepared,
+                                      installer::texts::ErrorTitle);
+        return 1;
+    }
     widgets::afterFirstFrame([programFolder] {
         QApplication::setWindowIcon(artwork::appIcon());
         platform::removeUnfinishedFiles(programFolder);

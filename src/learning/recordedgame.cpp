@@ -2,7 +2,6 @@
 #include "learning/recordedgame.h"
 
 #include <QCryptographicHash>
-#include <QRandomGenerator>
 #include <QtEndian>
 
 namespace learning
@@ -26,11 +25,12 @@ void addSide(QCryptographicHash& hash, const CardSide& side)
 
 } // namespace
 
-std::int64_t newGameId()
+std::int64_t gameId(std::int64_t startedMs, std::uint32_t salt)
 {
-    std::uint64_t id = 0;
-    while (id == 0)
-        id = QRandomGenerator::system()->generate64() & Positive63;
+    constexpr int SaltBits = 20;
+    const auto id = ((static_cast<std::uint64_t>(startedMs) << SaltBits) |
+                     (salt & ((1U << SaltBits) - 1))) &
+                    Positive63;
     return static_cast<std::int64_t>(id);
 }
 

@@ -57,7 +57,7 @@ struct RecordedTurn {
 
 // What a game was, as the record keeps it.
 struct RecordedGame {
-    std::int64_t id = 0;         // unique, made by newGameId(); a second write of it is ignored
+    std::int64_t id = 0;         // unique, made by gameId(); a second write of it is ignored
     std::int64_t startedMs = 0;  // milliseconds since 1970 UTC
     std::int64_t endedMs = 0;
     bool finished = false;       // every pair found or the time up; false when left
@@ -75,8 +75,10 @@ struct RecordedGame {
     bool operator==(const RecordedGame&) const = default;
 };
 
-// A new game id: random, positive and 63 bits wide, so games made on any machine never meet.
-std::int64_t newGameId();
+// A game's id: its start in milliseconds since 1970 followed by 20 bits of `salt` (random, as a
+// UUID's), positive and 63 bits wide. Games made on any machine never meet, and the record's
+// tables, ordered by game, grow at their end, so their pages stay full.
+std::int64_t gameId(std::int64_t startedMs, std::uint32_t salt);
 // The pair's key in the record: the same two sides give the same key on every machine.
 std::int64_t pairId(const PairSides& pair);
 // A hash of a gameset's items in file order, telling an edited gameset apart.

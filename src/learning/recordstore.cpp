@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/recordstore.h"
 
+#include "learning/batch.h"
 #include "learning/learninglog.h"
+#include "learning/practicerecord.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <initializer_list>
 
 namespace learning
 {
 
 namespace
 {
-
-QVariant number(std::int64_t value)
-{
-    return QVariant::fromValue<qlonglong>(value);
-}
 
 QVariant flag(bool on)
 {
@@ -30,40 +26,6 @@ QVariant text(const QString& value)
 {
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(storableText(value));
 }
-
-// The statement prepared with its values bound in order, and run.
-bool run(QSqlQuery& query, const char* statement, std::initializer_list<QVariant> values)
-{
-    if (!query.prepare(QString::fromLatin1(statement)))
-        return false;
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
-// Runs the same prepared statement once for each row of values.
-class Batch
-{
-public:
-    Batch(QSqlDatabase& db, const char* statement) : m_query(db)
-    {
-        m_prepared = m_query.prepare(QString::fromLatin1(statement));
-    }
-    bool add(std::initializer_list<QVariant> values)
-    {
-        if (!m_prepared)
-            return false;
-        int i = 0;
-        for (const QVariant& value : values)
-            m_query.bindValue(i++, value);
-        return m_query.exec();
-    }
-    QSqlError error() const { return m_query.lastError(); }
-
-private:
-    QSqlQuery m_query;
-    bool m_prepared = false;
-};
 
 int seatKind(RecordedSeat::Kind kind)
 {
@@ -103,7 +65,8 @@ RecordStore::Outcome RecordStore::write(const RecordedGame& game, Send send)
     bool alreadyThere = false;
     const bool ok = insertGame(game, alreadyThere) &&
                     (alreadyThere || (insertPairs(game) && insertSeats(game) &&
-                                      insertTurns(game) && (send == Send::No || enqueue(game.id))));
+                                      insertTurns(game) && addPractice(game) &&
+                                      (send == Send::No || enqueue(game.id))));
     if (!ok || alreadyThere) {
         m_db.rollback();
         return ok ? Outcome::AlreadyThere : Outcome::Failed;
@@ -185,6 +148,12 @@ bool RecordStore::insertTurns(const RecordedGame& game)
             return failed(turns.error());
     }
     return true;
+}
+
+bool RecordStore::addPractice(const RecordedGame& game)
+{
+    PracticeRecord practice(m_db);
+    return practice.add(game) || failed(practice.lastError());
 }
 
 bool RecordStore::enqueue(std::int64_t id)
@@ -291,10 +260,7 @@ std::optional<std::vector<std::int64_t>> RecordStore::waiting()
         failed(query.lastError());
         return std::nullopt;
     }
-    std::vector<std::int64_t> ids;
-    while (query.next())
-        ids.push_back(query.value(0).toLongLong());
-    return ids;
+    return idsOf(query);
 }
 
 bool RecordStore::remove(std::int64_t id)

@@ -42,6 +42,7 @@ private:
     bool insertSeats(const RecordedGame& game);
     bool insertPairs(const RecordedGame& game);
     bool insertTurns(const RecordedGame& game);
+    bool addPractice(const RecordedGame& game);
     bool enqueue(std::int64_t id);
     bool readSeats(RecordedGame& game);
     bool readPairs(RecordedGame& game);

@@ -52,6 +52,24 @@ const Migration Migrations[] = {
          // Games that wait in a machine's own file for the school's server, in their order.
          "CREATE TABLE waiting (seq BIGINT PRIMARY KEY, game_id BIGINT NOT NULL UNIQUE)",
      }},
+    // Groups of players, named by the teacher ("Class 3B").
+    {2,
+     {
+         "CREATE TABLE player_groups (group_name TEXT NOT NULL,"
+         " profile_key TEXT NOT NULL REFERENCES profiles (name_key),"
+         " PRIMARY KEY (group_name, profile_key))",
+     }},
+    // The practice schedule: each profile's games of a gameset and its box of each pair.
+    {3,
+     {
+         "CREATE TABLE practice_games (profile_key TEXT NOT NULL REFERENCES profiles (name_key),"
+         " gameset_dir TEXT NOT NULL, games INTEGER NOT NULL,"
+         " PRIMARY KEY (profile_key, gameset_dir))",
+         "CREATE TABLE pair_boxes (profile_key TEXT NOT NULL REFERENCES profiles (name_key),"
+         " gameset_dir TEXT NOT NULL, pair_id BIGINT NOT NULL REFERENCES pairs (pair_id),"
+         " box INTEGER NOT NULL, streak INTEGER NOT NULL, due_at_game INTEGER NOT NULL,"
+         " PRIMARY KEY (profile_key, gameset_dir, pair_id))%ROWLESS%",
+     }},
 };
 
 QString inDialect(QString statement, Engine engine)

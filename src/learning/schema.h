@@ -13,7 +13,7 @@ Engine engineOf(const QSqlDatabase& db);
 
 // The version of the record's tables this program writes. A record at a later version is used
 // as it is: a migration only adds, so what this program writes still fits.
-inline constexpr int SchemaVersion = 1;
+inline constexpr int SchemaVersion = 3;
 
 // The record's version: 0 when it has no tables yet; nullopt when it cannot be read.
 std::optional<int> schemaVersion(QSqlDatabase& db);

@@ -17,7 +17,7 @@ public:
     virtual bool startDetached(const QString& program, const QStringList& arguments = {}) = 0;
 };
 
-// Opens a file in the desktop's text editor, without waiting for it.
+// Opens a file in the desktop's text editor, or a folder in its file manager, without waiting.
 enum class EditorFailure { NoEditor, FileMissing };
 
 class TextEditor

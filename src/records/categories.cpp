@@ -109,6 +109,16 @@ bool CategoryIndexUpdate::recordCategory(const QString& displayName, const QStri
     return true;
 }
 
+void CategoryIndexUpdate::removeStatements(const QStringList& dirNames)
+{
+    m_records.removeIf([&](const QByteArray& record) {
+        const QByteArray statement = trimmedSpaces(record);
+        return std::any_of(dirNames.cbegin(), dirNames.cend(), [&](const QString& dir) {
+            return isStatementForDir(statement, dir);
+        });
+    });
+}
+
 QByteArray CategoryIndexUpdate::bytes() const
 {
     RecordWriter writer;
@@ -150,6 +160,26 @@ bool offerCategories(const QString& sharedIndexPath, const QString& indexPath,
         }
     }
     return !changed || update->write();
+}
+
+QStringList namedGamesets(const QString& indexPath)
+{
+    QStringList names;
+    if (const auto index = loadCategoryIndex(indexPath)) {
+        for (const Category& category : index->categories)
+            names.append(category.dirName());
+    }
+    return names;
+}
+
+bool withdrawCategories(const QString& indexPath, const QStringList& gamesets)
+{
+    auto update = CategoryIndexUpdate::read(indexPath);
+    if (!update)
+        return false;
+    const qsizetype before = update->records().size();
+    update->removeStatements(gamesets);
+    return update->records().size() == before || update->write();
 }
 
 } // namespace records

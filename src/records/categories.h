@@ -57,6 +57,8 @@ public:
     // the list would exceed MaxRecords, the directory name is refused by gamesetNameProblem()
     // or the name holds a double quote.
     bool recordCategory(const QString& displayName, const QString& dirName);
+    // Takes out every statement for one of the directories.
+    void removeStatements(const QStringList& dirNames);
     QByteArray bytes() const;
     const QList<QByteArray>& records() const { return m_records; }
     bool write() const;
@@ -78,5 +80,13 @@ bool RecordCategory(const QString& indexPath, const QString& displayName, const 
 // stays. False when either index cannot be read or the index cannot be written.
 bool offerCategories(const QString& sharedIndexPath, const QString& indexPath,
                      const QStringList& gamesets);
+
+// The gameset directories that the valid statements of the index at `indexPath` name, in file
+// order; empty when it cannot be read.
+QStringList namedGamesets(const QString& indexPath);
+
+// Takes every statement for the directories `gamesets` out of the index at `indexPath`, read and
+// written once. False when it cannot be read or written.
+bool withdrawCategories(const QString& indexPath, const QStringList& gamesets);
 
 } // namespace records

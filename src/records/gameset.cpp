@@ -4,6 +4,8 @@
 #include "records/recordfile.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <cctype>
 
 namespace records
 {
@@ -141,6 +143,46 @@ std::optional<QByteArray> findTitleName(const QByteArray& fileBytes)
     return std::nullopt;
 }
 
+namespace
+{
+
+constexpr char LanguagesKey[] = " languages:";
+constexpr char NoLanguage[] = "-";
+
+} // namespace
+
+bool isLanguageCode(const QByteArray& code)
+{
+    if (code.isEmpty() || code.size() > 16 || !std::isalpha(static_cast<unsigned char>(code[0])))
+        return false;
+    return std::all_of(code.begin(), code.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x80 && (std::isalnum(u) || c == '-');
+    });
+}
+
+QByteArray sideLanguagesLine(const SideLanguages& languages)
+{
+    if (languages.isEmpty())
+        return {};
+    const auto side = [](const QByteArray& code) { return code.isEmpty() ? QByteArray(NoLanguage) : code; };
+    return "\"\"" + QByteArray(LanguagesKey) + ' ' + side(languages.first) + ' ' +
+           side(languages.second);
+}
+
+std::optional<SideLanguages> readSideLanguages(const QByteArray& skipped)
+{
+    if (!skipped.startsWith(LanguagesKey))
+        return std::nullopt;
+    const QList<QByteArray> codes =
+        skipped.mid(qsizetype(sizeof(LanguagesKey)) - 1).simplified().split(' ');
+    const auto side = [&codes](qsizetype i) {
+        const QByteArray code = codes.value(i);
+        return isLanguageCode(code) ? code : QByteArray();
+    };
+    return SideLanguages{side(0), side(1)};
+}
+
 std::optional<GamesetContent> decodeGameset(const QByteArray& fileBytes)
 {
     RecordReader reader(fileBytes);
@@ -149,8 +191,15 @@ std::optional<GamesetContent> decodeGameset(const QByteArray& fileBytes)
     GamesetContent content;
     content.titleRecord = reader.ReadRecord();
     int blanks = 0;
+    bool languagesRead = false;
     while (!reader.AtEndOfFile()) {
         const QByteArray record = reader.ReadRecord();
+        if (record.isEmpty() && !languagesRead) {
+            if (const auto languages = readSideLanguages(reader.skippedAfterQuote())) {
+                content.languages = *languages;
+                languagesRead = true;
+            }
+        }
         if (trimmedSpaces(record).isEmpty()) {
             if (++blanks == MaxBlankRecords) {
                 content.complete = reader.AtEndOfFile();

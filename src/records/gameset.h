@@ -64,6 +64,30 @@ std::optional<QByteArray> titleCategoryName(const QByteArray& record);
 // ends removed; nullopt when no record does.
 std::optional<QByteArray> findTitleName(const QByteArray& fileBytes);
 
+// The languages the two sides of a gameset speak: `first` that of the first item of each pair,
+// `second` that of the other; each a voice's language code such as "fr" or "en-us", empty
+// where the gameset names none. A file carries them on a line after the title that every
+// reader of records takes for an empty record, and so skips:
+//     "" languages: en fr
+// A side without a language is written "-".
+struct SideLanguages {
+    QByteArray first;
+    QByteArray second;
+
+    bool isEmpty() const { return first.isEmpty() && second.isEmpty(); }
+    // The language of item `item` (counted from 1).
+    const QByteArray& of(int item) const { return item % 2 == 1 ? first : second; }
+    bool operator==(const SideLanguages&) const = default;
+};
+// A language code a side may carry: 1 to 16 ASCII letters, digits and "-", beginning with a
+// letter.
+bool isLanguageCode(const QByteArray& code);
+// The line for `languages`, without its line end; empty when both sides are empty.
+QByteArray sideLanguagesLine(const SideLanguages& languages);
+// The languages of what a reader skipped after an empty quoted record; nullopt for anything
+// else. A code that is not a language code counts as none.
+std::optional<SideLanguages> readSideLanguages(const QByteArray& skipped);
+
 // Blank records read before a gameset file is taken as ending: a file of blank lines alone
 // would take seconds to read through.
 inline constexpr int MaxBlankRecords = 1000000;
@@ -74,6 +98,7 @@ inline constexpr int MaxBlankRecords = 1000000;
 struct GamesetContent {
     QByteArray titleRecord;
     QList<Item> items;
+    SideLanguages languages; // from the first languages line, wherever it stands
     bool complete = true; // false when reading stopped at either bound before the end
 };
 // nullopt when the file holds no record at all.

@@ -42,6 +42,7 @@ RecordReader::RecordReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
 QByteArray RecordReader::ReadRecord()
 {
+    m_skipped.clear();
     skipBlanks();
     if (AtEndOfFile())
         return {};
@@ -52,7 +53,9 @@ QByteArray RecordReader::ReadRecord()
             static_cast<const char*>(std::memchr(data + start, '"', m_bytes.size() - start));
         const qsizetype end = quote ? quote - data : m_bytes.size();
         m_pos = quote ? end + 1 : end;
-        skipPastSeparator();
+        const qsizetype separator = findSeparator(m_pos);
+        m_skipped = m_bytes.mid(m_pos, separator - m_pos);
+        consumeSeparatorAt(separator);
         return m_bytes.mid(start, end - start);
     }
     const qsizetype start = m_pos;
@@ -68,11 +71,6 @@ void RecordReader::skipBlanks()
 {
     while (!AtEndOfFile() && isBlank(m_bytes.at(m_pos)))
         ++m_pos;
-}
-
-void RecordReader::skipPastSeparator()
-{
-    consumeSeparatorAt(findSeparator(m_pos));
 }
 
 qsizetype RecordReader::findSeparator(qsizetype from) const

@@ -26,15 +26,18 @@ public:
     QByteArray ReadRecord();
     // The bytes not read yet.
     QByteArray rest() const { return m_bytes.mid(m_pos); }
+    // What the last ReadRecord() passed over after a quoted record's closing quote, up to the
+    // comma or line end: text that no reader of records sees.
+    const QByteArray& skippedAfterQuote() const { return m_skipped; }
 
 private:
     void skipBlanks();
-    void skipPastSeparator();
     qsizetype findSeparator(qsizetype from) const;
     void consumeSeparatorAt(qsizetype at);
 
     QByteArray m_bytes;
     qsizetype m_pos = 0;
+    QByteArray m_skipped;
 };
 
 // Collects records as the programs write them: a quote, the text, a quote, CR LF.

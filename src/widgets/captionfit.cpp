@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace widgets
 {
@@ -27,15 +28,31 @@ void fitFont(QWidget* widget, const QStringList& texts, QSize room, int textFlag
         widget->setFont(font);
 }
 
+int buttonMargin(const QAbstractButton* button)
+{
+    const QStyle* style = button->style();
+    return style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+}
+
 } // namespace
 
 void fitCaption(QAbstractButton* button)
 {
-    const QStyle* style = button->style();
-    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                       2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int margin = buttonMargin(button);
     fitFont(button, {button->text()}, button->size() - QSize(margin, margin / 2),
             Qt::TextShowMnemonic);
+}
+
+void widenToFit(QAbstractButton* button, int widest)
+{
+    const int needed =
+        button->fontMetrics()
+            .boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextSingleLine, button->text())
+            .width() +
+        buttonMargin(button);
+    if (needed > button->width())
+        button->resize(std::min(needed, widest), button->height());
 }
 
 void fitCaption(QComboBox* list)

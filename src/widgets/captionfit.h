@@ -14,6 +14,11 @@ namespace widgets
 void fitCaption(QAbstractButton* button);
 void fitCaption(QComboBox* list);
 
+// Widens a button to the right, up to `widest` pixels, where its caption would not fit it at its
+// font: a longer translation takes free room beside the button before it is drawn smaller. A
+// caption that fits leaves the button as it is.
+void widenToFit(QAbstractButton* button, int widest);
+
 // The property holding the font a fitted control was given before fitting (a QFont).
 inline constexpr char BaseFontProperty[] = "twzBaseFont";
 

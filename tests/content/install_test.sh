@@ -78,8 +78,17 @@ for size in 16 48 256; do
   [ -s "$prefix/share/icons/hicolor/${size}x${size}/mimetypes/application-x-twindle-gameset.png" ] ||
     fail "no ${size}x${size} icon for gameset files"
 done
+cmp -s "$prefix/share/icons/hicolor/48x48/mimetypes/application-x-twindle-gameset.png" \
+  "$prefix/share/icons/hicolor/48x48/apps/$app.png" && fail "gameset files show the program's icon"
+grep -qx 'NoDisplay=true' "$prefix/share/applications/$app.Installer.desktop" ||
+  fail "the installer shows in the menu as a second game"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" ||
   fail "the metainfo does not validate"
+# Its releases are debian/changelog's entries, newest first.
+changelog=$(dirname "$0")/../../debian/changelog
+[ "$(sed -n 's/^[a-z0-9.+-]* (\([^)]*\)).*/\1/p' "$changelog")" = \
+  "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$app.metainfo.xml")" ] ||
+  fail "the metainfo's releases are not those of debian/changelog"
 
 # Installing again keeps the player's settings and categories.
 printf '"catgy=3"\r\n' >"$folder/qorvel.cfg"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen of the game, opened in each language it speaks: every caption is shown whole, at
-// the screen's size or drawn smaller within its limits, and a message box speaks the language.
+// the screen's size or drawn smaller within its limits, a message box speaks the language, and
+// the help text of that language names every menu entry and every control of the launcher.
 // English runs too, the same check for the source texts.
 #include "game/board/gameform.h"
 #include "game/editor/editform.h"
@@ -9,17 +10,32 @@
 #include "game/help/helpabout.h"
 #include "game/help/helptextwindow.h"
 #include "game/launcher/introform.h"
+#include "game/print/printcardsdialog.h"
+#include "game/progress/progresswindow.h"
 #include "game/results/onestatform.h"
 #include "game/results/statsform.h"
-#include "game/print/printcardsdialog.h"
 #include "game/results/timedgameform.h"
+#include "learning/localrecordfile.h"
+#include "learning/recordstore.h"
+#include "learning/samplegames.h"
 #include "support/captioncheck.h"
 #include "support/testgamecontext.h"
 #include "support/wavefiles.h"
+#include "widgets/fitlabel.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <QToolButton>
+#include <QXmlStreamReader>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -195,6 +211,7 @@ struct Screen {
     const char* name;
     std::function<QWidget*(TestGameContext&)> open; // made, loaded and shown in its state
     QList<SourceBox> boxes;                         // what opening it shows, each answered OK
+    bool controlsInHelp = false;                    // its buttons and labels named in the help
 };
 
 void PrintTo(const Screen& screen, std::ostream* out)
@@ -202,8 +219,23 @@ void PrintTo(const Screen& screen, std::ostream* out)
     *out << screen.name;
 }
 
+// The teacher's window on a small record in the program folder, with a gameset's pairs shown.
+QWidget* openProgress(TestGameContext& t)
+{
+    {
+        learning::LocalRecordFile file(t.path(QStringLiteral(".")));
+        EXPECT_EQ(file.open(), learning::LocalRecordFile::Opening::Opened);
+        learning::RecordStore store(file.database());
+        for (const learning::RecordedGame& game : support::handMadeRecord())
+            EXPECT_EQ(store.write(game), learning::RecordStore::Outcome::Written);
+    }
+    auto window = game::progress::ProgressWindow::forProgramFolder(t.path(QStringLiteral(".")));
+    window->show();
+    return window.release();
+}
+
 const std::vector<Screen> Screens = {
-    {"Launcher", openLauncher, {{game::texts::NoGameSelected, game::texts::ErrorTitle}}},
+    {"Launcher", openLauncher, {{game::texts::NoGameSelected, game::texts::ErrorTitle}}, true},
     {"Board20FourPlayers", [](TestGameContext& t) { return openBoard(t, 10, 4, false); }, {}},
     {"Board30TwoPlayers", [](TestGameContext& t) { return openBoard(t, 15, 2, false); }, {}},
     {"Board42Timed", [](TestGameContext& t) { return openBoard(t, 21, 1, true); }, {}},
@@ -220,6 +252,7 @@ const std::vector<Screen> Screens = {
     {"EditorSounds", [](TestGameContext& t) { return openEditor(t, "cmdLoadSound", 3); }, {}},
     {"ImportList", openImportList, {}},
     {"PrintCards", openPrintCards, {}},
+    {"Progress", openProgress, {}},
 };
 
 class ScreenInLanguage : public testing::TestWithParam<std::tuple<platform::Language, Screen>>
@@ -239,6 +272,104 @@ TEST_P(ScreenInLanguage, ShowsEveryCaptionWhole)
 
     ASSERT_NE(window, nullptr);
     support::expectShownWholeInLanguage(*window, t.messages, screen.boxes, language, screen.name);
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString sourceFile(const QString& relativePath)
+{
+    return qEnvironmentVariable("TWZ_SOURCE_DIR") + u'/' + relativePath;
+}
+
+// The help text of a language as F1 opens it, its lines joined, so that a caption may break.
+QString helpText(const QString& language)
+{
+    QFile file(sourceFile(language == u"en" ? QStringLiteral("assets/qorvel.txt")
+                                            : QStringLiteral("assets/qorvel_%1.txt").arg(language)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QStringDecoder(QStringDecoder::Utf8)(file.readAll()).operator QString().simplified();
+}
+
+// The program's own texts in a language: the translations of its .ts file, or for English the
+// source texts. A caption outside them (a category, a voice, a language's own name) is data.
+QSet<QString> programTexts(const QString& language)
+{
+    const bool english = language == u"en";
+    QFile file(sourceFile(QStringLiteral("translations/twindle_%1.ts")
+                              .arg(english ? QStringLiteral("de") : language)));
+    QSet<QString> texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    const QLatin1String wanted = english ? QLatin1String("source") : QLatin1String("translation");
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == wanted)
+            texts.insert(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    return texts;
+}
+
+// A caption as the help text names it: without its access key, and without the dots or the
+// arrow of an entry that opens more or the colon of a label.
+QString named(QString caption)
+{
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    caption.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\u2026|->|:)\\s*$")));
+    return caption.simplified();
+}
+
+// Every menu's title and entries, the seats' menus included; with `controls`, the captions of
+// the buttons, labels and drop-down lists too.
+QStringList captionsOf(const QWidget& window, bool controls)
+{
+    QStringList captions;
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        captions.append(menu->title());
+        for (const QAction* entry : menu->actions())
+            if (!entry->isSeparator() && !entry->menu())
+                captions.append(entry->text());
+    }
+    if (!controls)
+        return captions;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        // A picture button's text is its tool tip, never shown.
+        const auto* tool = qobject_cast<const QToolButton*>(button);
+        if (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly)
+            captions.append(button->text());
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const auto* fit = qobject_cast<const widgets::FitLabel*>(label);
+        captions.append(fit ? fit->fullText() : label->text());
+    }
+    for (const QComboBox* list : window.findChildren<QComboBox*>())
+        for (int i = 0; i < list->count(); ++i)
+            captions.append(list->itemText(i));
+    return captions;
+}
+
+TEST_P(ScreenInLanguage, IsDescribedByTheHelpTextOfItsLanguage)
+{
+    const auto& [spokenLanguage, screen] = GetParam();
+    const QString language = QString::fromLatin1(spokenLanguage.code);
+    const support::SpokenLanguage spoken(language);
+    const QString help = helpText(language);
+    ASSERT_FALSE(help.isEmpty()) << "no help text for " << spokenLanguage.code;
+    const QSet<QString> texts = programTexts(language);
+    ASSERT_FALSE(texts.isEmpty());
+    TestGameContext t;
+    for (qsizetype i = 0; i < screen.boxes.size(); ++i)
+        t.messages.expect(MessageButton::Ok);
+
+    std::unique_ptr<QWidget> window(screen.open(t));
+
+    ASSERT_NE(window, nullptr);
+    for (const QString& caption : captionsOf(*window, screen.controlsInHelp)) {
+        if (!texts.contains(caption))
+            continue;
+        EXPECT_TRUE(help.contains(named(caption)))
+            << spokenLanguage.code << " help text does not name " << qPrintable(named(caption));
+    }
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

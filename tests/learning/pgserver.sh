@@ -4,7 +4,7 @@
 # reached only through a Unix socket in that folder, run as an unprivileged user (nobody when
 # started by root, as CI does). Its superuser twz_admin logs in without a password; every other
 # role needs its password.
-# Usage: pgserver.sh start STATE-FOLDER | stop STATE-FOLDER
+# Usage: pgserver.sh start STATE-FOLDER | stop STATE-FOLDER  (TWZ_PG_FSYNC=on for durable writes)
 #   start writes the server's folder to STATE-FOLDER/server (the socket lies in it).
 set -euo pipefail
 action=$1
@@ -46,7 +46,7 @@ local all twz_admin trust
 local all all scram-sha-256
 HBA
   (cd "$dir" && "${as_server[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-k $dir -c listen_addresses= -p 5432 -c fsync=off -c max_connections=200" start >/dev/null)
+    -o "-k $dir -c listen_addresses= -p 5432 -c fsync=${TWZ_PG_FSYNC:-off} -c max_connections=200" start >/dev/null)
   trap - ERR
   echo "pgserver: running in $dir"
 }

@@ -139,6 +139,70 @@ TEST(DecodeGameset, SetsTheFirstRecordAsideAndSkipsBlankRecords)
     EXPECT_EQ(records::decodeGameset(""), std::nullopt);
 }
 
+// The sides' languages travel on a line that every reader of records takes for an empty record.
+TEST(SideLanguages, ComeBackFromTheLineWrittenAfterTheTitle)
+{
+    struct Case {
+        records::SideLanguages languages;
+        QByteArray line;
+    };
+    const Case cases[] = {
+        {{"en", "fr"}, "\"\" languages: en fr"},
+        {{"", "pt-br"}, "\"\" languages: - pt-br"},
+        {{"de", ""}, "\"\" languages: de -"},
+        {{"", ""}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(records::sideLanguagesLine(c.languages), c.line);
+        records::RecordWriter file;
+        file.WriteRecord("title:Birds");
+        if (!c.line.isEmpty())
+            file.writeUnquoted(c.line);
+        file.WriteRecord("P robin.jpg");
+        file.WriteRecord("T Robin");
+        const auto gameset = records::decodeGameset(file.bytes());
+        ASSERT_TRUE(gameset);
+        EXPECT_EQ(gameset->languages, c.languages) << c.line.constData();
+        EXPECT_EQ(gameset->items, (QList<Item>{{"P", "robin.jpg"}, {"T", "Robin"}}));
+    }
+}
+
+// What a reader of records that knows nothing of languages makes of the line: one empty record,
+// which every reader of a gameset skips, so the items and their pairs stay as they are.
+TEST(SideLanguages, AreAnEmptyRecordToAReaderThatKnowsNothingOfThem)
+{
+    records::RecordReader reader("\"title:Birds\"\r\n\"\" languages: en fr\r\n\"T a\"\r\n");
+    EXPECT_EQ(reader.ReadRecord(), "title:Birds");
+    EXPECT_EQ(reader.ReadRecord(), "");
+    EXPECT_EQ(reader.ReadRecord(), "T a");
+    EXPECT_TRUE(reader.AtEndOfFile());
+}
+
+TEST(SideLanguages, TakeOnlyTheirOwnLineAndRefuseWhatIsNoLanguage)
+{
+    struct Case {
+        QByteArray file;
+        records::SideLanguages languages;
+    };
+    const Case cases[] = {
+        // Not an empty record, or not the key: no languages.
+        {"\"title:x\"\r\n\"T a\" languages: en fr\r\n", {}},
+        {"\"title:x\"\r\n\"\" language: en fr\r\n", {}},
+        {"\"title:x\"\r\n languages: en fr\r\n", {}},
+        // The title line's own tail is the title's, not a side's.
+        {"\"title:x\" languages: en fr\r\n", {}},
+        // Codes that are not languages count as none; the first line wins.
+        {"\"title:x\"\r\n\"\" languages: ../x ??\r\n", {}},
+        {"\"title:x\"\r\n\"\" languages:   es    it  \r\n\"\" languages: de de\r\n", {"es", "it"}},
+        {"\"title:x\"\r\n\"\" languages: 1x en\r\n", {"", "en"}},
+    };
+    for (const Case& c : cases) {
+        const auto gameset = records::decodeGameset(c.file);
+        ASSERT_TRUE(gameset);
+        EXPECT_EQ(gameset->languages, c.languages) << c.file.constData();
+    }
+}
+
 TEST(DecodeGameset, ReadsAtMostTheItemLimit)
 {
     records::RecordWriter writer;

@@ -579,6 +579,23 @@ def icon():
     write("icon.svg", svg(256, 256, body))
 
 
+def gameset_file_icon():
+    """The icon of a gameset file (.twdz): a page with a folded corner and the game's two cards."""
+    body = "<defs>\n"
+    body += linear("page", [("0", WHITE), ("1", "#e8eef2")], x2="0", y2="1")
+    body += card_back_gradient("back", CARD)
+    body += "</defs>\n"
+    body += (
+        '<path d="M44,8 L172,8 L220,56 L220,248 L44,248 Z" fill="url(#page)" stroke="#8a9aa6" '
+        'stroke-width="6" stroke-linejoin="round"/>\n'
+        '<path d="M172,8 L172,56 L220,56 Z" fill="#cfd9e0" stroke="#8a9aa6" stroke-width="6" '
+        'stroke-linejoin="round"/>\n'
+    )
+    body += card_back_shape("back", 62, 100, 80, 106, CARD, angle=-10)
+    body += card_face_shape(114, 92, 80, 106, "star", CARD, angle=9)
+    write("gamesetfile.svg", svg(256, 256, body))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     launcher()
@@ -596,6 +613,7 @@ def main():
     stop_button()
     repeat_button()
     icon()
+    gameset_file_icon()
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@
 namespace
 {
 
-std::optional<QList<records::Item>> readItems(GameContext& context, int pairCount)
+std::optional<DeckSource> readSource(GameContext& context, int pairCount)
 {
     const GameState& state = context.state;
     platform::Services& services = context.services;
@@ -38,21 +38,22 @@ std::optional<QList<records::Item>> readItems(GameContext& context, int pairCoun
     case DeckSource::Status::Ok:
         break;
     }
-    return source.items;
+    return source;
 }
 
 } // namespace
 
 std::optional<GameSetup> readBoardSetup(GameContext& context, int pairCount, std::uint32_t seed)
 {
-    const std::optional<QList<records::Item>> items = readItems(context, pairCount);
-    if (!items)
+    const std::optional<DeckSource> source = readSource(context, pairCount);
+    if (!source)
         return std::nullopt;
     const GameState& state = context.state;
     GameSetup setup;
     setup.gameset =
-        decodeGameset(state.CategoryName, state.GameDir, *items,
+        decodeGameset(state.CategoryName, state.GameDir, source->items,
                       [&context](const QString& file) { return gamesetMediaPath(context, file); });
+    setup.gameset.languages = source->languages;
     setup.pairCount = pairCount;
     const int players = std::clamp<int>(state.PlayerCount, 1, GameState::MaxPlayers);
     for (int player = 1; player <= players; ++player)

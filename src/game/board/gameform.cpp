@@ -303,7 +303,17 @@ void GameForm::startSpeech()
         return;
     const QString voice =
         speech.voice.isEmpty() ? sound::defaultSpeechVoice(QLocale::system().name()) : speech.voice;
-    const bool started = m_speech.start(director().deck(), voice, this, [this](const QByteArray& content) {
+    // A language of a side is read in its own voice where espeak-ng has one: asked once each.
+    const records::SideLanguages& languages = m_session->setup().gameset.languages;
+    QHash<QString, bool> readable;
+    const auto hasVoice = [&readable](const QString& language) {
+        auto found = readable.find(language);
+        if (found == readable.end())
+            found = readable.insert(language, !sound::speechFault(language));
+        return found.value();
+    };
+    const auto voiceOf = [&](int item) { return cardVoice(languages, item, voice, hasVoice); };
+    const bool started = m_speech.start(director().deck(), voiceOf, this, [this](const QByteArray& content) {
         if (!m_closed)
             m_session->speechDone(content);
     });

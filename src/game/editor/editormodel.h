@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/gameset.h"
 #include "sound/systemsounds.h"
 
 #include <QByteArray>
@@ -77,6 +78,8 @@ public:
     // The editor opened without a gameset: until one is opened or created, the slots show their
     // placeholder texts and nothing in them becomes an item.
     bool noGamesetOpen = false;
+    // The languages the Item 1 and Item 2 sides speak, kept in the gameset file.
+    records::SideLanguages sideLanguages;
 
     // The boxes as the screen shows them: slots 1..20 (entry 0 unused), the category box and
     // the directory name box.

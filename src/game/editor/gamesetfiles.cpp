@@ -139,7 +139,7 @@ void GamesetFiles::CheckGameChanged(bool& Changed)
     if (records::displayText(records::trimmedSpaces(content->titleRecord.mid(6))) !=
         trimmedSpaces(m_model.categoryBox))
         Changed = true;
-    if (content->items.size() != m_model.ItemCount)
+    if (content->items.size() != m_model.ItemCount || content->languages != m_model.sideLanguages)
         Changed = true;
     for (int i = 1; !Changed && i <= content->items.size(); ++i) {
         const records::Item& item = content->items.at(i - 1);
@@ -174,11 +174,13 @@ void GamesetFiles::LoadGameFile()
     m_model.clearItems(MaxItems);
     m_model.ItemCount = 0;
     m_titleBytes.clear();
+    m_model.sideLanguages = {};
     const auto bytes = records::readWholeFile(gameFilePath());
     if (!bytes) {
         error(QString(texts::GameFileNotRead).arg(m_state.GameFile));
     } else if (const auto content = records::decodeGameset(*bytes)) {
         m_titleBytes = content->titleRecord.mid(6);
+        m_model.sideLanguages = content->languages;
         bool cut = false;
         for (const records::Item& item : content->items) {
             ++m_model.ItemCount;
@@ -224,6 +226,9 @@ bool GamesetFiles::WriteGameFile()
     EditorModel::store(m_titleBytes, m_model.categoryBox);
     records::RecordWriter file;
     file.WriteRecord(records::titleRecord(m_titleBytes));
+    // Without languages the file is what it always was.
+    if (const QByteArray line = records::sideLanguagesLine(m_model.sideLanguages); !line.isEmpty())
+        file.writeUnquoted(line);
     for (int i = 1; i <= count; ++i) {
         QByteArray& type = m_model.ItemTypes[i];
         QByteArray& content = m_model.ItemContents[i];
@@ -419,6 +424,7 @@ void GamesetFiles::CreateNewGame()
     // Slots filled past the end belong to the old gameset too: a new one starts empty.
     m_model.clearItems(MaxItems);
     m_model.ItemCount = 0;
+    m_model.sideLanguages = {};
     m_model.noGamesetOpen = false;
     m_model.OpenedDirName = box;
     setGameDir(box);

@@ -5,19 +5,24 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "game/help/opentexteditor.h"
+#include "platform/programfolders.h"
+#include "platform/services.h"
 #include "platform/twips.h"
 #include "widgets/fitlabel.h"
 #include "widgets/fixedscreen.h"
 #include "widgets/menus.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 
 HelpAbout::HelpAbout(GameContext& context, QWidget* parent) : QWidget(parent), m_context(context)
 {
-    m_background = widgets::makeFixedScreen(this, game::texts::AboutCaption,
+    m_background = widgets::makeFixedScreen(this,
+                                            QString(game::texts::AboutCaption)
+                                                .arg(QLatin1String(game::texts::AboutTitleVersion)),
                                             artwork::Picture::AboutBackground, QSize(7365, 2715));
 
     buildMenus();
@@ -65,11 +70,19 @@ void HelpAbout::buildControls()
                       platform::fromTwips(2160, 1440, 1935, 375), 12, true, left);
     Label5 = addLabel("Label5", game::texts::AboutMore, platform::fromTwips(4080, 1440, 3015, 375),
                       12, true, left);
-    Label6 = addLabel("Label6", QString(game::texts::AboutVersion).arg(TWZ_VERSION),
+    Label6 = addLabel("Label6", platform::pathForPlayer(m_context.services.programFolder),
                       platform::fromTwips(2160, 1800, 3735, 255), 12, true, left);
+    // A long path is shortened in the middle, the whole of it then in the tool tip.
+    Label6->setSmallestSize(9);
+    Label6->setWhenTooLong(widgets::FitLabel::TooLong::ShortenMiddle);
     QPalette darkBlue = Label6->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     Label6->setPalette(darkBlue);
+    Label6->setCursor(Qt::PointingHandCursor);
+    Label6->setAccessibleDescription(game::texts::AboutFolderTip);
+    Label6->installEventFilter(this);
+    labVersion = addLabel("labVersion", QString(game::texts::AboutVersion).arg(TWZ_VERSION),
+                          platform::fromTwips(2160, 2160, 3735, 255), 9.75, false, left);
 
     Command1 = new QPushButton(game::texts::BackCaption, m_background);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -102,6 +115,27 @@ void HelpAbout::keyPressEvent(QKeyEvent* event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+bool HelpAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label6 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        openGameFolder();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The desktop's opener shows a folder in the file manager.
+void HelpAbout::openGameFolder()
+{
+    platform::MessageBoxes& messages = m_context.services.messages;
+    const QString folder = m_context.services.programFolder;
+    m_context.services.textEditor.openFile(folder, [&messages, folder](platform::EditorFailure) {
+        messages.error(QString(game::texts::FolderNotOpened).arg(folder),
+                       game::texts::ErrorTitle);
+    });
 }
 
 void HelpAbout::editIniClicked()

@@ -13,8 +13,9 @@ namespace widgets
 class FitLabel;
 }
 
-// The about screen: names the product, points to the help text and the project page, and
-// opens the category index for hand editing. Top-level and independent of the screen that
+// The about screen: names the product, its version and licence, points to the help text and to
+// the game folder (opened in the file manager on a click), and opens the category index for
+// hand editing. Top-level and independent of the screen that
 // opened it.
 class HelpAbout : public QWidget
 {
@@ -26,6 +27,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -33,6 +35,7 @@ private:
     widgets::FitLabel* addLabel(const char* name, const QString& caption, QRect place,
                                 qreal pointSize, bool bold, Qt::Alignment alignment);
     void editIniClicked();
+    void openGameFolder();
 
     GameContext& m_context;
     QLabel* m_background = nullptr;
@@ -43,6 +46,7 @@ private:
     widgets::FitLabel* Label4 = nullptr;
     widgets::FitLabel* Label5 = nullptr;
     widgets::FitLabel* Label6 = nullptr;
+    widgets::FitLabel* labVersion = nullptr;
     QPushButton* Command1 = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuEditINI = nullptr;

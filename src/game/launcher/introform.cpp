@@ -411,6 +411,8 @@ void IntroForm::chooseLanguage(const QString& code)
 
 void IntroForm::fitCaptions()
 {
+    // Free room lies to the timed game's right, up to the player rows.
+    widgets::widenToFit(cmdTimedGame, platform::fromTwips(3135 - 720));
     for (QPushButton* button : m_client->findChildren<QPushButton*>())
         widgets::fitCaption(button);
     widgets::fitCaption(Choose_Game_Type);

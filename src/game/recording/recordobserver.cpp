@@ -3,6 +3,8 @@
 
 #include "game/gamestate.h"
 #include "game/gametexts.h"
+#include "game/session/match.h"
+#include "learning/pairtest.h"
 #include "platform/language.h"
 
 #include <QHash>
@@ -10,6 +12,9 @@
 
 namespace
 {
+
+// The test of a pair finds a game's reshuffles from its turns.
+static_assert(Match::ReshuffleTurns == learning::TurnsBetweenReshuffles);
 
 using learning::RecordedSeat;
 
@@ -66,14 +71,10 @@ struct DealtPairs {
     }
 };
 
-std::int64_t idOf(const QUuid& uuid)
+// The same game gives the same id, so that a game handed over twice is kept once.
+std::int64_t idOf(const MatchRecord& match)
 {
-    const QByteArray bytes = uuid.toRfc4122();
-    std::uint64_t id = 0;
-    for (int i = 0; i < 8; ++i)
-        id = (id << 8) | static_cast<std::uint8_t>(bytes.at(i));
-    id &= 0x7fffffffffffffffULL;
-    return id == 0 ? 1 : static_cast<std::int64_t>(id);
+    return learning::gameId(match.startedAt.toMSecsSinceEpoch(), match.id.data1);
 }
 
 // The places of each turn's two cards, from the cards turned face up in order.
@@ -114,7 +115,7 @@ learning::RecordedGame recordedGame(const MatchRecord& match, const QStringList&
     const GameSetup& setup = match.setup;
     const DealtPairs pairs(match);
     learning::RecordedGame game;
-    game.id = idOf(match.id);
+    game.id = idOf(match);
     game.startedMs = match.startedAt.toMSecsSinceEpoch();
     game.endedMs = match.endedAt.toMSecsSinceEpoch();
     game.finished = match.isFinished();

@@ -45,9 +45,9 @@ void BoardDirector::reset()
     LastSoundFile.clear();
 }
 
-bool BoardDirector::dealFrom(const QList<records::Item>& items)
+bool BoardDirector::dealFrom(const QList<records::Item>& items, const QList<int>& chosenPairs)
 {
-    GameInProgress = m_match.deal(items);
+    GameInProgress = m_match.deal(items, chosenPairs);
     return GameInProgress;
 }
 

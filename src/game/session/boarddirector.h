@@ -41,7 +41,7 @@ public:
     // from then on), the card back chosen among the program folder's "blank*.*" entries, the
     // order of the opening deal.
     void reset();
-    bool dealFrom(const QList<records::Item>& items);
+    bool dealFrom(const QList<records::Item>& items, const QList<int>& chosenPairs = {});
     void chooseCardBack(const QStringList& entries);
     QList<int> dealOrder();
     int dealPauseMs() const;

@@ -16,15 +16,18 @@ int Deck::partnerOf(int place) const
     return 0;
 }
 
-bool Deck::dealFrom(const QList<records::Item>& items, BoardRandom& random)
+bool Deck::dealFrom(const QList<records::Item>& items, BoardRandom& random,
+                    const QList<int>& chosen)
 {
     const int completePairs = int(items.size() / 2);
     if (completePairs < m_pairCount)
         return false;
     QSet<int> drawn;
+    qsizetype nextChosen = 0;
     while (drawn.size() < m_pairCount) {
-        const int pair = random.uniform(1, completePairs);
-        if (drawn.contains(pair))
+        const int pair =
+            nextChosen < chosen.size() ? chosen.at(nextChosen++) : random.uniform(1, completePairs);
+        if (pair < 1 || pair > completePairs || drawn.contains(pair))
             continue;
         drawn.insert(pair);
         for (int item = 2 * pair - 1; item <= 2 * pair; ++item) {
@@ -76,6 +79,7 @@ DeckSource readDeckSource(const QString& path, int pairCount)
         return source;
     }
     source.items = content->items;
+    source.languages = content->languages;
     for (int i = 0; i < source.items.size(); ++i) {
         if (!source.items.at(i).isComplete()) {
             source.status = DeckSource::Status::InvalidItem;

@@ -36,8 +36,10 @@ public:
 
     // Draws pairCount different pairs among the complete pairs of `items` and lays both items
     // of each on random free places. An odd last item has no partner and is never drawn.
-    // False when the items hold too few complete pairs.
-    bool dealFrom(const QList<records::Item>& items, BoardRandom& random);
+    // False when the items hold too few complete pairs. The pairs of `chosen` (numbers from 1)
+    // are taken first, in order, passing over those outside the items or taken already.
+    bool dealFrom(const QList<records::Item>& items, BoardRandom& random,
+                  const QList<int>& chosen = {});
 
     // Takes the cards off `places`, in that order, leaving every place free.
     QList<Card> gather(const QList<int>& places);
@@ -58,6 +60,7 @@ struct DeckSource {
     enum class Status { Ok, Unreadable, InvalidItem, TooFewPairs };
     Status status = Status::Ok;
     QList<records::Item> items;
+    records::SideLanguages languages;
     int invalidItem = 0; // number of the first item with an empty type or content
 };
 

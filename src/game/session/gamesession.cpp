@@ -68,7 +68,7 @@ void GameSession::speechDone(const QByteArray& content)
 bool GameSession::deal()
 {
     m_director.reset();
-    return m_director.dealFrom(m_setup.gameset.records);
+    return m_director.dealFrom(m_setup.gameset.records, m_setup.chosenPairs);
 }
 
 void GameSession::chooseCardBack(const QStringList& entries)

@@ -36,6 +36,8 @@ struct GameSetup {
         QList<Item> items;
         // The items as read, for the deal (the deck lays out records, not decoded items).
         QList<records::Item> records;
+        // The languages its two sides speak, where the gameset names them.
+        records::SideLanguages languages;
 
         QString file() const { return directory + u'/' + directory + QStringLiteral(".twd"); }
         // The pair of item `number` (from 1).
@@ -56,6 +58,9 @@ struct GameSetup {
         bool operator==(const Speech&) const = default;
     } speech;
     std::uint32_t seed = 0;
+    // Pairs (numbers from 1) to deal first, in order, as practice picks them; empty: every pair
+    // drawn at random.
+    QList<int> chosenPairs;
 
     bool isTimed() const { return timeLimitSeconds > 0; }
 };

@@ -15,9 +15,9 @@ Match::Match(Setup setup, std::uint32_t seed)
         m_seats.append(Seat{});
 }
 
-bool Match::deal(const QList<records::Item>& items)
+bool Match::deal(const QList<records::Item>& items, const QList<int>& chosen)
 {
-    if (!m_deck.dealFrom(items, m_random))
+    if (!m_deck.dealFrom(items, m_random, chosen))
         return false;
     for (int place = 1; place <= cardCount(); ++place)
         m_cardAt[place] = place;

@@ -41,7 +41,8 @@ public:
 
     // Draws the pairs among the complete pairs of `items` and lays them out face down; false when
     // the items hold too few pairs.
-    bool deal(const QList<records::Item>& items);
+    // `chosen`: pairs to deal first, as Deck::dealFrom takes them.
+    bool deal(const QList<records::Item>& items, const QList<int>& chosen = {});
     // The game's random sequence, for the draws that the board makes itself (its card back, the
     // order of the opening deal), so that one seed gives one whole game.
     BoardRandom& random() { return m_random; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text cards read aloud: spoken through the one voice as sound cards play.
 #include "boardfixture.h"
+#include "game/board/textcardspeech.h"
 #include "sound/waveinfo.h"
 
 #include <QCoreApplication>
@@ -130,4 +131,49 @@ TEST_F(ReadAloud, OffByDefaultTextCardsSoundAsToday)
     click(placeOf("word 4"));
     click(placeOf("mate 5"));
     EXPECT_EQ(played(), (QStringList{QStringLiteral("_swipe1.wav"), QStringLiteral("_swipe2.wav")}));
+}
+
+TEST(CardVoice, IsTheVoiceOfItsSidesLanguageWhereEspeakNgHasOneElseTheChosenOne)
+{
+    const auto hasVoice = [](const QString& voice) { return voice != u"zz"; };
+    struct Case {
+        records::SideLanguages languages;
+        int item;
+        const char* voice;
+    };
+    const Case cases[] = {
+        {{"fr", "de"}, 1, "fr"}, {{"fr", "de"}, 2, "de"}, {{"fr", "de"}, 7, "fr"},
+        {{"", "de"}, 3, "en"},   {{"", "de"}, 4, "de"},   {{"zz", "de"}, 1, "en"},
+        {{}, 2, "en"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cardVoice(c.languages, c.item, QStringLiteral("en"), hasVoice),
+                  QLatin1String(c.voice))
+            << c.languages.first.constData() << "/" << c.languages.second.constData() << " "
+            << c.item;
+}
+
+// The cards of each side are rendered in its language's voice; a side without one, or with a
+// language espeak-ng does not read, in the chosen voice.
+TEST_F(ReadAloud, EachSideIsReadInItsOwnLanguage)
+{
+    QByteArray bytes = "\"title:Animals\"\r\n\"\" languages: qq fr\r\n";
+    for (int pair = 1; pair <= 10; ++pair)
+        bytes += "\"T word " + QByteArray::number(pair) + "\"\r\n\"T mate " +
+                 QByteArray::number(pair) + "\"\r\n";
+    ctx.writeFile(QStringLiteral("gs/gs.twd"), bytes);
+    startReadingAloud();
+    for (int pair = 1; pair <= 10; ++pair) {
+        const QString word = QStringLiteral("word %1").arg(pair);
+        const QString mate = QStringLiteral("mate %1").arg(pair);
+        EXPECT_EQ(form->speech()->state(word, QStringLiteral("en")),
+                  sound::SpeechRenderer::State::Ready)
+            << word.toStdString();
+        EXPECT_EQ(form->speech()->state(mate, QStringLiteral("fr")),
+                  sound::SpeechRenderer::State::Ready)
+            << mate.toStdString();
+        EXPECT_EQ(form->speech()->state(mate, QStringLiteral("en")),
+                  sound::SpeechRenderer::State::Unasked)
+            << mate.toStdString();
+    }
 }

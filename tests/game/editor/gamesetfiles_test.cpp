@@ -306,6 +306,34 @@ TEST_F(Files, ItemsHoldingQuotesSurviveASaveAndAReopen)
     EXPECT_FALSE(changed);
 }
 
+// The sides' languages are kept through a save, a change of them is a change, and a gameset
+// without them is written as it always was, byte for byte.
+TEST_F(Files, TheSidesLanguagesSurviveASaveAndAFileWithoutThemStaysAsItWas)
+{
+    const QByteArray items = "\"T dog\"\r\n\"P dog.gif\"\r\n";
+    for (const QByteArray& languagesLine : {QByteArray(), QByteArray("\"\" languages: en fr\r\n")}) {
+        const QByteArray file = "\"title:Animals\"\r\n" + languagesLine + items;
+        t.writeFile(QStringLiteral("animals/animals.twd"), file);
+        openAnimals();
+        EXPECT_EQ(model.sideLanguages.isEmpty(), languagesLine.isEmpty());
+        bool changed = false;
+        files.CheckGameChanged(changed);
+        EXPECT_FALSE(changed);
+        answer({MessageButton::Yes});
+        ASSERT_TRUE(files.SaveGame());
+        EXPECT_EQ(t.readFile(QStringLiteral("animals/animals.twd")), file);
+    }
+
+    model.sideLanguages.second = "de";
+    bool changed = false;
+    files.CheckGameChanged(changed);
+    EXPECT_TRUE(changed);
+    answer({MessageButton::Yes});
+    ASSERT_TRUE(files.SaveGame());
+    EXPECT_EQ(t.readFile(QStringLiteral("animals/animals.twd")),
+              "\"title:Animals\"\r\n\"\" languages: en de\r\n" + items);
+}
+
 // A double quote beside a comma or a line break fits no record: the item is named and shown,
 // and nothing is written, whichever step saves.
 TEST_F(Files, AnItemNoRecordCanHoldIsRefusedByNumberBeforeAnythingIsWritten)

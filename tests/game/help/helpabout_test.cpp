@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/help/helpabout.h"
+#include "support/scriptedmessageboxes.h"
 #include "support/testgamecontext.h"
 #include "widgets/fitlabel.h"
 
@@ -58,7 +59,8 @@ TEST_F(HelpAboutTest, ShowsTheProductAndWhereToLearnMore)
         {"Label3", QStringLiteral("Create your own association game!  See QORVEL.TXT")},
         {"Label4", QStringLiteral("(F1) for details.")},
         {"Label5", QStringLiteral("For more gamesets, see")},
-        {"Label6", QStringLiteral("Version " TWZ_VERSION ", free software (GPL)")},
+        {"Label6", test.services().programFolder},
+        {"labVersion", QStringLiteral("Version " TWZ_VERSION ", free software (GPL)")},
     };
     for (const auto& [name, caption] : captions) {
         auto* label = about->findChild<widgets::FitLabel*>(QLatin1String(name));
@@ -149,6 +151,36 @@ TEST_F(HelpAboutTest, HowToPlayOpensTheHelpTextOnF1)
     EXPECT_FALSE(about.isNull()) << "the about screen stays open";
     about->close();
     settle();
+}
+
+// The game folder named after "For more gamesets, see" opens in the file manager on a click;
+// where none can be started, the player is told where the folder is.
+TEST_F(HelpAboutTest, AClickOnTheGameFolderOpensIt)
+{
+    support::ScriptedMessageBoxes& boxes = test.messages;
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "a file manager opens" : "none can be started");
+        QPointer<HelpAbout> about = open();
+        auto* folder = about->findChild<widgets::FitLabel*>(QStringLiteral("Label6"));
+        ASSERT_NE(folder, nullptr);
+        test.textEditor.setFailing(!opens);
+        if (!opens)
+            boxes.expect(MessageButton::Ok);
+
+        QTest::mouseClick(folder, Qt::LeftButton);
+
+        EXPECT_EQ(test.textEditor.opened().last(), test.services().programFolder);
+        if (!opens) {
+            ASSERT_EQ(boxes.shown().size(), 1);
+            EXPECT_EQ(boxes.last().text,
+                      "Unable to open a file manager.  Your gamesets are in this folder:  " +
+                          test.services().programFolder);
+            EXPECT_EQ(boxes.last().title, "Twindle Zodovovavor Error!");
+        }
+        EXPECT_FALSE(about.isNull());
+        about->close();
+        settle();
+    }
 }
 
 // The about screen outlives the screen that opened it; the program ends when it closes last.

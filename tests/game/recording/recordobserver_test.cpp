@@ -52,7 +52,7 @@ MatchRecord twoPairGame()
 TEST(RecordObserver, AGameBecomesTheRecordsRows)
 {
     const RecordedGame game = recordedGame(twoPairGame(), defaultPlayerNames());
-    EXPECT_EQ(game.id, 0x0f1e2d3c4b5a6978);
+    EXPECT_EQ(game.id, (std::int64_t(1'800'000'000'000) << 20) | 0xe2d3c);
     EXPECT_EQ(game.startedMs, 1'800'000'000'000);
     EXPECT_EQ(game.endedMs, 1'800'000'040'000);
     EXPECT_TRUE(game.finished);

@@ -162,3 +162,62 @@ TEST(CardBack, AtMost255PicturesCount)
     for (int i = 0; i < 2000; ++i)
         ASSERT_LE(chooseCardBack(entries, random).mid(5).chopped(4).toInt(), 255);
 }
+
+namespace
+{
+
+QList<int> itemsByPlace(const Deck& deck)
+{
+    QList<int> items;
+    for (int place = 1; place <= deck.cardCount(); ++place)
+        items.append(deck.card(place).item);
+    return items;
+}
+
+} // namespace
+
+// The deal at random is the one the game always had: these are its cards for two seeds.
+TEST(Deck, TheDealAtRandomIsTheSameForTheSameSeed)
+{
+    const struct {
+        std::uint32_t seed;
+        QList<int> items;
+    } deals[] = {
+        {7, {25, 23, 14, 13, 5, 33, 44, 54, 19, 43, 34, 27, 41, 26, 28, 6, 53, 42, 24, 20}},
+        {20250101, {43, 2, 1, 53, 33, 13, 12, 26, 7, 34, 54, 44, 56, 55, 41, 25, 8, 14, 42, 11}},
+    };
+    for (const auto& deal : deals) {
+        BoardRandom random(deal.seed);
+        Deck deck(10);
+        ASSERT_TRUE(deck.dealFrom(textItems(60), random));
+        EXPECT_EQ(itemsByPlace(deck), deal.items) << deal.seed;
+    }
+}
+
+// Pairs chosen for the deal are dealt first, in order; what they leave is drawn at random.
+// Pairs outside the gameset or chosen twice are passed over.
+TEST(Deck, ChosenPairsAreDealtAndTheRestDrawnAtRandom)
+{
+    const struct {
+        QList<int> chosen;
+        QSet<int> mustBeDealt; // pairs
+    } cases[] = {
+        {{30, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {30, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {{12, 17}, {12, 17}},
+        {{12, 12, 0, 31, -4, 17}, {12, 17}},
+    };
+    for (const auto& c : cases) {
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            BoardRandom random(seed);
+            Deck deck(10);
+            ASSERT_TRUE(deck.dealFrom(textItems(60), random, c.chosen));
+            QSet<int> pairs;
+            for (int place = 1; place <= deck.cardCount(); ++place) {
+                ASSERT_FALSE(deck.card(place).isFree());
+                pairs.insert(deck.card(place).pair);
+            }
+            ASSERT_EQ(pairs.size(), 10) << seed;
+            EXPECT_TRUE(pairs.contains(c.mustBeDealt)) << seed;
+        }
+    }
+}
