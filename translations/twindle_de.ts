@@ -408,6 +408,18 @@ fehlt</translation>
         <translation>B&amp;ild laden</translation>
     </message>
     <message>
+        <source>Item &amp;1 Language</source>
+        <translation>Sprache von Karte &amp;1</translation>
+    </message>
+    <message>
+        <source>Item &amp;2 Language</source>
+        <translation>Sprache von Karte &amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
         <source>Load &amp;Sound</source>
         <translation>&amp;Ton laden</translation>
     </message>

@@ -408,6 +408,18 @@ no disponible</translation>
         <translation>Cargar &amp;imagen</translation>
     </message>
     <message>
+        <source>Item &amp;1 Language</source>
+        <translation>Idioma de la carta &amp;1</translation>
+    </message>
+    <message>
+        <source>Item &amp;2 Language</source>
+        <translation>Idioma de la carta &amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguno</translation>
+    </message>
+    <message>
         <source>Load &amp;Sound</source>
         <translation>Cargar &amp;sonido</translation>
     </message>

@@ -408,6 +408,18 @@ absente</translation>
         <translation>Charger une &amp;image</translation>
     </message>
     <message>
+        <source>Item &amp;1 Language</source>
+        <translation>Langue de la carte &amp;1</translation>
+    </message>
+    <message>
+        <source>Item &amp;2 Language</source>
+        <translation>Langue de la carte &amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
         <source>Load &amp;Sound</source>
         <translation>Charger un &amp;son</translation>
     </message>

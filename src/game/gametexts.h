@@ -235,6 +235,10 @@ inline constexpr Text LoadGameEntry{QT_TRANSLATE_NOOP("Twindle", "&Load Game")};
 inline constexpr Text SaveGameEntry{QT_TRANSLATE_NOOP("Twindle", "&Save Game")};
 inline constexpr Text EditMenu{QT_TRANSLATE_NOOP("Twindle", "&Edit")};
 inline constexpr Text LoadPictureEntry{QT_TRANSLATE_NOOP("Twindle", "Load &Picture")};
+// The language each side of the gameset speaks, for the cards read aloud.
+inline constexpr Text FirstSideLanguageMenu{QT_TRANSLATE_NOOP("Twindle", "Item &1 Language")};
+inline constexpr Text SecondSideLanguageMenu{QT_TRANSLATE_NOOP("Twindle", "Item &2 Language")};
+inline constexpr Text NoSideLanguageEntry{QT_TRANSLATE_NOOP("Twindle", "&None")};
 inline constexpr Text LoadSoundEntry{QT_TRANSLATE_NOOP("Twindle", "Load &Sound")};
 inline constexpr Text SampleCardTip{QT_TRANSLATE_NOOP(
     "Twindle",

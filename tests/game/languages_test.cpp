@@ -19,23 +19,13 @@
 #include "learning/recordstore.h"
 #include "learning/samplegames.h"
 #include "support/captioncheck.h"
+#include "support/helptextcheck.h"
 #include "support/testgamecontext.h"
 #include "support/wavefiles.h"
-#include "widgets/fitlabel.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QFile>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSet>
-#include <QStringDecoder>
-#include <QToolButton>
-#include <QXmlStreamReader>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -276,87 +266,11 @@ TEST_P(ScreenInLanguage, ShowsEveryCaptionWhole)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString sourceFile(const QString& relativePath)
-{
-    return qEnvironmentVariable("TWZ_SOURCE_DIR") + u'/' + relativePath;
-}
-
-// The help text of a language as F1 opens it, its lines joined, so that a caption may break.
-QString helpText(const QString& language)
-{
-    QFile file(sourceFile(language == u"en" ? QStringLiteral("assets/qorvel.txt")
-                                            : QStringLiteral("assets/qorvel_%1.txt").arg(language)));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QStringDecoder(QStringDecoder::Utf8)(file.readAll()).operator QString().simplified();
-}
-
-// The program's own texts in a language: the translations of its .ts file, or for English the
-// source texts. A caption outside them (a category, a voice, a language's own name) is data.
-QSet<QString> programTexts(const QString& language)
-{
-    const bool english = language == u"en";
-    QFile file(sourceFile(QStringLiteral("translations/twindle_%1.ts")
-                              .arg(english ? QStringLiteral("de") : language)));
-    QSet<QString> texts;
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    const QLatin1String wanted = english ? QLatin1String("source") : QLatin1String("translation");
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == wanted)
-            texts.insert(xml.readElementText(QXmlStreamReader::IncludeChildElements));
-    }
-    return texts;
-}
-
-// A caption as the help text names it: without its access key, and without the dots or the
-// arrow of an entry that opens more or the colon of a label.
-QString named(QString caption)
-{
-    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    caption.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\u2026|->|:)\\s*$")));
-    return caption.simplified();
-}
-
-// Every menu's title and entries, the seats' menus included; with `controls`, the captions of
-// the buttons, labels and drop-down lists too.
-QStringList captionsOf(const QWidget& window, bool controls)
-{
-    QStringList captions;
-    for (const QMenu* menu : window.findChildren<QMenu*>()) {
-        captions.append(menu->title());
-        for (const QAction* entry : menu->actions())
-            if (!entry->isSeparator() && !entry->menu())
-                captions.append(entry->text());
-    }
-    if (!controls)
-        return captions;
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        // A picture button's text is its tool tip, never shown.
-        const auto* tool = qobject_cast<const QToolButton*>(button);
-        if (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly)
-            captions.append(button->text());
-    }
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-        const auto* fit = qobject_cast<const widgets::FitLabel*>(label);
-        captions.append(fit ? fit->fullText() : label->text());
-    }
-    for (const QComboBox* list : window.findChildren<QComboBox*>())
-        for (int i = 0; i < list->count(); ++i)
-            captions.append(list->itemText(i));
-    return captions;
-}
-
 TEST_P(ScreenInLanguage, IsDescribedByTheHelpTextOfItsLanguage)
 {
     const auto& [spokenLanguage, screen] = GetParam();
     const QString language = QString::fromLatin1(spokenLanguage.code);
     const support::SpokenLanguage spoken(language);
-    const QString help = helpText(language);
-    ASSERT_FALSE(help.isEmpty()) << "no help text for " << spokenLanguage.code;
-    const QSet<QString> texts = programTexts(language);
-    ASSERT_FALSE(texts.isEmpty());
     TestGameContext t;
     for (qsizetype i = 0; i < screen.boxes.size(); ++i)
         t.messages.expect(MessageButton::Ok);
@@ -364,12 +278,7 @@ TEST_P(ScreenInLanguage, IsDescribedByTheHelpTextOfItsLanguage)
     std::unique_ptr<QWidget> window(screen.open(t));
 
     ASSERT_NE(window, nullptr);
-    for (const QString& caption : captionsOf(*window, screen.controlsInHelp)) {
-        if (!texts.contains(caption))
-            continue;
-        EXPECT_TRUE(help.contains(named(caption)))
-            << spokenLanguage.code << " help text does not name " << qPrintable(named(caption));
-    }
+    support::expectNamedInHelpText(*window, language, screen.controlsInHelp);
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installer's screen before, during and after an install, in each language the programs
 // speak: every caption is shown whole, at the screen's size or drawn smaller within its limits,
-// and a message box speaks the language. English runs too, the same check for the source texts.
+// a message box speaks the language, and the help text of that language names every menu entry.
+// English runs too, the same check for the source texts.
 #include "gamesetfolders.h"
 #include "installer/frmcardinstall.h"
 #include "installer/installertexts.h"
 #include "support/captioncheck.h"
+#include "support/helptextcheck.h"
 #include "support/testservices.h"
 
 #include <QCheckBox>
@@ -100,6 +102,21 @@ TEST_P(InstallerInLanguage, ShowsEveryCaptionWhole)
 
     support::expectShownWholeInLanguage(*window, services.messages, screen.boxes, language,
                                         screen.name);
+}
+
+TEST_P(InstallerInLanguage, IsDescribedByTheHelpTextOfItsLanguage)
+{
+    const auto& [spokenLanguage, screen] = GetParam();
+    const QString language = QString::fromLatin1(spokenLanguage.code);
+    const support::SpokenLanguage spoken(language);
+    support::TestServices services;
+    QTemporaryDir source;
+    for (qsizetype i = 0; i < screen.boxes.size(); ++i)
+        services.messages.expect(MessageButton::Ok);
+
+    std::unique_ptr<frmCardInstall> window(screen.open(services, source.path()));
+
+    support::expectNamedInHelpText(*window, language, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InstallerInLanguage,

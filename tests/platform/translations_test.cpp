@@ -151,7 +151,8 @@ const QList<QStringList> KeyGroups = {
     // Editor: the import's preview.
     {"&Encoding:", "Se&parator:", "Item &1 from:", "Item &2 from:",
      "The first row &names the columns", "&Import"},
-    {"Load &Picture", "Load &Sound"},
+    {"Load &Picture", "Load &Sound", "Item &1 Language", "Item &2 Language"},
+    {"&None"},
     // Installer.
     {"&File", "&Help"},
     {"&Open Gameset File...", "E&xit"},

@@ -15,6 +15,7 @@
 #include "game/gametexts.h"
 #include "platform/twips.h"
 #include "records/recordfile.h"
+#include "sound/speechrenderer.h"
 #include "widgets/accessibility.h"
 #include "widgets/captionfit.h"
 #include "widgets/cardtext.h"
@@ -26,6 +27,7 @@
 #include "widgets/nameonlyiconprovider.h"
 #include "widgets/placement.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -178,6 +180,35 @@ void EditForm::buildMenus()
     QMenu* mnuEdit = widgets::addMenu(bar, "mnuEdit", texts::EditMenu);
     mnuLoadPic = widgets::addEntry(mnuEdit, "mnuLoadPic", texts::LoadPictureEntry);
     mnuLoadSound = widgets::addEntry(mnuEdit, "mnuLoadSound", texts::LoadSoundEntry);
+    mnuEdit->addSeparator();
+    addSideLanguageMenu(mnuEdit, "mnuLanguage1", texts::FirstSideLanguageMenu,
+                        &records::SideLanguages::first);
+    addSideLanguageMenu(mnuEdit, "mnuLanguage2", texts::SecondSideLanguageMenu,
+                        &records::SideLanguages::second);
+}
+
+// A side's language: none, or one of the voices offered for reading aloud. The entries show
+// what the gameset holds each time the menu opens.
+void EditForm::addSideLanguageMenu(QMenu* parent, const char* objectName, const QString& caption,
+                                   QByteArray records::SideLanguages::*side)
+{
+    QMenu* menu = widgets::addMenu(parent, objectName, caption);
+    auto* group = new QActionGroup(menu);
+    const auto addLanguage = [this, menu, group, side](const QString& text, const QByteArray& code) {
+        QAction* entry = menu->addAction(text);
+        entry->setCheckable(true);
+        entry->setData(code);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+                [this, side, code] { m_model.sideLanguages.*side = code; });
+    };
+    addLanguage(texts::NoSideLanguageEntry, QByteArray());
+    for (const sound::SpeechVoice& voice : sound::SpeechVoices)
+        addLanguage(QString::fromUtf8(voice.language), QByteArray(voice.name));
+    connect(menu, &QMenu::aboutToShow, this, [this, group, side] {
+        for (QAction* entry : group->actions())
+            entry->setChecked(entry->data().toByteArray() == m_model.sideLanguages.*side);
+    });
 }
 
 // Tab runs down the screen, row by row through the grid and out of it; PageDown and PageUp page

@@ -86,6 +86,8 @@ private:
     void buildControls();
     void buildGrid();
     void makeKeyboardReachable();
+    void addSideLanguageMenu(QMenu* parent, const char* objectName, const QString& caption,
+                             QByteArray records::SideLanguages::*side);
     void buildMediaAndSample();
     widgets::FitLabel* addLabel(const char* name, const QString& caption, QRect placeTwips,
                                 qreal points, bool bold = false);

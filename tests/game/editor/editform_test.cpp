@@ -788,3 +788,36 @@ TEST_F(Screen, PastedRowsFillTheGridAndCtrlZTakesThemBack)
 }
 
 } // namespace
+
+// Edit > Item 1 Language and Item 2 Language: each side's language is chosen among the offered
+// voices, the menu shows what the gameset holds, and a save keeps it on the languages line.
+TEST_F(Screen, TheEditMenuSetsTheLanguageOfEachSideAndASaveKeepsIt)
+{
+    open();
+    const auto entries = [this](const char* menuName) {
+        auto* menu = form->findChild<QMenu*>(QLatin1String(menuName));
+        EXPECT_NE(menu, nullptr) << menuName;
+        return menu ? menu->actions() : QList<QAction*>();
+    };
+    const QList<QAction*> first = entries("mnuLanguage1");
+    const QList<QAction*> second = entries("mnuLanguage2");
+    ASSERT_EQ(first.size(), 5);
+    ASSERT_EQ(second.size(), 5);
+    EXPECT_EQ(first[0]->text(), "&None");
+    EXPECT_EQ(second[1]->text(), "English");
+    second[2]->trigger(); // Français
+    EXPECT_EQ(form->model().sideLanguages, (records::SideLanguages{"", "fr"}));
+    second[0]->trigger();
+    first[4]->trigger(); // Deutsch
+    second[2]->trigger();
+    EXPECT_EQ(form->model().sideLanguages, (records::SideLanguages{"de", "fr"}));
+
+    t.messages.expect(MessageButton::Yes);
+    click(QStringLiteral("cmdSave"));
+    EXPECT_TRUE(t.readFile(QStringLiteral("animals/animals.twd"))
+                    .startsWith("\"title:Animals\"\r\n\"\" languages: de fr\r\n"));
+    auto* shown = form->findChild<QMenu*>(QStringLiteral("mnuLanguage1"));
+    emit shown->aboutToShow();
+    EXPECT_TRUE(first[4]->isChecked());
+    EXPECT_FALSE(first[0]->isChecked());
+}
