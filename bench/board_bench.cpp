@@ -67,8 +67,14 @@ public:
         m_made.push_back(timer.get());
         return timer;
     }
-    // The first timer a board makes is its deal timer.
-    SteppedTimer* dealTimer() const { return m_made.at(m_made.size() - 4); }
+    std::size_t madeCount() const { return m_made.size(); }
+    // Ticks once each running timer made since `first`.
+    void tickRunning(std::size_t first)
+    {
+        for (std::size_t i = first; i < m_made.size(); ++i)
+            if (m_made[i]->isEnabled())
+                m_made[i]->tick();
+    }
 
 private:
     std::vector<SteppedTimer*> m_made;
@@ -147,11 +153,12 @@ public:
     // A loaded board, dealt and open for the first turn.
     GameForm* openBoard(std::uint32_t seed)
     {
+        const std::size_t first = m_timers.madeCount();
         auto* form = new GameForm(m_context, seed);
         form->load();
         form->show();
-        m_timers.dealTimer()->tick();
-        m_timers.dealTimer()->tick();
+        for (int round = 0; round < 1000 && !form->cardControl(1)->isEnabled(); ++round)
+            m_timers.tickRunning(first);
         QCoreApplication::processEvents();
         return form;
     }
@@ -241,5 +248,10 @@ static void clickToFacePainted(benchmark::State& state)
     }
     state.counters["peak_MB"] = peak / 1024;
 }
-BENCHMARK(clickToFacePainted)->Arg(0)->Arg(800)->Arg(4000)->Arg(8000)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(clickToFacePainted)
+    ->Arg(0)
+    ->Arg(800)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
