@@ -14,6 +14,7 @@ public:
     void showTimedGameForm() override {}
     void showHelpAbout() override {}
     void showEditForm() override {}
+    void showProgress() override {}
     void showPrintCards(QWidget*, const QString&, const QString&,
                         const QList<records::Item>&) override
     {

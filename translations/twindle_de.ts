@@ -1558,5 +1558,10 @@ fehlt</translation>
         <extracomment>The teacher's Progress window.</extracomment>
         <translation>Die Aufzeichnung der Spiele kann gerade nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>P&amp;rogress...</source>
+        <extracomment>The launcher's File menu: the teacher's Progress window.</extracomment>
+        <translation>&amp;Fortschritt...</translation>
+    </message>
 </context>
 </TS>

@@ -1558,5 +1558,10 @@ no disponible</translation>
         <extracomment>The teacher's Progress window.</extracomment>
         <translation>El registro de partidas no se puede leer ahora.</translation>
     </message>
+    <message>
+        <source>P&amp;rogress...</source>
+        <extracomment>The launcher's File menu: the teacher's Progress window.</extracomment>
+        <translation>P&amp;rogreso...</translation>
+    </message>
 </context>
 </TS>

@@ -1558,5 +1558,10 @@ absente</translation>
         <extracomment>The teacher's Progress window.</extracomment>
         <translation>Le registre des parties ne peut pas être lu pour l&apos;instant.</translation>
     </message>
+    <message>
+        <source>P&amp;rogress...</source>
+        <extracomment>The launcher's File menu: the teacher's Progress window.</extracomment>
+        <translation>P&amp;rogrès…</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "game/help/helpabout.h"
 #include "game/launcher/introform.h"
 #include "game/print/printcardsdialog.h"
+#include "game/progress/progresswindow.h"
 #include "game/results/onestatform.h"
 #include "game/results/statsform.h"
 #include "game/results/timedgameform.h"
@@ -48,7 +49,8 @@ void AppScreens::tellOnLauncher(const QString& text)
 void AppScreens::tellWaiting()
 {
     while (m_launcher && m_launcher->isVisible() && !m_toTell.isEmpty())
-        m_context.services.messages.information(m_toTell.takeFirst(), game::texts::InformationTitle);
+        m_context.services.messages.information(m_toTell.takeFirst(),
+                                                game::texts::InformationTitle);
 }
 
 void AppScreens::showGameForm()
@@ -90,19 +92,35 @@ void AppScreens::showHelpAbout()
     about->show();
 }
 
+// Like the about screen: one window without a parent, closed and deleted by the teacher.
+void AppScreens::showProgress()
+{
+    if (m_progress) {
+        m_progress->showNormal();
+        m_progress->raise();
+        m_progress->activateWindow();
+        return;
+    }
+    auto window =
+        game::progress::ProgressWindow::forProgramFolder(m_context.services.programFolder);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_progress = window.release();
+    m_progress->show();
+}
+
 void AppScreens::showEditForm()
 {
     showLoaded<EditForm>(m_context);
 }
 
-void AppScreens::showPrintCards(QWidget* parent, const QString& title,
-                                const QString& gamesetFolder, const QList<records::Item>& items)
+void AppScreens::showPrintCards(QWidget* parent, const QString& title, const QString& gamesetFolder,
+                                const QList<records::Item>& items)
 {
     platform::Services& services = m_context.services;
     print::CardSet set = print::CardSet::fromItems(services.files, title, gamesetFolder, items);
     // The first of the program folder's own card backs, where it has any.
-    for (const QString& name : services.files.findEntries(services.programFolder,
-                                                          QStringLiteral("blank*.*"))) {
+    for (const QString& name :
+         services.files.findEntries(services.programFolder, QStringLiteral("blank*.*"))) {
         const QString ending = name.right(3).toUpper();
         if (ending == u"BMP" || ending == u"JPG" || ending == u"GIF") {
             set.backFile = services.inProgramFolder(name);

@@ -25,6 +25,7 @@ public:
     void showTimedGameForm() override;
     void showHelpAbout() override;
     void showEditForm() override;
+    void showProgress() override;
     void showPrintCards(QWidget* parent, const QString& title, const QString& gamesetFolder,
                         const QList<records::Item>& items) override;
 
@@ -37,6 +38,7 @@ private:
 
     GameContext m_context;
     QPointer<HelpAbout> m_about;
+    QPointer<QWidget> m_progress;
     QPointer<QWidget> m_launcher;
     QStringList m_toTell;
 };

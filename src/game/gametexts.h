@@ -390,6 +390,9 @@ inline constexpr Text InstallerNotStarted{QT_TRANSLATE_NOOP(
 // Launcher and editor: File > Print Cards... for the chosen or open gameset.
 inline constexpr Text PrintCardsEntry{QT_TRANSLATE_NOOP("Twindle", "&Print Cards...")};
 
+// Launcher: File > Progress... opens the teacher's Progress window.
+inline constexpr Text ProgressEntry{QT_TRANSLATE_NOOP("Twindle", "P&rogress...")};
+
 // Editor: a saved gameset written into one gameset file (.twdz) to hand on.
 inline constexpr Text ExportGamesetEntry{QT_TRANSLATE_NOOP("Twindle", "&Export Gameset...")};
 inline constexpr Text ExportDialogTitle{QT_TRANSLATE_NOOP("Twindle", "Export Gameset")};

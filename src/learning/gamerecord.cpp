@@ -47,6 +47,18 @@ void GameRecord::start()
     QMetaObject::invokeMethod(m_writer, &RecordWriter::start, Qt::QueuedConnection);
 }
 
+std::optional<std::vector<PracticeHistory>>
+GameRecord::practiceHistory(const QStringList& profileKeys, const QString& gamesetDir)
+{
+    start();
+    std::optional<std::vector<PracticeHistory>> history;
+    QMetaObject::invokeMethod(
+        m_writer,
+        [&] { history = m_writer->practiceHistory(profileKeys, gamesetDir); },
+        Qt::BlockingQueuedConnection);
+    return history;
+}
+
 void GameRecord::record(const RecordedGame& game)
 {
     start();

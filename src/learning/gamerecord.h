@@ -27,6 +27,10 @@ public:
     void start();
     void record(const RecordedGame& game);
     const QStringList& knownNames() const { return m_names; }
+    // Waits for the record's thread to read what the next practice deal needs (behind the
+    // games handed over before); nullopt when the record cannot be read.
+    std::optional<std::vector<PracticeHistory>> practiceHistory(const QStringList& profileKeys,
+                                                                const QString& gamesetDir);
 
 signals:
     void notice(learning::RecordNotice notice, const QString& detail);

@@ -3,6 +3,7 @@
 
 #include "learning/learninglog.h"
 #include "learning/localrecordfile.h"
+#include "learning/practicerecord.h"
 #include "learning/recordserver.h"
 #include "learning/recordstore.h"
 #include "learning/schema.h"
@@ -133,6 +134,23 @@ int RecordWriter::waitingCount()
         return -1;
     const auto waiting = RecordStore(m_local->database()).waiting();
     return waiting ? static_cast<int>(waiting->size()) : -1;
+}
+
+std::optional<std::vector<PracticeHistory>>
+RecordWriter::practiceHistory(const QStringList& profileKeys, const QString& gamesetDir)
+{
+    const bool fromServer = !m_setup.service.isEmpty();
+    if (fromServer ? !connectServer() : !m_local)
+        return std::nullopt;
+    PracticeRecord practice(fromServer ? m_server->database() : m_local->database());
+    std::vector<PracticeHistory> people;
+    for (const QString& key : profileKeys) {
+        std::optional<PracticeHistory> person = practice.history(key, gamesetDir);
+        if (!person)
+            return std::nullopt;
+        people.push_back(std::move(*person));
+    }
+    return people;
 }
 
 void RecordWriter::readNames()

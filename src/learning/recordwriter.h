@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "learning/practicedeal.h"
 #include "learning/recordedgame.h"
 #include "learning/recordnotice.h"
 
@@ -9,6 +10,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace learning
 {
@@ -41,6 +44,11 @@ public:
     void sendWaiting();
     // The number of games that wait for the server; -1 when the file cannot be read.
     int waitingCount();
+    // What the next practice deal of the gameset needs of each profile, from the school's
+    // server when one is named, else from the machine's own file; nullopt when it cannot be
+    // read.
+    std::optional<std::vector<PracticeHistory>> practiceHistory(const QStringList& profileKeys,
+                                                                const QString& gamesetDir);
 
 signals:
     void notice(learning::RecordNotice notice, const QString& detail);

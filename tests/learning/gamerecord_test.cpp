@@ -6,6 +6,7 @@
 #include "learning/samplegames.h"
 #include "learning/testrecord.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -116,6 +117,32 @@ TEST(GameRecord, AServerStoppedDuringAWriteLosesNothing)
     ASSERT_TRUE(settled.wait(Patience));
     EXPECT_EQ(RecordStore(server.admin()).read(51), sampleGame(51));
     EXPECT_EQ(contentsOf(machine.path()).games, 0);
+}
+
+// The practice deal's history is read behind the games handed over before it, on the record's
+// own thread; a record that cannot be read says so.
+TEST(GameRecord, ThePracticeHistoryIsReadBehindTheGamesHandedOver)
+{
+    QTemporaryDir folder;
+    GameRecord record({folder.path(), {}});
+    learning::RecordedGame game = sampleGame(1);
+    game.turns[2].matched = false; // Anna misses pair 1 whose partner she saw
+    game.turns[2].second = {2, 1, 3, false};
+    record.record(game);
+    const auto history = record.practiceHistory({learning::profileKey("Anna"), "nobody"},
+                                                game.gamesetDir);
+    ASSERT_TRUE(history);
+    ASSERT_EQ(history->size(), 2u);
+    EXPECT_EQ(history->at(0).due, std::vector<std::int64_t>{learning::pairId(game.pairs[0])});
+    EXPECT_EQ(history->at(0).dealt.size(), 3u);
+    EXPECT_TRUE(history->at(1).due.empty());
+    EXPECT_TRUE(history->at(1).dealt.empty());
+
+    QTemporaryDir refused;
+    ASSERT_TRUE(QDir(refused.path()).mkdir(learning::LocalRecordFile::FileName));
+    GameRecord unreadable({refused.path(), {}});
+    EXPECT_EQ(unreadable.practiceHistory({learning::profileKey("Anna")}, game.gamesetDir),
+              std::nullopt);
 }
 
 } // namespace

@@ -21,6 +21,7 @@ public:
     void showTimedGameForm() override { record(QStringLiteral("showTimedGameForm")); }
     void showHelpAbout() override { record(QStringLiteral("showHelpAbout")); }
     void showEditForm() override { record(QStringLiteral("showEditForm")); }
+    void showProgress() override { record(QStringLiteral("showProgress")); }
     void showPrintCards(QWidget*, const QString& title, const QString& gamesetFolder,
                         const QList<records::Item>& items) override
     {

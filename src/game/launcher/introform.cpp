@@ -278,6 +278,8 @@ void IntroForm::createMenus()
     connect(mnuInstallFile, &QAction::triggered, this, &IntroForm::installFileClicked);
     mnuPrintCards = widgets::addEntry(file, "mnuPrintCards", game::texts::PrintCardsEntry);
     connect(mnuPrintCards, &QAction::triggered, this, &IntroForm::printCardsClicked);
+    mnuProgress = widgets::addEntry(file, "mnuProgress", game::texts::ProgressEntry);
+    connect(mnuProgress, &QAction::triggered, this, [this] { m_context.screens.showProgress(); });
     mnuExit = widgets::addExitEntry(file);
     connect(mnuExit, &QAction::triggered, this, &IntroForm::exitClicked);
 

@@ -122,6 +122,7 @@ private:
     QAction* mnuEdit = nullptr;
     QAction* mnuInstallFile = nullptr;
     QAction* mnuPrintCards = nullptr;
+    QAction* mnuProgress = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuHowTo = nullptr;
     QMenu* mnuLanguage = nullptr;

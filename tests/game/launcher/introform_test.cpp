@@ -795,6 +795,13 @@ TEST_F(LauncherTest, PrintCardsPrintsTheChosenGameset)
     EXPECT_EQ(t.screens.count(QStringLiteral("showPrintCards")), 1);
 }
 
+TEST_F(LauncherTest, FileProgressOpensTheProgressWindow)
+{
+    loadWith(Defaults);
+    trigger("mnuProgress");
+    EXPECT_EQ(t.screens.calls(), QStringList{"showProgress"});
+}
+
 TEST_F(LauncherTest, ClosingStopsTheSound)
 {
     loadWith(Defaults);
