@@ -678,8 +678,8 @@ fehlt</translation>
         <translation>Karte %1: %2</translation>
     </message>
     <message>
-        <source>Card %1: sound</source>
-        <translation>Karte %1: Ton</translation>
+        <source>sound, %1</source>
+        <translation>Ton, %1</translation>
     </message>
     <message>
         <source>Board</source>
@@ -1038,8 +1038,8 @@ fehlt</translation>
         <translation>Möchtest du dieses Spiel abbrechen?</translation>
     </message>
     <message>
-        <source>Card %1: picture, %2</source>
-        <translation>Karte %1: Bild, %2</translation>
+        <source>picture, %1</source>
+        <translation>Bild, %1</translation>
     </message>
     <message>
         <source>No match. Go, %1.</source>
@@ -1048,6 +1048,10 @@ fehlt</translation>
     <message>
         <source>No match. Hurry, %1.</source>
         <translation>Kein Paar. Schnell, %1.</translation>
+    </message>
+    <message>
+        <source>%1 turns card %2: %3</source>
+        <translation>%1 dreht Karte %2 um: %3</translation>
     </message>
     <message>
         <source>Select</source>

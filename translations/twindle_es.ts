@@ -678,8 +678,8 @@ no disponible</translation>
         <translation>Carta %1: %2</translation>
     </message>
     <message>
-        <source>Card %1: sound</source>
-        <translation>Carta %1: sonido</translation>
+        <source>sound, %1</source>
+        <translation>sonido, %1</translation>
     </message>
     <message>
         <source>Board</source>
@@ -1038,8 +1038,8 @@ no disponible</translation>
         <translation>¿Seguro que quieres terminar esta partida?</translation>
     </message>
     <message>
-        <source>Card %1: picture, %2</source>
-        <translation>Carta %1: imagen, %2</translation>
+        <source>picture, %1</source>
+        <translation>imagen, %1</translation>
     </message>
     <message>
         <source>No match. Go, %1.</source>
@@ -1048,6 +1048,10 @@ no disponible</translation>
     <message>
         <source>No match. Hurry, %1.</source>
         <translation>No es pareja. Rápido, %1.</translation>
+    </message>
+    <message>
+        <source>%1 turns card %2: %3</source>
+        <translation>%1 da la vuelta a la carta %2: %3</translation>
     </message>
     <message>
         <source>Select</source>

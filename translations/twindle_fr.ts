@@ -674,8 +674,8 @@ absente</translation>
         <translation>Carte %1 : %2</translation>
     </message>
     <message>
-        <source>Card %1: sound</source>
-        <translation>Carte %1 : son</translation>
+        <source>sound, %1</source>
+        <translation>son, %1</translation>
     </message>
     <message>
         <source>Board</source>
@@ -1034,8 +1034,8 @@ absente</translation>
         <translation>Veux-tu vraiment arrêter cette partie ?</translation>
     </message>
     <message>
-        <source>Card %1: picture, %2</source>
-        <translation>Carte %1 : image, %2</translation>
+        <source>picture, %1</source>
+        <translation>image, %1</translation>
     </message>
     <message>
         <source>No match. Go, %1.</source>
@@ -1044,6 +1044,10 @@ absente</translation>
     <message>
         <source>No match. Hurry, %1.</source>
         <translation>Pas de paire. Vite, %1.</translation>
+    </message>
+    <message>
+        <source>%1 turns card %2: %3</source>
+        <translation>%1 retourne la carte %2 : %3</translation>
     </message>
     <message>
         <source>Select</source>

@@ -449,13 +449,16 @@ inline constexpr Text CategoryCharacterRefused{QT_TRANSLATE_NOOP(
 // What screen readers say of controls that show no caption of their own.
 inline constexpr Text CardFaceDown{QT_TRANSLATE_NOOP("Twindle", "Card %1, face down")};
 inline constexpr Text CardText{QT_TRANSLATE_NOOP("Twindle", "Card %1: %2")};
-inline constexpr Text CardPicture{QT_TRANSLATE_NOOP("Twindle", "Card %1: picture, %2")};
-inline constexpr Text CardSound{QT_TRANSLATE_NOOP("Twindle", "Card %1: sound")};
+// A face as CardText's %2 and ComputerTurns' %3 give it: "picture, dog", "sound, bark".
+inline constexpr Text PictureFace{QT_TRANSLATE_NOOP("Twindle", "picture, %1")};
+inline constexpr Text SoundFace{QT_TRANSLATE_NOOP("Twindle", "sound, %1")};
 inline constexpr Text BoardName{QT_TRANSLATE_NOOP("Twindle", "Board")};
 // What screen readers say of each turn's outcome, and of the turn that follows.
 inline constexpr CountText TurnMatched{QT_TRANSLATE_N_NOOP("Twindle", "Match. %1 has %n pairs.")};
 inline constexpr Text TurnMissed{QT_TRANSLATE_NOOP("Twindle", "No match. Go, %1.")};
 inline constexpr Text TimedTurnMissed{QT_TRANSLATE_NOOP("Twindle", "No match. Hurry, %1.")};
+// A computer seat's card as it turns: "Computer turns card 12: Athens".
+inline constexpr Text ComputerTurns{QT_TRANSLATE_NOOP("Twindle", "%1 turns card %2: %3")};
 inline constexpr Text StopName{QT_TRANSLATE_NOOP("Twindle", "Stop the sound")};
 inline constexpr Text RepeatName{QT_TRANSLATE_NOOP("Twindle", "Replay the last sound")};
 inline constexpr Text PlayerNameBox{QT_TRANSLATE_NOOP("Twindle", "Player %1 Name")};

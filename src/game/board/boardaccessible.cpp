@@ -70,15 +70,27 @@ private:
     BoardArea* area() const { return static_cast<BoardArea*>(widget()); }
 };
 
-// A picture as its author named it: "Golden_Retriever.jpg" reads "Golden Retriever".
-QString pictureName(const QByteArray& fileName)
+// A picture or sound as its author named it: "Golden_Retriever.jpg" reads "Golden Retriever".
+QString mediaName(QString name)
 {
-    QString name = records::displayText(fileName);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0)
         name.truncate(dot);
     name.replace(QLatin1Char('_'), QLatin1Char(' '));
     return name.simplified();
+}
+
+GameSetup::Item faceOf(const Card& card)
+{
+    GameSetup::Item face;
+    if (card.type == "T")
+        face.kind = GameSetup::Kind::Text;
+    else if (card.type == "P")
+        face.kind = GameSetup::Kind::Picture;
+    else if (card.type == "S")
+        face.kind = GameSetup::Kind::Sound;
+    face.text = records::displayText(card.content);
+    return face;
 }
 
 QAccessibleInterface* boardInterface(const QString& className, QObject* object)
@@ -104,17 +116,28 @@ void install()
     (void)installed;
 }
 
-QString cardName(int place, const Card& card, bool faceUp)
+QString faceName(const GameSetup::Item& face)
 {
     using namespace game::texts;
-    if (faceUp && card.type == "T")
-        return QString(CardText).arg(QString::number(place),
-                                     records::displayText(card.content).simplified());
-    if (faceUp && card.type == "P")
-        return QString(CardPicture).arg(QString::number(place), pictureName(card.content));
-    if (faceUp && card.type == "S")
-        return QString(CardSound).arg(place);
-    return QString(CardFaceDown).arg(place);
+    switch (face.kind) {
+    case GameSetup::Kind::Text:
+        return face.text.simplified();
+    case GameSetup::Kind::Picture:
+        return QString(PictureFace).arg(mediaName(face.text));
+    case GameSetup::Kind::Sound:
+        return QString(SoundFace).arg(mediaName(face.text));
+    case GameSetup::Kind::Unknown:
+        break;
+    }
+    return {};
+}
+
+QString cardName(int place, const Card& card, bool faceUp)
+{
+    const GameSetup::Item face = faceOf(card);
+    if (!faceUp || face.kind == GameSetup::Kind::Unknown)
+        return QString(game::texts::CardFaceDown).arg(place);
+    return QString(game::texts::CardText).arg(QString::number(place), faceName(face));
 }
 
 } // namespace boardaccessible

@@ -53,6 +53,18 @@ void BoardAnnouncer::cardsOpened()
         announceMiss();
 }
 
+void BoardAnnouncer::observe(const SessionEvent& event)
+{
+    const auto* revealed = std::get_if<sessionevent::CardRevealed>(&event);
+    if (!revealed || m_director.seat(revealed->seat).kind != Seat::Kind::Computer)
+        return;
+    const QString face = boardaccessible::faceName(revealed->face);
+    if (face.isEmpty())
+        return;
+    announce(QString(game::texts::ComputerTurns)
+                 .arg(m_director.seat(revealed->seat).name, QString::number(revealed->place), face));
+}
+
 void BoardAnnouncer::announce(const QString& text)
 {
     if (m_status->accessibleName() != text) {

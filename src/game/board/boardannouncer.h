@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/session/sessionobserver.h"
+
 #include <QString>
 #include <array>
 
@@ -9,9 +11,9 @@ class ImageControl;
 class QWidget;
 
 // What screen readers hear of the board: each card's name as it changes, and the turn's news
-// (a pair found, a miss with the player whose turn follows, whose turn it is) spoken at once
-// through a status widget that draws nothing.
-class BoardAnnouncer
+// (a pair found, a miss with the player whose turn follows, whose turn it is, each card a
+// computer seat turns) spoken at once through a status widget that draws nothing.
+class BoardAnnouncer : public SessionObserver
 {
 public:
     BoardAnnouncer(QWidget* board, const BoardDirector& director);
@@ -26,6 +28,8 @@ public:
     void pairTurnedBack() { m_missToAnnounce = true; }
     void turnShown(const QString& text);
     void cardsOpened();
+    // A card that a computer seat turns is spoken: no focus is on it, so its name is not heard.
+    void observe(const SessionEvent& event) override;
 
 private:
     void announce(const QString& text);

@@ -217,6 +217,7 @@ void GameForm::createControls()
 void GameForm::createAnnouncer()
 {
     m_announcer = std::make_unique<BoardAnnouncer>(m_board, director());
+    m_session->addObserver(m_announcer.get());
     // Label4 reads with its caption, "Matches: 3": Label3 alone would be heard twice.
     m_readingOrder << Label2 << Label4 << labTimeDisplay << labReShuffle << m_announcer->status()
                    << imgStop << imgRepeat;

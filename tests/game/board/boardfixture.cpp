@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QTest>
 
 BoardFixture::BoardFixture()
@@ -38,6 +39,19 @@ void BoardFixture::writeTextGameset(int pairs)
         items.append("T word " + QByteArray::number(pair));
         items.append("T mate " + QByteArray::number(pair));
     }
+    writeGameset(items);
+}
+
+void BoardFixture::writeMediaGameset(const QList<QByteArray>& first)
+{
+    const QString folder = ctx.path(QStringLiteral("gs"));
+    support::writeWave(folder, QStringLiteral("bark.wav"), 300);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/Big_dog.bmp")));
+    QList<QByteArray> items = first;
+    for (int pair = int(first.size()) / 2 + 1; pair <= 10; ++pair)
+        items << "T word " + QByteArray::number(pair) << "T mate " + QByteArray::number(pair);
     writeGameset(items);
 }
 

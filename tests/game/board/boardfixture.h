@@ -24,6 +24,9 @@ public:
     void writeGameset(const QList<QByteArray>& items);
     // `pairs` pairs of two text items each.
     void writeTextGameset(int pairs);
+    // Ten pairs: `first` (which may name "Big_dog.bmp" and "bark.wav", written here), then
+    // pairs of text items.
+    void writeMediaGameset(const QList<QByteArray>& first);
     void setPlayers(const QStringList& names);
     void setTimed(const QString& limit);
 

@@ -3,6 +3,8 @@
 #include "boardfixture.h"
 #include "game/session/computerplayer.h"
 
+#include <QAccessible>
+
 class ComputerGame : public BoardFixture
 {
 protected:
@@ -60,4 +62,52 @@ TEST_F(ComputerGame, PersonAndComputerPlayToTheResults)
     EXPECT_GT(ctx.state.Seats[2].matches, 0);
     EXPECT_GT(computerCards, 0);
     EXPECT_GT(personTurns, 0);
+}
+
+// No focus is on the cards the computer turns: each is spoken with the seat's name and its face.
+TEST_F(ComputerGame, ScreenReadersHearEachCardTheComputerTurns)
+{
+    writeMediaGameset({"P Big_dog.bmp", "S bark.wav"});
+    seatComputer(Seat::Level::Hard);
+    ctx.state.Seats[2].name = QStringLiteral("Robo");
+    start(10);
+    const auto face = [this](int place) {
+        const QByteArray content = form->director().deck().card(place).content;
+        if (content == "Big_dog.bmp")
+            return QStringLiteral("picture, Big dog");
+        if (content == "bark.wav")
+            return QStringLiteral("sound, bark");
+        return QString::fromLatin1(content);
+    };
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(child("status"));
+    const auto spoken = [status] { return status->text(QAccessible::Name); };
+
+    QStringList heard;
+    for (int step = 0; step < 400 && boardOpen(); ++step) {
+        if (!computersTurn()) {
+            const int first = firstOnBoard();
+            click(first);
+            const int other = nonPartnerOf(first);
+            click(other != 0 ? other : form->director().partnerOnBoard(first));
+            EXPECT_FALSE(spoken().startsWith(QStringLiteral("Ann"))) << "a person's cards are focused";
+            finishTurn();
+            continue;
+        }
+        ASSERT_TRUE(
+            ctx.clock.advanceUntil([&] { return form->director().firstCard() != 0; }, 5000));
+        const int first = form->director().firstCard();
+        EXPECT_EQ(spoken(), QStringLiteral("Robo turns card %1: %2").arg(first).arg(face(first)));
+        heard << spoken();
+        ASSERT_TRUE(ctx.clock.advanceUntil(
+            [&] { return form->director().timerFunction() == Step::Evaluate; }, 5000));
+        const int second = form->director().match().secondCard();
+        EXPECT_EQ(spoken(), QStringLiteral("Robo turns card %1: %2").arg(second).arg(face(second)));
+        heard << spoken();
+        finishTurn();
+    }
+    ASSERT_FALSE(boardOpen());
+    EXPECT_TRUE(heard.filter(QStringLiteral(": picture, Big dog")).size() +
+                    heard.filter(QStringLiteral(": sound, bark")).size() >
+                0)
+        << heard.join(u'\n').toStdString();
 }

@@ -3,7 +3,6 @@
 #include "boardfixture.h"
 
 #include <QAccessible>
-#include <QImage>
 
 class Keyboard : public BoardFixture
 {
@@ -181,15 +180,7 @@ TEST_F(Keyboard, FrameFollowsAReshuffleAndNeverRestsOnAFreePlace)
 
 TEST_F(Keyboard, ScreenReadersHearEachCardsStateAndCannotReachTakenPlaces)
 {
-    const QString folder = ctx.path(QStringLiteral("gs"));
-    support::writeWave(folder, QStringLiteral("bark.wav"), 300);
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    ASSERT_TRUE(picture.save(folder + QStringLiteral("/Big_dog.bmp")));
-    QList<QByteArray> items = {"T Paris", "T France", "P Big_dog.bmp", "S bark.wav"};
-    for (int pair = 3; pair <= 10; ++pair)
-        items << "T word " + QByteArray::number(pair) << "T mate " + QByteArray::number(pair);
-    writeGameset(items);
+    writeMediaGameset({"T Paris", "T France", "P Big_dog.bmp", "S bark.wav"});
     start(10);
     const int paris = placeOf("Paris"), france = placeOf("France");
     const int dog = placeOf("Big_dog.bmp"), bark = placeOf("bark.wav");
@@ -212,7 +203,7 @@ TEST_F(Keyboard, ScreenReadersHearEachCardsStateAndCannotReachTakenPlaces)
     };
     const auto name = [this](int place) { return cardInterface(place)->text(QAccessible::Name); };
     for (const Miss& m : {Miss{paris, QStringLiteral("Paris"), dog, QStringLiteral("picture, Big dog")},
-                          Miss{bark, QStringLiteral("sound"), france, QStringLiteral("France")}}) {
+                          Miss{bark, QStringLiteral("sound, bark"), france, QStringLiteral("France")}}) {
         click(m.first);
         EXPECT_EQ(name(m.first), QStringLiteral("Card %1: ").arg(m.first) + m.firstFace);
         click(m.second);
