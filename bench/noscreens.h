@@ -9,9 +9,9 @@ class NoScreens : public Screens
 public:
     void showIntroForm() override {}
     void showGameForm() override {}
-    void showStatsForm() override {}
-    void showOneStatForm() override {}
-    void showTimedGameForm() override {}
+    void showStatsForm(const MatchRecord&) override {}
+    void showOneStatForm(const MatchRecord&) override {}
+    void showTimedGameForm(const MatchRecord&) override {}
     void showHelpAbout() override {}
     void showEditForm() override {}
     void showProgress() override {}

@@ -21,9 +21,9 @@ namespace
 {
 
 // Loads a new screen and shows it; a screen whose load ended the program is never shown.
-template <typename Form> Form* showLoaded(GameContext& context)
+template <typename Form, typename... Args> Form* showLoaded(GameContext& context, const Args&... args)
 {
-    auto* form = new Form(context);
+    auto* form = new Form(context, args...);
     if (!form->load()) {
         delete form;
         return nullptr;
@@ -58,19 +58,19 @@ void AppScreens::showGameForm()
     showLoaded<GameForm>(m_context);
 }
 
-void AppScreens::showStatsForm()
+void AppScreens::showStatsForm(const MatchRecord& game)
 {
-    showLoaded<StatsForm>(m_context);
+    showLoaded<StatsForm>(m_context, game);
 }
 
-void AppScreens::showOneStatForm()
+void AppScreens::showOneStatForm(const MatchRecord& game)
 {
-    showLoaded<OneStatForm>(m_context);
+    showLoaded<OneStatForm>(m_context, game);
 }
 
-void AppScreens::showTimedGameForm()
+void AppScreens::showTimedGameForm(const MatchRecord& game)
 {
-    showLoaded<TimedGameForm>(m_context);
+    showLoaded<TimedGameForm>(m_context, game);
 }
 
 // One about screen for the whole program: About while it is open brings it to the front.

@@ -20,9 +20,9 @@ public:
 
     void showIntroForm() override;
     void showGameForm() override;
-    void showStatsForm() override;
-    void showOneStatForm() override;
-    void showTimedGameForm() override;
+    void showStatsForm(const MatchRecord& game) override;
+    void showOneStatForm(const MatchRecord& game) override;
+    void showTimedGameForm(const MatchRecord& game) override;
     void showHelpAbout() override;
     void showEditForm() override;
     void showProgress() override;

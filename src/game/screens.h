@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+struct MatchRecord;
 class QWidget;
 
 // Opens the screens of the main program, so that screens hand over to one another without
@@ -16,9 +17,10 @@ public:
     virtual ~Screens() = default;
     virtual void showIntroForm() = 0;
     virtual void showGameForm() = 0;
-    virtual void showStatsForm() = 0;
-    virtual void showOneStatForm() = 0;
-    virtual void showTimedGameForm() = 0;
+    // The results of the finished `game`.
+    virtual void showStatsForm(const MatchRecord& game) = 0;
+    virtual void showOneStatForm(const MatchRecord& game) = 0;
+    virtual void showTimedGameForm(const MatchRecord& game) = 0;
     virtual void showHelpAbout() = 0; // one about screen: brought to the front when open
     virtual void showEditForm() = 0;
     virtual void showProgress() = 0; // one Progress window: brought to the front when open

@@ -15,6 +15,7 @@
 #include "game/results/onestatform.h"
 #include "game/results/statsform.h"
 #include "game/results/timedgameform.h"
+#include "game/session/matchrecord.h"
 #include "learning/localrecordfile.h"
 #include "learning/recordstore.h"
 #include "learning/samplegames.h"
@@ -126,14 +127,16 @@ QWidget* openBoard(TestGameContext& t, int pairs, int players, bool timed)
 template <typename Form> QWidget* openResults(TestGameContext& t, int players, bool timed)
 {
     writeAnimals(t, {});
-    seatPlayers(t, players);
-    t.state.PairCount = 15;
-    t.state.TimedGame = timed;
-    t.state.TimeLimitText = QStringLiteral("1:30");
-    t.state.Seats[1].matches = 15;
-    for (int card = 1; card <= 30; ++card)
-        t.state.CardMissCounts[card] = 1;
-    auto* form = new Form(t);
+    MatchRecord game;
+    for (int seat = 1; seat <= players; ++seat) {
+        game.setup.seats.append(Seat{Names[seat - 1]});
+        game.matches.append(seat == 1 ? 15 : seat + 2);
+    }
+    game.setup.pairCount = 15;
+    game.setup.timeLimitSeconds = timed ? 90 : 0;
+    for (int item = 1; item <= 30; ++item)
+        game.cards.append({item, 0, true});
+    auto* form = new Form(t, game);
     EXPECT_TRUE(form->load());
     form->show();
     return form;

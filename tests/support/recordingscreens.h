@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/screens.h"
+#include "game/session/matchrecord.h"
 
 #include <QStringList>
 #include <functional>
@@ -16,9 +17,12 @@ class RecordingScreens : public Screens
 public:
     void showIntroForm() override { record(QStringLiteral("showIntroForm")); }
     void showGameForm() override { record(QStringLiteral("showGameForm")); }
-    void showStatsForm() override { record(QStringLiteral("showStatsForm")); }
-    void showOneStatForm() override { record(QStringLiteral("showOneStatForm")); }
-    void showTimedGameForm() override { record(QStringLiteral("showTimedGameForm")); }
+    void showStatsForm(const MatchRecord& game) override { results(game, "showStatsForm"); }
+    void showOneStatForm(const MatchRecord& game) override { results(game, "showOneStatForm"); }
+    void showTimedGameForm(const MatchRecord& game) override
+    {
+        results(game, "showTimedGameForm");
+    }
     void showHelpAbout() override { record(QStringLiteral("showHelpAbout")); }
     void showEditForm() override { record(QStringLiteral("showEditForm")); }
     void showProgress() override { record(QStringLiteral("showProgress")); }
@@ -36,12 +40,19 @@ public:
         QList<records::Item> items;
     };
     Printed printed;
+    // The game the last results screen was asked to show.
+    MatchRecord shownGame;
 
     const QStringList& calls() const { return m_calls; }
     int count(const QString& call) const { return int(m_calls.count(call)); }
     void setHook(std::function<void(const QString&)> hook) { m_hook = std::move(hook); }
 
 private:
+    void results(const MatchRecord& game, const char* call)
+    {
+        shownGame = game;
+        record(QLatin1String(call));
+    }
     void record(const QString& call)
     {
         m_calls.append(call);

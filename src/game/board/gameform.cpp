@@ -496,13 +496,13 @@ void GameForm::apply(const board::GameEnded& event)
     keepScores();
     switch (event.screen) {
     case ResultsScreen::Stats:
-        m_context.screens.showStatsForm();
+        m_context.screens.showStatsForm(m_session->record());
         break;
     case ResultsScreen::OneStat:
-        m_context.screens.showOneStatForm();
+        m_context.screens.showOneStatForm(m_session->record());
         break;
     case ResultsScreen::Timed:
-        m_context.screens.showTimedGameForm();
+        m_context.screens.showTimedGameForm(m_session->record());
         break;
     }
     close();

@@ -7,8 +7,9 @@
 #include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 
-OneStatForm::OneStatForm(GameContext& context, QWidget* parent)
-    : ResultsForm(context, artwork::Picture::OneStatBackground, {7410, 4545}, 3840, parent)
+OneStatForm::OneStatForm(GameContext& context, MatchRecord game, QWidget* parent)
+    : ResultsForm(context, artwork::Picture::OneStatBackground, {7410, 4545}, 3840, parent),
+      m_game(std::move(game))
 {
     Label1 =
         addLabel("Label1", game::texts::GameStatistics, {120, 480, 7095, 375}, Qt::AlignCenter);
@@ -23,14 +24,13 @@ OneStatForm::OneStatForm(GameContext& context, QWidget* parent)
 
 bool OneStatForm::load()
 {
-    const GameState& state = m_context.state;
-    labPlayerOne->setText(state.Seats[1].name);
-    labScoreOne->setText(QString::number(state.Seats[1].matches));
-    if (state.IntermittentShuffle) {
+    labPlayerOne->setText(m_game.setup.seats.value(0).name);
+    labScoreOne->setText(QString::number(m_game.matchesOf(1)));
+    if (m_game.setup.reshuffle) {
         Label5->hide();
         labRatioOne->hide();
     } else {
-        const int ratio = matchRatio(2 * state.PairCount, state);
+        const int ratio = matchRatio(2 * m_game.setup.pairCount, m_game);
         labRatioOne->setText(QString(game::texts::RatioText).arg(ratio));
     }
     widgets::nameValue(labPlayerOne, Label3->fullText(), labPlayerOne->fullText());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/results/resultsform.h"
+#include "game/session/matchrecord.h"
 
 namespace widgets
 {
@@ -13,11 +14,12 @@ class OneStatForm : public ResultsForm
 {
     Q_OBJECT
 public:
-    explicit OneStatForm(GameContext& context, QWidget* parent = nullptr);
+    OneStatForm(GameContext& context, MatchRecord game, QWidget* parent = nullptr);
 
     bool load() override;
 
 private:
+    MatchRecord m_game;
     widgets::FitLabel* Label1 = nullptr;
     widgets::FitLabel* Label3 = nullptr;
     widgets::FitLabel* labPlayerOne = nullptr;

@@ -1,36 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/results/statistics.h"
 
-#include "game/gamestate.h"
+#include "game/session/matchrecord.h"
 
-#include <algorithm>
-#include <utility>
-
-QList<Seat> rankPlayers(const GameState& state)
+QList<Seat> rankPlayers(const MatchRecord& game)
 {
-    const int count = std::clamp<int>(state.PlayerCount, 0, GameState::MaxPlayers);
-    QList<Seat> seats(state.Seats.begin() + 1, state.Seats.begin() + 1 + count);
-    for (int i = 0; i + 1 < count; ++i) {
-        for (int j = i + 1; j < count; ++j) {
-            if (seats[j].matches > seats[i].matches)
-                std::swap(seats[i], seats[j]);
-        }
+    QList<Seat> ranked;
+    for (int seat : game.seatOrder()) {
+        Seat shown = game.setup.seats.value(seat - 1);
+        shown.matches = std::int16_t(game.matchesOf(seat));
+        ranked.append(shown);
     }
-    return seats;
+    return ranked;
 }
 
-int cardMissTotal(const GameState& state)
+int matchRatio(int cardsMatched, const MatchRecord& game)
 {
-    const int cards = std::clamp(2 * state.PairCount, 0, GameState::MaxCards);
-    int total = 0; // wider than a counter: a long game may pass 32767 in sum
-    for (int card = 1; card <= cards; ++card)
-        total += state.CardMissCounts[card];
-    return total;
-}
-
-int matchRatio(int cardsMatched, const GameState& state)
-{
-    const int total = cardMissTotal(state);
+    const int total = game.missTotal();
     if (total <= 0)
         return 0;
     return static_cast<int>(static_cast<double>(cardsMatched) / total * 100.0);

@@ -5,15 +5,11 @@
 
 #include <QList>
 
-struct GameState;
+struct MatchRecord;
 
-// The seats 1..PlayerCount ordered by matches, best first: an exchange sort that never swaps
-// equal scores directly. The game state keeps its order.
-QList<Seat> rankPlayers(const GameState& state);
+// The game's seats ordered by matches, best first, each with the pairs it found.
+QList<Seat> rankPlayers(const MatchRecord& game);
 
-// Sum of the miss counters of cards 1..2 x PairCount.
-int cardMissTotal(const GameState& state);
-
-// The whole part of (cardsMatched / cardMissTotal) x 100, in double precision; 0 when no card
-// was counted at all.
-int matchRatio(int cardsMatched, const GameState& state);
+// The whole part of (cardsMatched / the game's miss counters added up) x 100, in double
+// precision; 0 when no card was counted at all.
+int matchRatio(int cardsMatched, const MatchRecord& game);

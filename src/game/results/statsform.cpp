@@ -13,8 +13,9 @@ constexpr std::array<int, 5> RowTops{0, 1440, 1920, 2400, 2880};
 
 } // namespace
 
-StatsForm::StatsForm(GameContext& context, QWidget* parent)
-    : ResultsForm(context, artwork::Picture::StatsBackground, {7410, 4545}, 3840, parent)
+StatsForm::StatsForm(GameContext& context, MatchRecord game, QWidget* parent)
+    : ResultsForm(context, artwork::Picture::StatsBackground, {7410, 4545}, 3840, parent),
+      m_game(std::move(game))
 {
     Label1 =
         addLabel("Label1", game::texts::GameStatistics, {120, 120, 7095, 375}, Qt::AlignCenter);
@@ -37,7 +38,7 @@ StatsForm::StatsForm(GameContext& context, QWidget* parent)
 
 bool StatsForm::load()
 {
-    const QList<Seat> ranked = rankPlayers(m_context.state);
+    const QList<Seat> ranked = rankPlayers(m_game);
     for (int row = 1; row <= ranked.size(); ++row) {
         labPlayer[row]->setText(ranked[row - 1].name);
         labScore[row]->setText(QString::number(ranked[row - 1].matches));

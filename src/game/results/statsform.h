@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/results/resultsform.h"
+#include "game/session/matchrecord.h"
 
 #include <array>
 
@@ -15,11 +16,12 @@ class StatsForm : public ResultsForm
 {
     Q_OBJECT
 public:
-    explicit StatsForm(GameContext& context, QWidget* parent = nullptr);
+    StatsForm(GameContext& context, MatchRecord game, QWidget* parent = nullptr);
 
     bool load() override;
 
 private:
+    MatchRecord m_game;
     widgets::FitLabel* Label1 = nullptr;
     widgets::FitLabel* Label3 = nullptr;
     widgets::FitLabel* Label4 = nullptr;

@@ -4,11 +4,13 @@
 #include "game/gamecontext.h"
 #include "game/gametexts.h"
 #include "game/results/statistics.h"
+#include "records/preferences.h"
 #include "widgets/accessibility.h"
 #include "widgets/fitlabel.h"
 
-TimedGameForm::TimedGameForm(GameContext& context, QWidget* parent)
-    : ResultsForm(context, artwork::Picture::TimedGameBackground, {7410, 4560}, 3600, parent)
+TimedGameForm::TimedGameForm(GameContext& context, MatchRecord game, QWidget* parent)
+    : ResultsForm(context, artwork::Picture::TimedGameBackground, {7410, 4560}, 3600, parent),
+      m_game(std::move(game))
 {
     Label1 = addLabel("Label1", game::texts::TimedGameStatistics, {120, 120, 7095, 375},
                       Qt::AlignCenter);
@@ -31,22 +33,22 @@ TimedGameForm::TimedGameForm(GameContext& context, QWidget* parent)
 
 bool TimedGameForm::load()
 {
-    const GameState& state = m_context.state;
-    const int found = state.Seats[1].matches;
-    labPlayerOne->setText(state.Seats[1].name);
+    const int found = m_game.matchesOf(1);
+    const int pairs = m_game.setup.pairCount;
+    labPlayerOne->setText(m_game.setup.seats.value(0).name);
     // Out of the pairs dealt, as the matches count pairs: a perfect game reads "10 of 10".
     const QString foundText = QString::number(found);
-    const QString pairsText = QString::number(state.PairCount);
+    const QString pairsText = QString::number(pairs);
     const QString& after = m_matchesLine.after;
     labScoreOne->setText(m_matchesLine.secondFirst ? pairsText : foundText);
     labTotal->setText((m_matchesLine.secondFirst ? foundText : pairsText) +
                       (after.isEmpty() ? QString() : QLatin1Char(' ') + after));
-    labTimeLimit->setText(state.TimeLimitText);
-    if (found != state.PairCount || state.IntermittentShuffle) {
+    labTimeLimit->setText(records::timeLimitText(m_game.setup.timeLimitSeconds));
+    if (found != pairs || m_game.setup.reshuffle) {
         Label5->hide();
         labRatioOne->hide();
     } else {
-        const int ratio = matchRatio(2 * found, state);
+        const int ratio = matchRatio(2 * found, m_game);
         labRatioOne->setText(QString(game::texts::RatioText).arg(ratio));
         labCongrats->setVisible(ratio == 100);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/results/resultsform.h"
+#include "game/session/matchrecord.h"
 #include "platform/text.h"
 
 namespace widgets
@@ -14,11 +15,12 @@ class TimedGameForm : public ResultsForm
 {
     Q_OBJECT
 public:
-    explicit TimedGameForm(GameContext& context, QWidget* parent = nullptr);
+    TimedGameForm(GameContext& context, MatchRecord game, QWidget* parent = nullptr);
 
     bool load() override;
 
 private:
+    MatchRecord m_game;
     widgets::FitLabel* Label1 = nullptr;
     widgets::FitLabel* Label3 = nullptr;
     widgets::FitLabel* labPlayerOne = nullptr;

@@ -106,6 +106,10 @@ TEST_F(Game, OnePlayerPlaysEveryPairWithExactStepsAndSounds)
     EXPECT_EQ(ctx.state.Seats[1].matches, 10);
     for (int i = 1; i <= 20; ++i)
         EXPECT_EQ(ctx.state.CardMissCounts[i], 1) << i;
+    const MatchRecord& shown = ctx.screens.shownGame;
+    EXPECT_EQ(shown.setup.seats.size(), 1);
+    EXPECT_EQ(shown.matchesOf(1), 10) << "the results screen is handed the game played";
+    EXPECT_EQ(shown.missTotal(), 20);
     EXPECT_FALSE(ctx.sound.requests().last().path.isEmpty()) << "the end leaves the sound alone";
 }
 
@@ -209,6 +213,8 @@ TEST_F(Game, ThreePlayersPassTheTurnOnMissesAndKeepItOnMatches)
     EXPECT_EQ(ctx.screens.calls(), QStringList{QStringLiteral("showStatsForm")});
     EXPECT_EQ(ctx.state.Seats[1].matches + ctx.state.Seats[2].matches + ctx.state.Seats[3].matches,
               10);
+    for (int seat = 1; seat <= 3; ++seat)
+        EXPECT_EQ(ctx.screens.shownGame.matchesOf(seat), ctx.state.Seats[seat].matches) << seat;
 }
 
 TEST_F(Game, SecondGameStartsWithThePlayerAfterTheLastTurn)

@@ -69,10 +69,10 @@ protected:
 
 TEST_F(RealScreens, PlayAgainOpensALauncherThatReadTheFilesAgain)
 {
-    state.PlayerCount = 2;
-    state.Seats[1] = Seat{QStringLiteral("Ann"), Seat::Kind::Person, Seat::Level::Medium, 3};
-    state.Seats[2] = Seat{QStringLiteral("Bob"), Seat::Kind::Person, Seat::Level::Medium, 7};
-    screens.showStatsForm();
+    MatchRecord game;
+    game.setup.seats = {Seat{QStringLiteral("Ann")}, Seat{QStringLiteral("Bob")}};
+    game.matches = {3, 7};
+    screens.showStatsForm(game);
     ASSERT_EQ(openScreens<StatsForm>().size(), 1);
     ASSERT_TRUE(openScreens<IntroForm>().isEmpty());
 
@@ -96,8 +96,10 @@ TEST_F(RealScreens, PlayAgainOpensALauncherThatReadTheFilesAgain)
 TEST_F(RealScreens, PlayAgainLetsTheLauncherClick)
 {
     support::writeSystemSounds(services.programFolder(), 1000);
-    state.PlayerCount = 2;
-    screens.showStatsForm();
+    MatchRecord game;
+    game.setup.seats = {Seat{}, Seat{}};
+    game.matches = {0, 0};
+    screens.showStatsForm(game);
     ASSERT_TRUE(sound.isPlaying()); // the win sound
     QPushButton* restart =
         openScreens<StatsForm>().first()->findChild<QPushButton*>(QStringLiteral("cmdRestart"));

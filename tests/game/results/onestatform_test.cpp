@@ -24,19 +24,19 @@ class OneStatFormRatio : public ResultsFixture, public testing::WithParamInterfa
 
 TEST_P(OneStatFormRatio, ShowsPlayerMatchesAndRatio)
 {
-    const RatioCase& game = GetParam();
-    setOnePlayer(QStringLiteral("Zoe"), game.pairs);
-    setMissTotal(game.pairs, game.missTotal);
-    test.state.IntermittentShuffle = game.reshuffle;
+    const RatioCase& played = GetParam();
+    setOnePlayer(QStringLiteral("Zoe"), played.pairs);
+    setMissTotal(played.pairs, played.missTotal);
+    game.setup.reshuffle = played.reshuffle;
 
-    OneStatForm form(test);
+    OneStatForm form(test, game);
     ASSERT_TRUE(form.load());
 
     EXPECT_EQ(shown(form, "labPlayerOne"), QStringLiteral("Zoe"));
-    EXPECT_EQ(shown(form, "labScoreOne"), QString::number(game.pairs));
-    EXPECT_EQ(shown(form, "labRatioOne"), QString::fromLatin1(game.ratio));
+    EXPECT_EQ(shown(form, "labScoreOne"), QString::number(played.pairs));
+    EXPECT_EQ(shown(form, "labRatioOne"), QString::fromLatin1(played.ratio));
     EXPECT_EQ(shown(form, "Label5"),
-              game.reshuffle ? QStringLiteral("(hidden)") : QStringLiteral("Ratio:"));
+              played.reshuffle ? QStringLiteral("(hidden)") : QStringLiteral("Ratio:"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,20 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
                     RatioCase{"ReshuffleHidesRatio", 10, 30, true, "(hidden)"}),
     [](const testing::TestParamInfo<RatioCase>& info) { return info.param.title; });
 
-// Only the first 2 x PairCount counters belong to the game; the rest are left from a larger one.
+// A card counts its misses; one matched without any miss counts 1.
 using OneStatFormTest = ResultsFixture;
 
-TEST_F(OneStatFormTest, RatioCountsOnlyTheCardsOfThisGame)
+TEST_F(OneStatFormTest, RatioCountsEachCardsMissesOrOneForAMatchWithoutMiss)
 {
     setOnePlayer(QStringLiteral("Zoe"), 10);
-    for (int card = 1; card <= 42; ++card)
-        test.state.CardMissCounts[card] = 7;
     setMissTotal(10, 20);
+    game.cards[3].misses = 5;
+    game.cards[8].misses = 5; // 18 counters of 1 and two of 5: 20 / 28
 
-    OneStatForm form(test);
+    OneStatForm form(test, game);
     form.load();
 
-    EXPECT_EQ(shown(form, "labRatioOne"), QStringLiteral("100 %"));
+    EXPECT_EQ(shown(form, "labRatioOne"), QStringLiteral("71 %"));
 }
 
 } // namespace

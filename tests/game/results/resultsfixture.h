@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/session/matchrecord.h"
 #include "support/testgamecontext.h"
 #include "widgets/fitlabel.h"
 
@@ -19,21 +20,27 @@ protected:
         test.writeFile(QStringLiteral("qorvel.txt"), "How to play");
     }
 
-    // A game of `pairs` pairs in which the cards' miss counters add up to `missTotal`:
-    // every counter 1, the rest on the first card.
+    // A game of `pairs` pairs in which the cards' miss counters add up to `missTotal`: every
+    // card matched without a miss (a counter of 1), the rest of the misses on the first card.
     void setMissTotal(int pairs, int missTotal)
     {
-        test.state.PairCount = std::int16_t(pairs);
-        for (int card = 1; card <= 2 * pairs; ++card)
-            test.state.CardMissCounts[card] = 1;
-        test.state.CardMissCounts[1] = std::int16_t(1 + missTotal - 2 * pairs);
+        game.setup.pairCount = pairs;
+        game.cards.clear();
+        for (int item = 1; item <= 2 * pairs; ++item)
+            game.cards.append({item, 0, true});
+        game.cards[0].misses = 1 + missTotal - 2 * pairs;
     }
 
-    void setOnePlayer(const QString& name, int matches)
+    void setOnePlayer(const QString& name, int matches) { setPlayers({{name, matches}}); }
+
+    void setPlayers(const QList<std::pair<QString, int>>& players)
     {
-        test.state.PlayerCount = 1;
-        test.state.Seats[1].name = name;
-        test.state.Seats[1].matches = std::int16_t(matches);
+        game.setup.seats.clear();
+        game.matches.clear();
+        for (const auto& [name, matches] : players) {
+            game.setup.seats.append(Seat{name});
+            game.matches.append(matches);
+        }
     }
 
     static widgets::FitLabel* label(QWidget& form, const char* name)
@@ -53,4 +60,5 @@ protected:
     }
 
     support::TestGameContext test;
+    MatchRecord game;
 };

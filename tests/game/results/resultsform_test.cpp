@@ -16,7 +16,7 @@
 namespace
 {
 
-using FormFactory = std::function<ResultsForm*(GameContext&)>;
+using FormFactory = std::function<ResultsForm*(GameContext&, const MatchRecord&)>;
 
 struct Screen {
     const char* title;
@@ -52,17 +52,15 @@ class EveryResultsForm : public ResultsFixture, public testing::WithParamInterfa
 protected:
     EveryResultsForm()
     {
-        test.state.PlayerCount = 2;
-        test.state.Seats[1] = Seat{QStringLiteral("Ann"), Seat::Kind::Person, Seat::Level::Medium, 4};
-        test.state.Seats[2] = Seat{QStringLiteral("Bob"), Seat::Kind::Person, Seat::Level::Medium, 6};
-        test.state.TimeLimitText = QStringLiteral("2:00");
+        setPlayers({{QStringLiteral("Ann"), 4}, {QStringLiteral("Bob"), 6}});
+        game.setup.timeLimitSeconds = 120;
         setMissTotal(10, 25);
     }
 
     // A loaded screen on show, as the screens' hand-over opens it.
     QPointer<ResultsForm> open()
     {
-        QPointer<ResultsForm> form = GetParam().make(test);
+        QPointer<ResultsForm> form = GetParam().make(test, game);
         EXPECT_TRUE(form->load());
         form->show();
         return form;
@@ -229,17 +227,23 @@ TEST_P(EveryResultsForm, IsAFixedWindowWithItsCaptionAndArea)
 INSTANTIATE_TEST_SUITE_P(
     Screens, EveryResultsForm,
     testing::Values(Screen{"StatsForm",
-                           [](GameContext& c) -> ResultsForm* { return new StatsForm(c); },
+                           [](GameContext& c, const MatchRecord& g) -> ResultsForm* {
+                               return new StatsForm(c, g);
+                           },
                            {{"labScore1", "Bob Matches: 6"}, {"labScore2", "Ann Matches: 4"}},
                            "Game Statistics:"},
                     Screen{"OneStatForm",
-                           [](GameContext& c) -> ResultsForm* { return new OneStatForm(c); },
+                           [](GameContext& c, const MatchRecord& g) -> ResultsForm* {
+                               return new OneStatForm(c, g);
+                           },
                            {{"labPlayerOne", "Player: Ann"},
                             {"labScoreOne", "Matches: 4"},
                             {"labRatioOne", "Ratio: 80 %"}},
                            "Game Statistics:"},
                     Screen{"TimedGameForm",
-                           [](GameContext& c) -> ResultsForm* { return new TimedGameForm(c); },
+                           [](GameContext& c, const MatchRecord& g) -> ResultsForm* {
+                               return new TimedGameForm(c, g);
+                           },
                            {{"labPlayerOne", "Player: Ann"},
                             {"labTimeLimit", "Time Limit: 2:00"},
                             {"labScoreOne", "Matches: 4 of 10"}},

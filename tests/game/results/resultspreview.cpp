@@ -4,6 +4,7 @@
 //   [LANGUAGE=de] results_preview stats|onestat|timed|timed-out|about
 #include "game/appscreens.h"
 #include "game/gamestate.h"
+#include "game/session/matchrecord.h"
 #include "game/gametexts.h"
 #include "platform/language.h"
 #include "platform/qtservices.h"
@@ -15,27 +16,32 @@
 namespace
 {
 
-void fillPlayers(GameState& state, int count)
+MatchRecord players(int count)
 {
     const QStringList names{QStringLiteral("Margarethe"), QStringLiteral("Bob"),
                             QStringLiteral("Christopher Montgomery Jr."), QStringLiteral("Dee")};
-    const std::array<std::int16_t, 4> matches{4, 7, 4, 6};
-    state.PlayerCount = std::int16_t(count);
-    for (int i = 1; i <= count; ++i) {
-        state.Seats[i].name = names[i - 1];
-        state.Seats[i].matches = matches[i - 1];
+    const std::array<int, 4> matches{4, 7, 4, 6};
+    MatchRecord game;
+    for (int i = 0; i < count; ++i) {
+        game.setup.seats.append(Seat{names[i]});
+        game.matches.append(matches[i]);
     }
+    return game;
 }
 
-void fillOnePlayer(GameState& state, int pairs, int found, int missTotal)
+// One player who found `found` of `pairs` pairs, the cards' miss counters adding up to
+// `missTotal`, in a game of 1:30.
+MatchRecord onePlayer(int pairs, int found, int missTotal)
 {
-    state.PlayerCount = 1;
-    state.Seats[1].name = QStringLiteral("Margarethe");
-    state.Seats[1].matches = std::int16_t(found);
-    state.PairCount = std::int16_t(pairs);
-    for (int card = 1; card <= 2 * pairs; ++card)
-        state.CardMissCounts[card] = 1;
-    state.CardMissCounts[1] = std::int16_t(1 + missTotal - 2 * pairs);
+    MatchRecord game;
+    game.setup.seats = {Seat{QStringLiteral("Margarethe")}};
+    game.matches = {found};
+    game.setup.pairCount = pairs;
+    game.setup.timeLimitSeconds = 90;
+    for (int item = 1; item <= 2 * pairs; ++item)
+        game.cards.append({item, 0, true});
+    game.cards[0].misses = 1 + missTotal - 2 * pairs;
+    return game;
 }
 
 } // namespace
@@ -52,19 +58,14 @@ int main(int argc, char* argv[])
     GameState state;
     AppScreens screens(services.services(), sound, state);
 
-    state.TimeLimitText = QStringLiteral("1:30");
     if (which == QLatin1String("stats")) {
-        fillPlayers(state, 4);
-        screens.showStatsForm();
+        screens.showStatsForm(players(4));
     } else if (which == QLatin1String("onestat")) {
-        fillOnePlayer(state, 15, 15, 44);
-        screens.showOneStatForm();
+        screens.showOneStatForm(onePlayer(15, 15, 44));
     } else if (which == QLatin1String("timed")) {
-        fillOnePlayer(state, 10, 10, 20);
-        screens.showTimedGameForm();
+        screens.showTimedGameForm(onePlayer(10, 10, 20));
     } else if (which == QLatin1String("timed-out")) {
-        fillOnePlayer(state, 21, 7, 30);
-        screens.showTimedGameForm();
+        screens.showTimedGameForm(onePlayer(21, 7, 30));
     } else if (which == QLatin1String("about")) {
         screens.showHelpAbout();
     } else {

@@ -31,27 +31,23 @@ class StatsFormRanking : public ResultsFixture, public testing::WithParamInterfa
 
 TEST_P(StatsFormRanking, ListsPlayersByMatchesAndLeavesTheSeatsInTheirOrder)
 {
-    const RankingCase& game = GetParam();
-    test.state.PlayerCount = std::int16_t(game.players.size());
-    for (int i = 1; i <= 4; ++i)
-        test.state.Seats[i] = Seat{QStringLiteral("unused %1").arg(i), Seat::Kind::Person,
-                                   Seat::Level::Medium, 9};
-    for (std::size_t i = 0; i < game.players.size(); ++i) {
-        test.state.Seats[i + 1].name = QString::fromLatin1(game.players[i].name);
-        test.state.Seats[i + 1].matches = std::int16_t(game.players[i].matches);
-    }
-    const std::array<Seat, 5> seatsBefore = test.state.Seats;
-    const QList<Seat> ranked = rankPlayers(test.state);
-    ASSERT_EQ(ranked.size(), qsizetype(game.ranked.size()));
+    const RankingCase& played = GetParam();
+    QList<std::pair<QString, int>> players;
+    for (const Player& player : played.players)
+        players.append({QString::fromLatin1(player.name), player.matches});
+    setPlayers(players);
+    const MatchRecord before = game;
+    const QList<Seat> ranked = rankPlayers(game);
+    ASSERT_EQ(ranked.size(), qsizetype(played.ranked.size()));
 
-    auto* form = new StatsForm(test);
+    auto* form = new StatsForm(test, game);
     ASSERT_TRUE(form->load());
 
     for (int row = 1; row <= 4; ++row) {
         const QByteArray player = "labPlayer" + QByteArray::number(row);
         const QByteArray score = "labScore" + QByteArray::number(row);
-        if (row <= int(game.ranked.size())) {
-            const Player& expected = game.ranked[row - 1];
+        if (row <= int(played.ranked.size())) {
+            const Player& expected = played.ranked[row - 1];
             EXPECT_EQ(shown(*form, player), QString::fromLatin1(expected.name)) << "row " << row;
             EXPECT_EQ(shown(*form, score), QString::number(expected.matches)) << "row " << row;
             EXPECT_EQ(ranked[row - 1].name, QString::fromLatin1(expected.name));
@@ -61,7 +57,8 @@ TEST_P(StatsFormRanking, ListsPlayersByMatchesAndLeavesTheSeatsInTheirOrder)
             EXPECT_EQ(shown(*form, score), QStringLiteral("(hidden)")) << "row " << row;
         }
     }
-    EXPECT_EQ(test.state.Seats, seatsBefore) << "ranking sorts a copy";
+    EXPECT_EQ(game.setup.seats, before.setup.seats) << "ranking sorts a copy";
+    EXPECT_EQ(game.matches, before.matches);
     delete form;
 }
 

@@ -30,24 +30,23 @@ class TimedGameFormResults : public ResultsFixture, public testing::WithParamInt
 
 TEST_P(TimedGameFormResults, ShowsMatchesOfPairsTimeLimitAndRatio)
 {
-    const TimedCase& game = GetParam();
-    setOnePlayer(QStringLiteral("Max"), game.found);
-    setMissTotal(game.pairs, game.missTotal);
-    test.state.TimedGame = true;
-    test.state.TimeLimitText = QStringLiteral("1:30");
-    test.state.IntermittentShuffle = game.reshuffle;
+    const TimedCase& played = GetParam();
+    setOnePlayer(QStringLiteral("Max"), played.found);
+    setMissTotal(played.pairs, played.missTotal);
+    game.setup.timeLimitSeconds = 90;
+    game.setup.reshuffle = played.reshuffle;
 
-    TimedGameForm form(test);
+    TimedGameForm form(test, game);
     ASSERT_TRUE(form.load());
 
     EXPECT_EQ(shown(form, "labPlayerOne"), QStringLiteral("Max"));
-    EXPECT_EQ(shown(form, "labScoreOne"), QString::number(game.found));
-    EXPECT_EQ(shown(form, "labTotal"), QString::number(game.pairs)) << "the pairs dealt";
+    EXPECT_EQ(shown(form, "labScoreOne"), QString::number(played.found));
+    EXPECT_EQ(shown(form, "labTotal"), QString::number(played.pairs)) << "the pairs dealt";
     EXPECT_EQ(shown(form, "labTimeLimit"), QStringLiteral("1:30"));
-    EXPECT_EQ(shown(form, "labRatioOne"), QString::fromLatin1(game.ratio));
+    EXPECT_EQ(shown(form, "labRatioOne"), QString::fromLatin1(played.ratio));
     EXPECT_EQ(shown(form, "Label5") == QStringLiteral("Ratio:"),
-              QString::fromLatin1(game.ratio) != QStringLiteral("(hidden)"));
-    EXPECT_EQ(shown(form, "labCongrats"), game.congratulations ? QStringLiteral("Congratulations!")
+              QString::fromLatin1(played.ratio) != QStringLiteral("(hidden)"));
+    EXPECT_EQ(shown(form, "labCongrats"), played.congratulations ? QStringLiteral("Congratulations!")
                                                                : QStringLiteral("(hidden)"));
 }
 
@@ -112,9 +111,9 @@ TEST_P(TimedMatchesSentence, LaysTheSentenceOutAroundTheValues)
     }
     setOnePlayer(QStringLiteral("Max"), 7);
     setMissTotal(10, 20);
-    test.state.TimedGame = true;
+    game.setup.timeLimitSeconds = 60;
 
-    TimedGameForm form(test);
+    TimedGameForm form(test, game);
     ASSERT_TRUE(form.load());
 
     EXPECT_EQ(shown(form, "Label4"), QString::fromUtf8(line.caption));
