@@ -3,7 +3,9 @@
 #include "game/board/gameform.h"
 #include "game/board/imagecontrol.h"
 #include "game/gamecontext.h"
+#include "memory.h"
 #include "noscreens.h"
+#include "photo.h"
 #include "platform/qtservices.h"
 #include "sound/silentsoundservice.h"
 #include "sound/systemsounds.h"
@@ -65,8 +67,14 @@ public:
         m_made.push_back(timer.get());
         return timer;
     }
-    // The first timer a board makes is its deal timer.
-    SteppedTimer* dealTimer() const { return m_made.at(m_made.size() - 4); }
+    std::size_t madeCount() const { return m_made.size(); }
+    // Ticks once each running timer made since `first`.
+    void tickRunning(std::size_t first)
+    {
+        for (std::size_t i = first; i < m_made.size(); ++i)
+            if (m_made[i]->isEnabled())
+                m_made[i]->tick();
+    }
 
 private:
     std::vector<SteppedTimer*> m_made;
@@ -102,7 +110,8 @@ void writeSilentWave(const QString& path)
 class BenchBoard
 {
 public:
-    explicit BenchBoard(int items, bool pictures = false)
+    // With a valid `photo`, every item is a picture of that size.
+    explicit BenchBoard(int items, QSize photo = {})
         : m_services{m_folder.path(),
                      m_clock,
                      m_timers,
@@ -121,18 +130,15 @@ public:
             writeSilentWave(m_folder.filePath(name));
         QByteArray bytes = "\"title:Bench\"\r\n";
         for (int item = 1; item <= items; ++item) {
-            bytes += pictures ? "\"P photo.jpg\"\r\n"
+            bytes += photo.isValid() ? "\"P photo.jpg\"\r\n"
                               : "\"T A text of several words for item " + QByteArray::number(item) +
                                     "\"\r\n";
         }
         QFile file(m_folder.filePath(QStringLiteral("bench/bench.twd")));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
-        if (pictures) {
-            QImage photo(800, 600, QImage::Format_RGB32);
-            photo.fill(QColor(90, 140, 200));
-            photo.save(m_folder.filePath(QStringLiteral("bench/photo.jpg")), "JPG", 85);
-        }
+        if (photo.isValid())
+            writePhoto(m_folder.filePath(QStringLiteral("bench/photo.jpg")), photo);
         m_state.GameDir = QStringLiteral("bench");
         m_state.GameFile = QStringLiteral("bench/bench.twd");
         m_state.CategoryName = QStringLiteral("Bench");
@@ -147,11 +153,12 @@ public:
     // A loaded board, dealt and open for the first turn.
     GameForm* openBoard(std::uint32_t seed)
     {
+        const std::size_t first = m_timers.madeCount();
         auto* form = new GameForm(m_context, seed);
         form->load();
         form->show();
-        m_timers.dealTimer()->tick();
-        m_timers.dealTimer()->tick();
+        for (int round = 0; round < 1000 && !form->cardControl(1)->isEnabled(); ++round)
+            m_timers.tickRunning(first);
         QCoreApplication::processEvents();
         return form;
     }
@@ -214,23 +221,37 @@ static void dealDeckFrom30000Items(benchmark::State& state)
 BENCHMARK(dealDeckFrom30000Items)->Unit(benchmark::kMillisecond);
 
 // From the click on a face-down card to its face painted: a text card (0), whose text is fitted
-// to the card, or a picture card (1) loading an 800 x 600 JPEG.
+// to the card, or a picture card showing a photo range(0) pixels wide (4:3), its face made
+// while the deal ran. peak_MB: the most memory above the dealt board that the turn needed.
 static void clickToFacePainted(benchmark::State& state)
 {
     ensureApplication();
-    BenchBoard bench(42, state.range(0) == 1);
+    const int width = int(state.range(0));
+    BenchBoard bench(42, width > 0 ? QSize(width, width * 3 / 4) : QSize());
     std::uint32_t seed = 1;
+    double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GameForm* form = bench.openBoard(seed++);
+        form->pictureFaces().waitUntilPainted();
         ImageControl* card = form->cardControl(1 + int(seed % 42));
+        resetPeakMemory();
+        const double before = procStatusKilobytes("VmRSS:");
         state.ResumeTiming();
         click(card);
         card->repaint();
         form->cardText(1 + int(seed % 42))->repaint();
         state.PauseTiming();
+        peak = std::max(peak, procStatusKilobytes("VmHWM:") - before);
         delete form;
         state.ResumeTiming();
     }
+    state.counters["peak_MB"] = peak / 1024;
 }
-BENCHMARK(clickToFacePainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(clickToFacePainted)
+    ->Arg(0)
+    ->Arg(800)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);

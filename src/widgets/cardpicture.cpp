@@ -5,7 +5,9 @@
 #include "platform/twips.h"
 #include "widgets/widgetslog.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -20,27 +22,52 @@ const QColor PictureFrameColour(0xe6, 0xd2, 0xb0);
 
 } // namespace
 
-QImage pictureFile(const QString& path)
+QSize decodedSize(QSize picture, QSize atLeast)
+{
+    if (!atLeast.isValid() || atLeast.isEmpty() || picture.isEmpty())
+        return picture;
+    const QSize covering = picture.scaled(atLeast, Qt::KeepAspectRatioByExpanding);
+    if (2 * covering.width() > picture.width() || 2 * covering.height() > picture.height())
+        return picture;
+    return covering;
+}
+
+QImage pictureFile(const QString& path, QSize atLeast)
 {
     if (path.isEmpty())
         return {};
-    const auto bytes = platform::readRegularFile(path, MaxPictureFileBytes);
+    auto bytes = platform::readRegularFile(path, MaxPictureFileBytes);
     if (!bytes) {
         if (!QFileInfo::exists(path)) // other refusals are logged where the file is read
             qCInfo(lcWidgets) << "no picture at" << path;
         return {};
     }
-    QImage picture = QImage::fromData(*bytes);
+    QBuffer buffer(&*bytes);
+    QImageReader reader(&buffer);
+    const QSize size = decodedSize(reader.size(), atLeast);
+    if (size.isValid() && size != reader.size())
+        reader.setScaledSize(size); // JPEG decodes at 1/2, 1/4 or 1/8 of its size on the way
+    QImage picture = reader.read();
     if (picture.isNull())
         qCInfo(lcWidgets) << "refused" << path << "as not a picture Qt can read";
     return picture;
 }
 
+bool isShowablePicture(const QString& path)
+{
+    return !pictureFile(path, QSize(1, 1)).isNull();
+}
+
 QPixmap cardPicture(const QImage& picture, QSize size)
+{
+    return QPixmap::fromImage(cardFace(picture, size));
+}
+
+QImage cardFace(const QImage& picture, QSize size)
 {
     if (picture.isNull())
         return {};
-    QPixmap face(size);
+    QImage face(size, QImage::Format_ARGB32_Premultiplied);
     face.fill(Qt::transparent);
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -58,7 +85,12 @@ QPixmap cardPicture(const QImage& picture, QSize size)
 
 QPixmap cardPicture(const QString& path, QSize size)
 {
-    return cardPicture(pictureFile(path), size);
+    return QPixmap::fromImage(cardFace(path, size));
+}
+
+QImage cardFace(const QString& path, QSize size)
+{
+    return cardFace(pictureFile(path, faceSourceSize(size)), size);
 }
 
 QPixmap missingPictureFace(QSize size, const QString& caption)

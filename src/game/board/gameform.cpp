@@ -244,6 +244,7 @@ bool GameForm::load()
     createSession(*setup);
     if (!m_session->deal())
         return false;
+    preparePictureFaces();
     startSpeech();
     chooseCardBack();
     if (m_context.services.display.screenWidthTwips() == 9600)
@@ -284,6 +285,16 @@ void GameForm::keepScores()
         state.CurrentPlayer = std::int16_t(director.shownSeat());
     for (int place = 1; place <= director.cardCount(); ++place)
         state.CardMissCounts[place] = std::int16_t(director.missCount(place));
+}
+
+void GameForm::preparePictureFaces()
+{
+    QStringList paths;
+    const auto& deck = director().deck();
+    for (int place = 1; place <= deck.cardCount(); ++place)
+        if (deck.card(place).type == "P")
+            paths << gamesetPath(deck.card(place).content);
+    m_pictureFaces.prepare(paths);
 }
 
 void GameForm::startSpeech()
@@ -330,7 +341,8 @@ void GameForm::renewCardCover()
     }
     // A back picture that cannot be loaded leaves the cover it had.
     const QImage loaded =
-        widgets::pictureFile(m_context.services.inProgramFolder(director().cardBackFile()));
+        widgets::pictureFile(m_context.services.inProgramFolder(director().cardBackFile()),
+                             widgets::faceSourceSize(CardPixels));
     if (loaded.isNull())
         qCWarning(lcBoard) << "card back cannot be loaded:" << director().cardBackFile();
     else
@@ -509,7 +521,7 @@ void GameForm::showTextFace(int index)
 QPixmap GameForm::pictureFace(int index)
 {
     const QPixmap picture =
-        widgets::cardPicture(gamesetPath(director().deck().card(index).content), CardPixels);
+        m_pictureFaces.face(gamesetPath(director().deck().card(index).content));
     if (picture.isNull()) {
         qCWarning(lcBoard) << "picture cannot be shown:"
                            << records::displayText(director().deck().card(index).content);

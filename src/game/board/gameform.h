@@ -7,6 +7,8 @@
 #include "game/session/gamesession.h"
 #include "game/board/boardsound.h"
 #include "game/board/textcardspeech.h"
+#include "platform/twips.h"
+#include "widgets/cardfaces.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -65,6 +67,7 @@ public:
     const QPixmap& cardCover() const { return CardCover; }
     ImageControl* cardControl(int index) const { return card.at(index); }
     widgets::FitLabel* cardText(int index) const { return txtCard.at(index); }
+    widgets::CardFaces& pictureFaces() { return m_pictureFaces; }
     const QPixmap& soundFrame(int number) { return ImageList1.image(number); }
     const QPixmap& textCardFace() { return BackgroundPics.image(5); }
     const KeyboardFocus& keyboardFocus() const { return m_focus; }
@@ -88,6 +91,7 @@ private:
     void createSoundAnimation();
     void createAnnouncer();
     // With text cards read aloud: every text card of the deal rendered in the background.
+    void preparePictureFaces();
     void startSpeech();
     void chooseCardBack();
     void renewCardCover();
@@ -174,6 +178,7 @@ private:
 
     QPixmap CardCover;
     QPixmap m_missingPicture;
+    widgets::CardFaces m_pictureFaces{platform::fromTwips(BoardLayout::CardSize)};
     WindowsOverBoard* m_windowsOver = nullptr;
 
     TextCardSpeech m_speech; // last, so that its renderer's worker ends first

@@ -386,6 +386,7 @@ void EditForm::buildMediaAndSample()
     m_sample = std::make_unique<editor::SampleArea>(m_context.services.messages, m_background);
     SampleCard = m_sample->SampleCard;
     SamplePic = m_sample->SamplePic;
+    m_model.samplePictureSize = SamplePic->size();
     cmdPlaySound = m_sample->cmdPlaySound;
     SampleNotFound = m_sample->SampleNotFound;
     Drive1->setObjectName(QStringLiteral("Drive1"));

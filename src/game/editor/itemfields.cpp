@@ -146,7 +146,7 @@ QString ItemFields::mediaRefusal(const QString& source, const QString& name) con
                 .arg(name)
                 .arg(sound::MaxSoundMs / 60000)
                 .arg(sound::MaxSoundFileBytes / (1024 * 1024));
-    } else if (widgets::pictureFile(source).isNull()) {
+    } else if (!widgets::isShowablePicture(source)) {
         return QString(texts::PictureRefused)
             .arg(name)
             .arg(widgets::MaxPictureFileBytes / (1024 * 1024));
@@ -187,7 +187,7 @@ void ItemFields::ShowSample(int k)
 void ItemFields::showPicture(const QString& path)
 {
     HideSample();
-    SamplePicture = widgets::pictureFile(path);
+    SamplePicture = widgets::pictureFile(path, widgets::faceSourceSize(samplePictureSize));
     samplePicturePath = path;
     sample = Sample::Picture;
 }

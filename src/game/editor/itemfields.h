@@ -4,6 +4,7 @@
 #include "game/editor/editormodel.h"
 
 #include <QImage>
+#include <QSize>
 
 namespace platform
 {
@@ -30,6 +31,8 @@ public:
     // file it came from.
     QImage SamplePicture;
     QString samplePicturePath;
+    // The size the sample area shows a picture at; a picture is decoded for it, not in full.
+    QSize samplePictureSize;
 
     // The media browser.
     QString mediaPattern; // the file list's pattern

@@ -98,9 +98,14 @@ CardPrinter::FittedText CardPrinter::fitText(const QString& text, QSizeF room, q
     return fit;
 }
 
+QSize CardPrinter::mostPixels(QSizeF room, qreal deviceDpi)
+{
+    return (room * (MaxPictureDpi / deviceDpi)).toSize();
+}
+
 QImage CardPrinter::limitedPicture(const QImage& picture, QSizeF room, qreal deviceDpi)
 {
-    const QSizeF most = room * (MaxPictureDpi / deviceDpi);
+    const QSizeF most = mostPixels(room, deviceDpi);
     if (picture.width() <= most.width() && picture.height() <= most.height())
         return picture;
     return picture.scaled(most.toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -155,8 +160,10 @@ void CardPrinter::paintPage(QPainter& painter, int page, qreal pxPerMm) const
         const qreal side = m_sheet.faceRect(0).width() * pxPerMm;
         const int most = qRound(side * std::min(1.0, MaxPictureDpi / dpi));
         // The back is stretched over the card, as the board stretches it.
-        const QImage chosen = m_set.backFile.isEmpty() ? QImage()
-                                                       : widgets::pictureFile(m_set.backFile);
+        const QImage chosen =
+            m_set.backFile.isEmpty()
+                ? QImage()
+                : widgets::pictureFile(m_set.backFile, mostPixels(QSizeF(side, side), dpi));
         const QImage back =
             chosen.isNull()
                 ? artwork::picture(artwork::Picture::CardBack, QSize(most, most)).toImage()
@@ -182,7 +189,7 @@ void CardPrinter::paintFace(QPainter& painter, const PrintCard& card, const QRec
     case PrintCard::Kind::Text:
         return paintFittedText(painter, card.text, room);
     case PrintCard::Kind::Picture: {
-        const QImage picture = widgets::pictureFile(card.file);
+        const QImage picture = widgets::pictureFile(card.file, mostPixels(room.size(), deviceDpi));
         if (picture.isNull())
             return paintFittedText(painter, card.text, room);
         const QRectF target = fittedInto(picture.size(), room);

@@ -49,6 +49,8 @@ public:
         QString shown;
     };
     static FittedText fitText(const QString& text, QSizeF room, qreal basePixels);
+    // The pixels a picture of `room` (device pixels) has at the highest resolution printed.
+    static QSize mostPixels(QSizeF room, qreal deviceDpi);
     // `picture` made no larger than `room` (pixels of a device of `deviceDpi`) holds at
     // MaxPictureDpi.
     static QImage limitedPicture(const QImage& picture, QSizeF room, qreal deviceDpi);

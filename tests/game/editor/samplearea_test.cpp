@@ -88,7 +88,8 @@ TEST_F(SampleAreaFixture, APictureIsDrawnAsTheBoardDrawsItsCard)
     }
     const QString path = services.path("halves.bmp");
     ASSERT_TRUE(halves.save(path));
-    area.show(Sample::Picture, {}, widgets::pictureFile(path));
+    area.show(Sample::Picture, {},
+              widgets::pictureFile(path, widgets::faceSourceSize(AreaPixels)));
     EXPECT_EQ(shown(), std::vector<bool>({false, true, false, false}));
     const QImage drawn = area.SamplePic->pixmap().toImage();
     EXPECT_EQ(drawn, widgets::cardPicture(path, AreaPixels).toImage()) << "the board's card face";
